@@ -1,0 +1,185 @@
+#include "Gp32Comm.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::string_view InboundPipeName = "0";
+constexpr std::string_view OutboundPipeName = "2";
+constexpr std::size_t MaxDevicePathLength = 255;
+
+const std::string ReadPipeError = "GP32: ERROR: couldn't open pipe for read";
+const std::string WritePipeError = "GP32: ERROR: couldn't open pipe for write";
+const std::string ReadError = "GP32: ERROR: ASync Read Error";
+const std::string NotConnectedError = "GP32: ERROR: SendData: GP32 is not connected";
+const std::string WriteError = "GP32: ERROR: SendData: WriteASync failure";
+}  // namespace
+
+Gp32Comm::Gp32Comm(std::unique_ptr<Gp32Platform> platform) : Backend(std::move(platform)) {}
+
+Gp32Comm::~Gp32Comm() {
+  if (IsConnected) Disconnect();
+}
+
+bool Gp32Comm::Connect() {
+  if (IsConnected) return true;
+  ReadCompletion.reset();
+  WriteCompletion.reset();
+
+  DevicePath.clear();
+  DeviceHandle = Backend->OpenDevice(DevicePath);
+  if (DeviceHandle == InvalidPlatformHandle) {
+    Disconnect();
+    return false;
+  }
+  ReadPipe = OpenPipe(InboundPipeName);
+  if (ReadPipe == InvalidPlatformHandle) {
+    Fail(ReadPipeError);
+    return false;
+  }
+  // The path already ends in the inbound pipe's name, so this opens P\0\2.
+  WritePipe = OpenPipe(OutboundPipeName);
+  if (WritePipe == InvalidPlatformHandle) {
+    Fail(WritePipeError);
+    return false;
+  }
+  if (!ArmRead()) {
+    Fail(ReadError);
+    return false;
+  }
+  ReceivedPacket.ReadArmed = true;
+  IsConnected = true;
+  return true;
+}
+
+PlatformHandle Gp32Comm::OpenPipe(std::string_view name) {
+  if (DevicePath.size() + name.size() > MaxDevicePathLength) return InvalidPlatformHandle;
+  DevicePath += '\\';
+  DevicePath += name;
+  return Backend->OpenPipe(DevicePath);
+}
+
+bool Gp32Comm::ArmRead() {
+  const TransferStart start = Backend->StartRead(ReadPipe, ReadBuffer.data());
+  switch (start.State) {
+    case TransferState::Completed:
+      ReadCompletion = start.Outcome;
+      SignalSelf();
+      return true;
+    case TransferState::Pending:
+      return true;
+    case TransferState::Failed:
+      break;
+  }
+  return false;
+}
+
+void Gp32Comm::Disconnect() {
+  for (PlatformHandle* handle : {&DeviceHandle, &ReadPipe, &WritePipe}) {
+    if (*handle != InvalidPlatformHandle) Backend->Close(*handle);
+    *handle = InvalidPlatformHandle;
+  }
+  ReadCompletion.reset();
+  WriteCompletion.reset();
+  IsConnected = false;
+  ReceivedPacket.Packet = nullptr;
+  ReceivedPacket.ReadArmed = false;
+  WriteBusy = false;
+  // Nothing queued before a failure may reach the handheld over a later connection.
+  ClearSendQueue();
+}
+
+ReceivedPacketSlot& Gp32Comm::Poll() {
+  if (ReadPipe == InvalidPlatformHandle || WritePipe == InvalidPlatformHandle) return ReceivedPacket;
+  Backend->CollectCompletions(ReadCompletion, WriteCompletion);
+  // One completion per call, the read first; a completed read waits while the slot is full.
+  if (ReadCompletion) {
+    if (ReceivedPacket.Packet == nullptr) ServiceRead(*ReadCompletion);
+  } else if (WriteCompletion) {
+    ServiceWrite(*WriteCompletion);
+  }
+  return ReceivedPacket;
+}
+
+bool Gp32Comm::CompletionPending() const {
+  return (ReadCompletion && ReceivedPacket.Packet == nullptr) || WriteCompletion;
+}
+
+void Gp32Comm::ServiceRead(const TransferOutcome& outcome) {
+  ReadCompletion.reset();
+  // A failed read leaves a stale buffer: handing it on would put old bytes into a file.
+  if (!outcome.Ok) {
+    Fail(ReadError);
+    return;
+  }
+  const std::size_t length = std::min(outcome.Length, PacketSize);
+  std::copy_n(ReadBuffer.begin(), length, DeliveredPacket.begin());
+  std::fill(DeliveredPacket.begin() + length, DeliveredPacket.end(), 0);
+  ReceivedPacket.Packet = DeliveredPacket.data();
+  if (!ArmRead()) Fail(ReadError);
+}
+
+void Gp32Comm::ServiceWrite(const TransferOutcome& outcome) {
+  WriteCompletion.reset();
+  WriteBusy = false;
+  // Letting the next packet go after a lost one would shift the rest of an upload.
+  if (!outcome.Ok) {
+    Fail(WriteError);
+    return;
+  }
+  if (SendQueue.empty()) return;
+  const Packet next = SendQueue.front();
+  SendQueue.pop_front();
+  SendData(next);
+}
+
+bool Gp32Comm::QueuePacket(const Packet& packet) {
+  // A write that completed at once but is not serviced yet still goes first.
+  if (!WriteBusy && !WriteCompletion) return SendData(packet);
+  SendQueue.push_back(packet);
+  return true;
+}
+
+bool Gp32Comm::SendData(const Packet& packet) {
+  if (!IsConnected) {
+    if (ReportError) ReportError(NotConnectedError);
+    ClearSendQueue();
+    return false;
+  }
+  WriteBuffer = packet;
+  const TransferStart start = Backend->StartWrite(WritePipe, WriteBuffer.data());
+  switch (start.State) {
+    case TransferState::Completed:
+      WriteCompletion = start.Outcome;
+      SignalSelf();
+      return true;
+    case TransferState::Pending:
+      WriteBusy = true;
+      return true;
+    case TransferState::Failed:
+      break;
+  }
+  Fail(WriteError);
+  return false;
+}
+
+void Gp32Comm::ClearSendQueue() { SendQueue.clear(); }
+
+void Gp32Comm::Fail(const std::string& text) {
+  if (ReportError) ReportError(text);
+  Disconnect();
+}
+
+void Gp32Comm::SignalSelf() {
+  if (SelfWake) SelfWake();
+}
+
+void Gp32Comm::SendCommand(std::uint8_t opcode) { QueuePacket(MakeCommandPacket(opcode)); }
+
+bool Gp32Comm::SendString(std::string_view text) {
+  const std::optional<Packet> packet = MakeStringPacket(text);
+  if (!packet) return false;
+  QueuePacket(*packet);
+  return true;
+}
+
+void Gp32Comm::SendValue(std::uint32_t value) { QueuePacket(MakeValuePacket(value)); }

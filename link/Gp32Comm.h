@@ -1,0 +1,77 @@
+#pragma once
+// The one connection to the handheld: two pipes, 256-byte packets, one read always
+// pending, one write in flight and a queue of copies behind it.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Gp32Platform.h"
+#include "Packet.h"
+
+struct ReceivedPacketSlot {
+  const std::uint8_t* Packet = nullptr;  // valid only during the dispatch that receives it
+  bool ReadArmed = false;
+};
+
+class Gp32Comm {
+ public:
+  using ErrorSink = std::function<void(const std::string&)>;
+
+  explicit Gp32Comm(std::unique_ptr<Gp32Platform> platform);
+  ~Gp32Comm();
+  Gp32Comm(const Gp32Comm&) = delete;
+  Gp32Comm& operator=(const Gp32Comm&) = delete;
+
+  bool Connect();
+  void Disconnect();
+  ReceivedPacketSlot& Poll();
+  bool QueuePacket(const Packet& packet);
+
+  void SendCommand(std::uint8_t opcode);
+  // False, and nothing sent, when the text does not fit a string packet: a shortened
+  // path could name another file.
+  bool SendString(std::string_view text);
+  void SendValue(std::uint32_t value);
+
+  bool Connected() const { return IsConnected; }
+  // A completion is waiting that the next Poll will service.
+  bool CompletionPending() const;
+
+  void SetErrorSink(ErrorSink sink) { ReportError = std::move(sink); }
+  // Called when the link signals a completion itself (a transfer that finished at
+  // once), so that the event loop polls again without waiting on a descriptor.
+  void SetSelfWake(std::function<void()> wake) { SelfWake = std::move(wake); }
+  Gp32Platform& Platform() { return *Backend; }
+
+ private:
+  PlatformHandle OpenPipe(std::string_view name);
+  bool ArmRead();
+  bool SendData(const Packet& packet);
+  void ClearSendQueue();
+  void ServiceRead(const TransferOutcome& outcome);
+  void ServiceWrite(const TransferOutcome& outcome);
+  void Fail(const std::string& text);
+  void SignalSelf();
+
+  std::unique_ptr<Gp32Platform> Backend;
+  PlatformHandle DeviceHandle = InvalidPlatformHandle;
+  PlatformHandle ReadPipe = InvalidPlatformHandle;
+  PlatformHandle WritePipe = InvalidPlatformHandle;
+  bool IsConnected = false;
+  std::string DevicePath;
+  // The completed transfers not yet serviced: they stand for the two events.
+  std::optional<TransferOutcome> ReadCompletion;
+  std::optional<TransferOutcome> WriteCompletion;
+  Packet ReadBuffer{};
+  Packet WriteBuffer{};
+  Packet DeliveredPacket{};
+  std::deque<Packet> SendQueue;
+  ReceivedPacketSlot ReceivedPacket;
+  bool WriteBusy = false;
+  ErrorSink ReportError;
+  std::function<void()> SelfWake;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The operations the link needs of the machine it runs on. Gp32Comm follows its
+// algorithms over this layer; each backend (libusb, the simulated handheld, a
+// scripted one in the tests) supplies them.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using PlatformHandle = int;
+inline constexpr PlatformHandle InvalidPlatformHandle = -1;
+
+enum class TransferState { Completed, Pending, Failed };
+
+// How a 256-byte transfer went: Ok false means it ended with an error.
+struct TransferOutcome {
+  bool Ok = false;
+  std::size_t Length = 0;
+};
+
+struct TransferStart {
+  TransferState State = TransferState::Failed;
+  TransferOutcome Outcome;  // meaningful when State is Completed
+};
+
+// A descriptor the event loop watches so that it wakes when a transfer completes.
+struct WakeDescriptor {
+  int Fd = -1;
+  bool ForWrite = false;  // watch for writability rather than readability
+};
+
+class Gp32Platform {
+ public:
+  virtual ~Gp32Platform() = default;
+
+  // Opens the first handheld present and gives its device path; invalid when none.
+  virtual PlatformHandle OpenDevice(std::string& devicePath) = 0;
+  // Opens the pipe that the last number of the path names.
+  virtual PlatformHandle OpenPipe(const std::string& pipePath) = 0;
+  // Both buffers hold 256 bytes and must stay put until the transfer completes.
+  virtual TransferStart StartRead(PlatformHandle pipe, std::uint8_t* buffer) = 0;
+  virtual TransferStart StartWrite(PlatformHandle pipe, const std::uint8_t* buffer) = 0;
+  // Hands over, without waiting, the pending read and write that have completed.
+  virtual void CollectCompletions(std::optional<TransferOutcome>& read,
+                                  std::optional<TransferOutcome>& write) = 0;
+  // Ends whatever transfer is pending on the handle and closes it; no completion
+  // of it is reported afterwards.
+  virtual void Close(PlatformHandle handle) = 0;
+
+  virtual std::vector<WakeDescriptor> WakeDescriptors() const = 0;
+  // Called whenever the set of wake descriptors changes.
+  virtual void SetWakeDescriptorsChanged(std::function<void()> changed) = 0;
+};
