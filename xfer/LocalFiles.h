@@ -1,0 +1,56 @@
+#pragma once
+// The PC side of a transfer: the file an upload reads and the file a download
+// writes. Paths are the panes' 8-bit texts, passed to the system unchanged.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// A regular file opened for reading.
+class TUploadSource {
+ public:
+  // Nothing when the path cannot be opened or is not a regular file.
+  static std::unique_ptr<TUploadSource> Open(const std::string& path);
+  ~TUploadSource();
+  TUploadSource(const TUploadSource&) = delete;
+  TUploadSource& operator=(const TUploadSource&) = delete;
+
+  std::uint64_t Size() const { return FileSize; }
+  // Reads exactly `length` bytes, or reports failure.
+  bool Read(std::uint8_t* buffer, std::size_t length);
+
+ private:
+  TUploadSource(std::FILE* file, std::uint64_t size) : File(file), FileSize(size) {}
+
+  std::FILE* File;
+  std::uint64_t FileSize;
+};
+
+// A download in the making: the data goes into a temporary file in the target's
+// folder, which takes the target's name only when Commit succeeds, so an earlier
+// file of that name is never cut short. Whatever is not committed is removed.
+class TDownloadTarget {
+ public:
+  // Nothing, and nothing created, when the target could not be written: a folder,
+  // or a file that may not be written, stands in its place, or the folder refuses
+  // new files.
+  static std::unique_ptr<TDownloadTarget> Create(const std::string& path);
+  ~TDownloadTarget();
+  TDownloadTarget(const TDownloadTarget&) = delete;
+  TDownloadTarget& operator=(const TDownloadTarget&) = delete;
+
+  bool Write(const std::uint8_t* data, std::size_t length);
+  // Puts the whole file in place of the target.
+  bool Commit();
+
+ private:
+  TDownloadTarget(std::string targetPath, std::string temporaryPath, std::FILE* file, bool replaces);
+
+  std::string TargetPath;
+  std::string TemporaryPath;
+  std::FILE* File;
+  bool Replaces;
+  bool Committed = false;
+};

@@ -1,0 +1,34 @@
+#include "TimeOfDay.h"
+
+#include <QTime>
+
+namespace {
+TimeOfDaySource& CurrentSource() {
+  static TimeOfDaySource source;
+  return source;
+}
+}  // namespace
+
+TimeOfDay LocalTimeOfDay() {
+  const QTime now = QTime::currentTime();
+  return TimeOfDay{static_cast<std::uint8_t>(now.minute()), static_cast<std::uint8_t>(now.hour()),
+                   static_cast<std::uint8_t>(now.msec() / 10), static_cast<std::uint8_t>(now.second())};
+}
+
+TimeOfDay ReadTimeOfDay() {
+  const TimeOfDaySource& source = CurrentSource();
+  return source ? source() : LocalTimeOfDay();
+}
+
+TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source) {
+  TimeOfDaySource previous = std::move(CurrentSource());
+  CurrentSource() = std::move(source);
+  return previous;
+}
+
+std::uint32_t HundredthsSince(const TimeOfDay& since, TimeOfDay& now) {
+  if (since.Second > now.Second) now.Second = static_cast<std::uint8_t>(now.Second + 60);
+  const std::uint32_t nowHundredths = std::uint32_t{now.Second} * 100 + now.Hundredths;
+  const std::uint32_t sinceHundredths = std::uint32_t{since.Second} * 100 + since.Hundredths;
+  return nowHundredths - sinceHundredths;
+}

@@ -1,0 +1,401 @@
+#include "gpxfer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Gp32Comm.h"
+#include "Packet.h"
+
+namespace {
+constexpr int WatchdogIntervalMs = 1000;
+// The 15th tick without a consumed packet ends the run.
+constexpr std::int8_t SilentTicksAllowed = 14;
+// Every path goes out in a string packet.
+constexpr std::size_t MaxPathLength = MaxStringLength;
+constexpr std::uint32_t FirstUploadBlock = 1024;
+constexpr std::uint32_t LargestUploadBlock = 65536;
+constexpr std::uint32_t OneSecond = 100;  // in hundredths
+// Sizes travel as 32-bit values.
+constexpr std::uint64_t LargestUploadSize = 0xFFFFFFFFu;
+constexpr std::uint8_t KindMask = 0x7F;
+
+void CopyStatusText(char (&field)[StatusTextSize], const std::optional<std::string>& text) {
+  std::memset(field, 0, StatusTextSize);
+  if (text && text->size() < StatusTextSize - 1) std::memcpy(field, text->data(), text->size());
+}
+
+std::string JoinPath(const std::optional<std::string>& folder, const std::string& name) {
+  return folder.value_or(std::string()) + name;
+}
+
+bool FitsPath(const std::string& path) { return path.size() <= MaxPathLength; }
+
+// The handheld names the file; the name may only ever pick a file inside the
+// destination folder.
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+std::uint8_t AcknowledgementFor(TGPXFer::TXFerState state) {
+  switch (state) {
+    case TGPXFer::stMakeFolder:
+      return gpMakeFolderDone;
+    case TGPXFer::stDeleteFile:
+      return gpDeleteFileDone;
+    default:
+      return gpDeleteFolderDone;
+  }
+}
+}  // namespace
+
+TXFerEntry::TXFerEntry(std::optional<std::string> sourceDir, std::optional<std::string> destDir,
+                       std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size)
+    : SourceDir(std::move(sourceDir)), DestDir(std::move(destDir)), FileName(std::move(fileName)), Kind(kind),
+      Size(size) {}
+
+TGPXFer::TGPXFer(Gp32Comm* comm) : Comm(comm) {
+  Watchdog.setInterval(WatchdogIntervalMs);
+  QObject::connect(&Watchdog, &QTimer::timeout, [this] { WatchdogTimer(); });
+}
+
+TGPXFer::~TGPXFer() = default;
+
+void TGPXFer::AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
+                          std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size) {
+  Queue.push_back(std::make_unique<TXFerEntry>(std::move(sourceFolder), std::move(destFolder), std::move(fileName),
+                                               kind, size));
+  Waiting = static_cast<std::int32_t>(Queue.size()) - 1;
+  if (Queue.size() > 1) return;
+  if (StartTransfer(*Queue.front())) return;
+  PushStatus();
+  DropQueueHead();
+}
+
+bool TGPXFer::HandlePacket(const std::uint8_t* packet) {
+  if (State == stIdle) return false;
+  Ticks = 0;
+  switch (State) {
+    case stUpload:
+      if (!HandleUploadRequest(packet)) EndFailedEntry();
+      break;
+    case stDownload:
+      if (!HandleDownloadReply(packet)) EndFailedEntry();
+      break;
+    default:
+      HandleAcknowledgement(packet);
+      break;
+  }
+  return true;
+}
+
+void TGPXFer::AbortTransfers() {
+  if (!Queue.empty()) AbortRequested = true;
+}
+
+void TGPXFer::WatchdogTimer() {
+  if (++Ticks <= SilentTicksAllowed) return;
+  Ticks = 0;
+  CurrentStatus.Status = xsTimedOut;
+  PushStatus();
+  EndEntry();
+  if (AbortRequested) {
+    AbortRequested = false;
+    ClearQueue();
+  }
+  while (!Queue.empty()) {
+    FillStatus(*Queue.front());
+    CurrentStatus.Status = xsTimedOut;
+    PushStatus();
+    DropQueueHead();
+  }
+  EndRun();
+}
+
+bool TGPXFer::StartTransfer(TXFerEntry& entry) {
+  Current = &entry;
+  Remaining = entry.Size;
+  FillStatus(entry);
+  CurrentStatus.Status = xsStarted;
+  PushStatus();
+  switch (entry.Kind & KindMask) {
+    case xkDownload:
+      return StartDownload();
+    case xkUpload:
+      return StartUpload();
+    case xkMakeFolder:
+      return StartMakeFolder();
+    case xkDeleteFolder:
+      return StartDelete(gpDeleteFolder, stDeleteFolder);
+    case xkDeleteFile:
+      return StartDelete(gpDeleteFile, stDeleteFile);
+    default:
+      // Nothing would ever end an entry that sends nothing: it would hold the queue.
+      return FailWith(xsCannotStart);
+  }
+}
+
+void TGPXFer::FinishTransfer() {
+  EndEntry();
+  if (AbortRequested) {
+    AbortRequested = false;
+    ClearQueue();
+    EndRun();
+    return;
+  }
+  if (Queue.empty()) {
+    EndRun();
+    return;
+  }
+  StartWaitingEntries();
+}
+
+void TGPXFer::PushStatus() { StatusQueue.push_back(std::make_unique<sXFerStatus>(CurrentStatus)); }
+
+void TGPXFer::ClearQueue() {
+  Queue.clear();
+  Waiting = 0;
+}
+
+void TGPXFer::FillStatus(const TXFerEntry& entry) {
+  CopyStatusText(CurrentStatus.SourceDir, entry.SourceDir);
+  CopyStatusText(CurrentStatus.DestDir, entry.DestDir);
+  CopyStatusText(CurrentStatus.FileName, entry.FileName);
+  CurrentStatus.TotalSize = entry.Size;
+  CurrentStatus.BytesLeft = entry.Size;
+  CurrentStatus.QueueCount = Waiting;
+  CurrentStatus.Kind = entry.Kind;
+}
+
+bool TGPXFer::FailWith(std::uint8_t status) {
+  CurrentStatus.Status = status;
+  return false;
+}
+
+void TGPXFer::EndFailedEntry() {
+  PushStatus();
+  FinishTransfer();
+}
+
+// Closes what the running entry had open (an unfinished download leaves nothing
+// behind) and takes it off the queue, without starting anything.
+void TGPXFer::EndEntry() {
+  Source.reset();
+  Target.reset();
+  Remaining = 0;
+  Block = 0;
+  Current = nullptr;
+  State = stIdle;
+  SubState = dlAwaitSize;
+  DropQueueHead();
+  CurrentStatus.QueueCount = Waiting;
+}
+
+void TGPXFer::StartWaitingEntries() {
+  while (!Queue.empty()) {
+    if (StartTransfer(*Queue.front())) return;
+    PushStatus();
+    DropQueueHead();
+    if (Queue.empty()) EndRun();
+  }
+}
+
+// A dropped entry no longer waits, so the count shown for the next one stays true.
+void TGPXFer::DropQueueHead() {
+  if (!Queue.empty()) Queue.pop_front();
+  if (Waiting != 0) --Waiting;
+}
+
+// The watchdog runs only while the queue holds work: an idle engine has nothing
+// to time out.
+void TGPXFer::EndRun() {
+  CurrentStatus.Status = xsQueueDone;
+  PushStatus();
+  Watchdog.stop();
+}
+
+void TGPXFer::StartWatchdog() {
+  Ticks = 0;
+  Watchdog.start();
+}
+
+bool TGPXFer::StartDownload() {
+  const TXFerEntry& entry = *Current;
+  if (!entry.FileName || !IsPlainFileName(*entry.FileName)) return FailWith(xsCannotStart);
+  const std::string handheldPath = JoinPath(entry.SourceDir, *entry.FileName);
+  const std::string pcPath = JoinPath(entry.DestDir, *entry.FileName);
+  if (!FitsPath(handheldPath) || !FitsPath(pcPath)) return FailWith(xsCannotStart);
+  Target = TDownloadTarget::Create(pcPath);
+  if (!Target) return FailWith(xsOpenFailed);
+  Comm->SendCommand(gpDownloadFile);
+  Comm->SendString(handheldPath);
+  State = stDownload;
+  SubState = dlAwaitSize;
+  StartWatchdog();
+  return true;
+}
+
+bool TGPXFer::HandleDownloadReply(const std::uint8_t* packet) {
+  switch (SubState) {
+    case dlAwaitSize:
+      SubState = dlAwaitBlockLength;
+      Remaining = ReadValue(packet);
+      Comm->SendCommand(gpDownloadNextBlock);
+      CurrentStatus.Status = xsSizeReceived;
+      PushStatus();
+      return true;
+    case dlAwaitBlockLength:
+      return ReceiveBlockLength(packet);
+    case dlReceiving:
+      return ReceiveData(packet);
+  }
+  return true;
+}
+
+bool TGPXFer::ReceiveBlockLength(const std::uint8_t* packet) {
+  Block = ReadValue(packet);
+  // More than the file has left would overrun it; nothing while bytes remain would
+  // ask for blocks for ever.
+  if (Block > Remaining || (Block == 0 && Remaining != 0)) return FailWith(xsUnexpectedReply);
+  SubState = dlReceiving;
+  BlockRemaining = Block;
+  Comm->SendCommand(gpDownloadBlockData);
+  return true;
+}
+
+bool TGPXFer::ReceiveData(const std::uint8_t* packet) {
+  const std::uint32_t chunkLength = std::min<std::uint32_t>(BlockRemaining, PacketSize);
+  if (chunkLength != 0 && !Target->Write(packet, chunkLength)) return FailWith(xsFileIoFailed);
+  BlockRemaining -= chunkLength;
+  Remaining -= chunkLength;
+  Comm->SendCommand(gpNext);
+  if (BlockRemaining == 0 && Remaining != 0) {
+    Comm->SendCommand(gpDownloadNextBlock);
+    SubState = dlAwaitBlockLength;
+    CurrentStatus.BytesLeft = Remaining;
+    PushStatus();
+    return true;
+  }
+  if (Remaining == 0) return CompleteDownload();
+  return true;
+}
+
+bool TGPXFer::CompleteDownload() {
+  Comm->SendCommand(gpDownloadDone);
+  CurrentStatus.BytesLeft = 0;
+  if (!Target->Commit()) return FailWith(xsFileIoFailed);
+  FinishTransfer();
+  return true;
+}
+
+bool TGPXFer::StartUpload() {
+  const TXFerEntry& entry = *Current;
+  if (!entry.FileName) return FailWith(xsCannotStart);
+  Block = 0;
+  const std::string pcPath = JoinPath(entry.SourceDir, *entry.FileName);
+  const std::string handheldFolder = entry.DestDir.value_or(std::string());
+  if (!FitsPath(pcPath) || !FitsPath(handheldFolder)) return FailWith(xsCannotStart);
+  Source = TUploadSource::Open(pcPath);
+  if (!Source) return FailWith(xsOpenFailed);
+  if (Source->Size() > LargestUploadSize) {
+    Source.reset();
+    return FailWith(xsCannotStart);
+  }
+  StartWatchdog();
+  Comm->SendCommand(gpUploadFile);
+  Comm->SendString(handheldFolder);
+  SetBlock(std::min(entry.Size, FirstUploadBlock));
+  State = stUpload;
+  return true;
+}
+
+bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
+  switch (packet[0]) {
+    case gpUploadWantName:
+      Comm->SendString(*Current->FileName);
+      return true;
+    case gpUploadWantSize:
+      Comm->SendValue(Current->Size);
+      UploadStamp = ReadTimeOfDay();
+      return true;
+    case gpUploadWantBlockSize:
+      AdaptBlockSize();
+      Comm->SendValue(Block);
+      return true;
+    case gpUploadWantBlock:
+      return SendBlock();
+    case gpUploadDone:
+      FinishTransfer();
+      return true;
+    case gpUploadRefused:
+      return FailWith(xsRefused);
+    case gpUploadFailed:
+      return FailWith(xsDeviceFailed);
+    default:
+      return FailWith(xsUnexpectedReply);
+  }
+}
+
+// A handheld that asks again within a second gets twice the block, one that took
+// longer gets half; the block never outgrows what is left, nor drops to nothing
+// while bytes remain.
+void TGPXFer::AdaptBlockSize() {
+  TimeOfDay now = ReadTimeOfDay();
+  const std::uint32_t elapsed = HundredthsSince(UploadStamp, now);
+  if (elapsed < OneSecond) {
+    if (Block < LargestUploadBlock && Block < Remaining && 2 * Block <= Remaining) SetBlock(2 * Block);
+  } else if (elapsed > OneSecond) {
+    SetBlock(Block > 1 ? Block / 2 : Block);
+  }
+  UploadStamp = now;
+}
+
+void TGPXFer::SetBlock(std::uint32_t size) {
+  Block = size;
+  CurrentStatus.BlockSize = size;
+}
+
+bool TGPXFer::SendBlock() {
+  for (std::uint32_t left = Block; left != 0;) {
+    const std::uint32_t length = std::min<std::uint32_t>(left, PacketSize);
+    Packet data{};
+    if (!Source->Read(data.data(), length)) return FailWith(xsFileIoFailed);
+    Comm->QueuePacket(data);
+    left -= length;
+  }
+  Remaining -= Block;
+  if (Remaining < Block) SetBlock(Remaining);
+  CurrentStatus.BytesLeft = Remaining;
+  PushStatus();
+  return true;
+}
+
+bool TGPXFer::StartMakeFolder() {
+  const TXFerEntry& entry = *Current;
+  if (!entry.DestDir || !FitsPath(*entry.DestDir)) return FailWith(xsCannotStart);
+  State = stMakeFolder;
+  StartWatchdog();
+  Comm->SendCommand(gpMakeFolder);
+  Comm->SendString(*entry.DestDir);
+  return true;
+}
+
+bool TGPXFer::StartDelete(std::uint8_t request, TXFerState waitState) {
+  const TXFerEntry& entry = *Current;
+  if (!entry.FileName) return FailWith(xsCannotStart);
+  const std::string path = JoinPath(entry.DestDir, *entry.FileName);
+  if (!FitsPath(path)) return FailWith(xsCannotStart);
+  State = waitState;
+  StartWatchdog();
+  Comm->SendCommand(request);
+  Comm->SendString(path);
+  return true;
+}
+
+void TGPXFer::HandleAcknowledgement(const std::uint8_t* packet) {
+  if (packet[0] == AcknowledgementFor(State)) {
+    FinishTransfer();
+    return;
+  }
+  CurrentStatus.Status = xsUnexpectedReply;
+  PushStatus();
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The transfer engine: a queue of operations on the handheld, carried out one at a
+// time, reporting every step as a status snapshot.
+
+#include <QTimer>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "LocalFiles.h"
+#include "TimeOfDay.h"
+
+class Gp32Comm;
+
+// What a queued entry does.
+enum TXFerKind : std::uint8_t {
+  xkDownload = 2,
+  xkUpload = 3,
+  xkMakeFolder = 7,
+  xkDeleteFolder = 8,
+  xkDeleteFile = 9,
+};
+
+// Status codes of a snapshot; those with xsFinishedBit end a run.
+enum TXFerStatusCode : std::uint8_t {
+  xsUnexpectedReply = 0,
+  xsStarted = 1,
+  xsDeviceFailed = 16,
+  xsSizeReceived = 17,
+  xsTimedOut = 32,
+  xsOpenFailed = 64,
+  xsQueueDone = 65,
+  xsFileIoFailed = 80,
+  xsCannotStart = 96,
+  xsRefused = 112,
+};
+
+inline constexpr std::uint8_t xsFinishedBit = 0x40;
+
+// Room of a snapshot's text fields, terminator included.
+inline constexpr std::size_t StatusTextSize = 256;
+
+// One snapshot of the engine's progress; a plain record that copies byte for byte.
+struct sXFerStatus {
+  char SourceDir[StatusTextSize]{};
+  char DestDir[StatusTextSize]{};
+  char FileName[StatusTextSize]{};
+  std::uint32_t TotalSize = 0;
+  std::uint32_t BytesLeft = 0;
+  std::int32_t QueueCount = 0;
+  std::uint8_t Status = 0;
+  std::uint8_t Kind = 0;
+  std::uint32_t BlockSize = 0;
+};
+
+inline bool IsFinished(const sXFerStatus& status) { return (status.Status & xsFinishedBit) != 0; }
+
+// One queued request; a text that was not given stays absent, which is not the
+// same as empty.
+struct TXFerEntry {
+  TXFerEntry(std::optional<std::string> sourceDir, std::optional<std::string> destDir,
+             std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
+
+  std::optional<std::string> SourceDir;
+  std::optional<std::string> DestDir;
+  std::optional<std::string> FileName;
+  std::uint8_t Kind;
+  std::uint32_t Size;
+};
+
+class TGPXFer {
+ public:
+  enum TXFerState : std::uint8_t {
+    stUpload = 0,
+    stDownload = 1,
+    stMakeFolder = 2,
+    stDeleteFile = 3,
+    stDeleteFolder = 4,
+    stIdle = 5,
+  };
+  enum TDownloadStep : std::uint8_t {
+    dlAwaitSize = 0,
+    dlAwaitBlockLength = 1,
+    dlReceiving = 2,
+  };
+
+  // The link is the main window's; the engine only sends through it.
+  explicit TGPXFer(Gp32Comm* comm);
+  ~TGPXFer();
+  TGPXFer(const TGPXFer&) = delete;
+  TGPXFer& operator=(const TGPXFer&) = delete;
+
+  // Queues one operation; the first one queued on an idle engine starts at once.
+  void AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
+                   std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
+  // Offers one received 256-byte packet; true when the engine took it.
+  bool HandlePacket(const std::uint8_t* packet);
+  // Drops the entries waiting behind the running one once it ends.
+  void AbortTransfers();
+  // One tick of the 1000 ms watchdog; public so that tests can tick it.
+  void WatchdogTimer();
+
+  TXFerState EngineState() const { return State; }
+  bool WatchdogRunning() const { return Watchdog.isActive(); }
+  // Entries in the queue, the running one included.
+  std::size_t QueueLength() const { return Queue.size(); }
+
+  // Snapshots not yet taken by the main window, oldest first. Whoever removes one
+  // from the front takes it over.
+  std::deque<std::unique_ptr<sXFerStatus>> StatusQueue;
+
+ private:
+  bool StartTransfer(TXFerEntry& entry);
+  void FinishTransfer();
+  void PushStatus();
+  void ClearQueue();
+  void FillStatus(const TXFerEntry& entry);
+  bool FailWith(std::uint8_t status);
+  void EndFailedEntry();
+  void EndEntry();
+  void StartWaitingEntries();
+  void DropQueueHead();
+  void EndRun();
+  void StartWatchdog();
+
+  bool StartDownload();
+  bool StartUpload();
+  bool StartMakeFolder();
+  bool StartDelete(std::uint8_t request, TXFerState waitState);
+  bool HandleDownloadReply(const std::uint8_t* packet);
+  bool ReceiveBlockLength(const std::uint8_t* packet);
+  bool ReceiveData(const std::uint8_t* packet);
+  bool CompleteDownload();
+  bool HandleUploadRequest(const std::uint8_t* packet);
+  void AdaptBlockSize();
+  void SetBlock(std::uint32_t size);
+  bool SendBlock();
+  void HandleAcknowledgement(const std::uint8_t* packet);
+
+  std::deque<std::unique_ptr<TXFerEntry>> Queue;
+  TXFerEntry* Current = nullptr;
+  std::uint32_t Remaining = 0;
+  std::uint32_t Block = 0;
+  // The running upload reads Source; the running download writes Target, a
+  // temporary file that takes the real name only once the whole file is in.
+  std::unique_ptr<TUploadSource> Source;
+  std::unique_ptr<TDownloadTarget> Target;
+  Gp32Comm* Comm;
+  TXFerState State = stIdle;
+  TDownloadStep SubState = dlAwaitSize;
+  std::int32_t Waiting = 0;
+  bool AbortRequested = false;
+  sXFerStatus CurrentStatus;
+  QTimer Watchdog;
+  std::int8_t Ticks = 0;
+  // When the handheld last asked for a size or a block size.
+  TimeOfDay UploadStamp;
+  // Bytes of the download's current block still to come.
+  std::uint32_t BlockRemaining = 0;
+};
