@@ -1,0 +1,218 @@
+#include "SimulatedHandheld.h"
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr std::string_view InboundPipeName = "0";
+constexpr std::string_view OutboundPipeName = "2";
+
+timespec ToTimespec(SimulatedHandheld::Clock::time_point when) {
+  const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(when.time_since_epoch());
+  // An all-zero time would disarm the timer instead of firing it.
+  const std::int64_t nanoseconds = std::max<std::int64_t>(since.count(), 1);
+  return timespec{static_cast<time_t>(nanoseconds / 1'000'000'000), static_cast<long>(nanoseconds % 1'000'000'000)};
+}
+}  // namespace
+
+SimulatedHandheld::SimulatedHandheld(std::filesystem::path cardFolder, SimulatedHandheldOptions options)
+    : Card(std::move(cardFolder), options.CardSize),
+      Session(Card),
+      TransferTime(options.Paced ? PacedTransferTime : Clock::duration::zero()),
+      // steady_clock is CLOCK_MONOTONIC, so due times can be given to the timer as they are.
+      TimerFd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {}
+
+SimulatedHandheld::~SimulatedHandheld() {
+  if (TimerFd >= 0) ::close(TimerFd);
+}
+
+PlatformHandle SimulatedHandheld::OpenDevice(std::string& devicePath) {
+  if (!Plugged || TimerFd < 0) return InvalidPlatformHandle;
+  devicePath = DevicePath;
+  EndSession();
+  DeviceOpen = true;
+  return DeviceHandle;
+}
+
+// The pipe is the one the last number of the path names, as on the real bus.
+PlatformHandle SimulatedHandheld::OpenPipe(const std::string& pipePath) {
+  const std::string_view path = pipePath;
+  if (!Plugged || !DeviceOpen || !path.starts_with(DevicePath)) return InvalidPlatformHandle;
+  const std::string_view pipeName = path.substr(path.rfind('\\') + 1);
+  if (path.size() == DevicePath.size() || path[DevicePath.size()] != '\\') return InvalidPlatformHandle;
+  if (pipeName == InboundPipeName) {
+    InboundOpen = true;
+    return InboundPipe;
+  }
+  if (pipeName == OutboundPipeName) {
+    OutboundOpen = true;
+    return OutboundPipe;
+  }
+  return InvalidPlatformHandle;
+}
+
+bool SimulatedHandheld::PipeUsable(PlatformHandle pipe, PlatformHandle expected) const {
+  const bool open = expected == InboundPipe ? InboundOpen : OutboundOpen;
+  return Plugged && pipe == expected && open;
+}
+
+TransferStart SimulatedHandheld::StartRead(PlatformHandle pipe, std::uint8_t* buffer) {
+  if (!PipeUsable(pipe, InboundPipe) || Read) return {};
+  Read = PendingRead{buffer, std::nullopt, false};
+  ScheduleRead(Clock::now());
+  return {TransferState::Pending, {}};
+}
+
+TransferStart SimulatedHandheld::StartWrite(PlatformHandle pipe, const std::uint8_t* buffer) {
+  if (!PipeUsable(pipe, OutboundPipe) || Write) return {};
+  const Clock::time_point arrival = ReserveBus(Clock::now());
+  Write = PendingWrite{arrival};
+  ArmWake(arrival);
+  TakePacket(buffer, arrival);
+  return {TransferState::Pending, {}};
+}
+
+// The handheld takes the packet as the write starts; its answer waits for its own
+// turn on the bus and for any delay it was told to add.
+void SimulatedHandheld::TakePacket(const std::uint8_t* packet, Clock::time_point arrival) {
+  ++Received;
+  if (Recording) std::copy_n(packet, PacketSize, Recorded.emplace_back().begin());
+  std::optional<Packet> answer = Session.Receive(packet);
+  if (answer && !Silenced()) {
+    if (NextAnswer) answer = *std::exchange(NextAnswer, std::nullopt);
+    Outbox.push_back({*answer, arrival + AnswerDelay});
+    ScheduleRead(Clock::now());
+  }
+  if (DropAfter && Received >= *DropAfter) {
+    DropAfter.reset();
+    Unplug();
+  }
+}
+
+bool SimulatedHandheld::Silenced() const { return SilentFrom && Received >= *SilentFrom; }
+
+void SimulatedHandheld::ScheduleRead(Clock::time_point now) {
+  if (!Read || Read->Due || Outbox.empty()) return;
+  Read->Due = ReserveBus(std::max(now, Outbox.front().ReadyAt));
+  ArmWake(*Read->Due);
+}
+
+// One transfer at a time on the bus; unpaced, transfers take no time at all.
+SimulatedHandheld::Clock::time_point SimulatedHandheld::ReserveBus(Clock::time_point earliest) {
+  BusFreeAt = std::max(earliest, BusFreeAt) + TransferTime;
+  return BusFreeAt;
+}
+
+void SimulatedHandheld::CollectCompletions(std::optional<TransferOutcome>& read,
+                                           std::optional<TransferOutcome>& write) {
+  const Clock::time_point now = Clock::now();
+  bool handedOver = false;
+  if (Write && Write->Due <= now) {
+    write = TransferOutcome{true, PacketSize};
+    Write.reset();
+    handedOver = true;
+  }
+  if (Read && Read->Due && *Read->Due <= now) {
+    if (Read->Fails) {
+      read = TransferOutcome{false, 0};
+    } else {
+      std::copy(Outbox.front().Bytes.begin(), Outbox.front().Bytes.end(), Read->Buffer);
+      Outbox.pop_front();
+      read = TransferOutcome{true, PacketSize};
+    }
+    Read.reset();
+    handedOver = true;
+  }
+  RearmWake(now, handedOver);
+}
+
+void SimulatedHandheld::Close(PlatformHandle handle) {
+  switch (handle) {
+    case DeviceHandle:
+      DeviceOpen = false;
+      EndSession();
+      break;
+    case InboundPipe:
+      InboundOpen = false;
+      Read.reset();
+      break;
+    case OutboundPipe:
+      OutboundOpen = false;
+      Write.reset();
+      break;
+    default:
+      break;
+  }
+}
+
+// Whatever was under way ends with the connection: a new one starts afresh.
+void SimulatedHandheld::EndSession() {
+  Session.Reset();
+  Outbox.clear();
+}
+
+std::vector<WakeDescriptor> SimulatedHandheld::WakeDescriptors() const { return {WakeDescriptor{TimerFd, false}}; }
+
+// The one descriptor lives as long as the handheld, so the set never changes.
+void SimulatedHandheld::SetWakeDescriptorsChanged(std::function<void()>) {}
+
+void SimulatedHandheld::Unplug() {
+  Plugged = false;
+  Outbox.clear();
+  FailPendingRead(Clock::now());
+}
+
+void SimulatedHandheld::FailPendingRead(Clock::time_point now) {
+  if (!Read) return;
+  Read->Due = now;
+  Read->Fails = true;
+  ArmWake(now);
+}
+
+void SimulatedHandheld::StaySilentFromPacket(std::size_t count) { SilentFrom = Received + count; }
+
+void SimulatedHandheld::DropOffBusAfterPacket(std::size_t count) { DropAfter = Received + count; }
+
+void SimulatedHandheld::ClearFaults() {
+  SilentFrom.reset();
+  DropAfter.reset();
+  NextAnswer.reset();
+  AnswerDelay = Clock::duration::zero();
+}
+
+std::optional<SimulatedHandheld::Clock::time_point> SimulatedHandheld::NextDue() const {
+  std::optional<Clock::time_point> next;
+  if (Write) next = Write->Due;
+  if (Read && Read->Due && (!next || *Read->Due < *next)) next = Read->Due;
+  return next;
+}
+
+// Touches the timer only when it would not turn readable by the time given: while
+// packets stream unpaced it has fired already and stays readable, so no system call
+// is made per packet.
+void SimulatedHandheld::ArmWake(Clock::time_point due) {
+  if (WakeAt && *WakeAt <= due) return;
+  SetTimer(due);
+}
+
+void SimulatedHandheld::RearmWake(Clock::time_point now, bool handedOver) {
+  if (!WakeAt || *WakeAt > now) return;
+  if (const std::optional<Clock::time_point> next = NextDue()) {
+    SetTimer(*next);
+  } else if (!handedOver) {
+    // Idle: stop waking the event loop. After a hand-over the link usually starts the
+    // next transfer at once, so the timer is left readable for it.
+    SetTimer(std::nullopt);
+  }
+}
+
+// Setting the timer also clears its readability.
+void SimulatedHandheld::SetTimer(std::optional<Clock::time_point> due) {
+  itimerspec spec{};
+  if (due) spec.it_value = ToTimespec(*due);
+  timerfd_settime(TimerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+  WakeAt = due;
+}
