@@ -1,0 +1,190 @@
+#include "Dircommon.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstring>
+
+#include "DirListModel.h"
+
+namespace {
+const QString FolderSizeText = QStringLiteral("< DIR >");
+
+bool EndsInSeparator(const std::string& path, const TPathStyle& style) {
+  return !path.empty() && path.back() == style.Separator();
+}
+
+void StepUp(std::string& path, const TPathStyle& style) {
+  if (EndsInSeparator(path, style)) path.pop_back();
+  const std::size_t last = path.rfind(style.Separator());
+  if (last != std::string::npos) path.erase(last);
+  EnsureTrailingBackslash(path, style);
+}
+
+// The whole name replaces the path.
+void TakeAbsolute(std::string& path, std::string_view name, const TPathStyle& style) {
+  if (name.size() >= MaxPathLength) return;
+  path = name;
+  EnsureTrailingBackslash(path, style);
+}
+
+void Append(std::string& path, std::string_view name, const TPathStyle& style) {
+  if (path.size() + name.size() > MaxPathLength) return;
+  path += name;
+  EnsureTrailingBackslash(path, style);
+}
+
+// A name longer than the separator alone: on / paths an absolute path; on drive
+// paths a folder below the current drive's root.
+void StepFromRoot(std::string& path, std::string_view name, const TPathStyle& style) {
+  if (!style.ColonMarksAbsolute) {
+    TakeAbsolute(path, name, style);
+    return;
+  }
+  std::string rooted = path;
+  CutToRoot(rooted, style);
+  const std::size_t before = rooted.size();
+  Append(rooted, name.substr(1), style);
+  if (rooted.size() != before) path = rooted;
+}
+
+unsigned char UpperByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'a' && byte <= 'z') ? byte - ('a' - 'A') : byte;
+}
+}  // namespace
+
+void CutToRoot(std::string& path, const TPathStyle& style) {
+  const std::size_t first = path.find(style.Separator());
+  if (first != std::string::npos) path.erase(first + 1);
+}
+
+void EnsureTrailingBackslash(std::string& path, const TPathStyle& style) {
+  if (!EndsInSeparator(path, style) && path.size() < MaxPathLength) path += style.Separator();
+}
+
+void ApplyPathStep(std::string& path, const char* name, const TPathStyle& style) {
+  if (name == nullptr || *name == '\0') return;
+  const std::string_view step(name);
+  if (step.front() == style.Separator()) {
+    if (step.size() == 1)
+      CutToRoot(path, style);
+    else
+      StepFromRoot(path, step, style);
+    return;
+  }
+  if (style.ColonMarksAbsolute && step.front() == ':') return;
+  if (style.ColonMarksAbsolute && step.find(':') != std::string_view::npos) {
+    TakeAbsolute(path, step, style);
+    return;
+  }
+  if (step == ".") return;
+  if (step == "..") {
+    StepUp(path, style);
+    return;
+  }
+  Append(path, step, style);
+}
+
+std::string FormatThousands(std::int64_t number) {
+  // The magnitude as unsigned, so that the most negative number has one too.
+  const std::uint64_t magnitude =
+      number < 0 ? ~static_cast<std::uint64_t>(number) + 1 : static_cast<std::uint64_t>(number);
+  const std::string digits = std::to_string(magnitude);
+  std::string grouped;
+  grouped.reserve(digits.size() + digits.size() / 3 + 1);
+  if (number < 0) grouped += '-';
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+int CompareNames(std::string_view left, std::string_view right) {
+  const std::size_t common = std::min(left.size(), right.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char a = UpperByte(left[i]);
+    const unsigned char b = UpperByte(right[i]);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  // The shorter name ends first: its terminating zero is the smaller byte.
+  if (left.size() == right.size()) return 0;
+  return left.size() < right.size() ? -1 : 1;
+}
+
+void SortFolderEntries(TDirEntries& entries) {
+  const auto firstFile = std::find_if(entries.begin(), entries.end(),
+                                      [](const auto& entry) { return !entry->IsDirectory(); });
+  const auto byName = [](const auto& left, const auto& right) {
+    return CompareNames(left->Name, right->Name) < 0;
+  };
+  std::stable_sort(entries.begin(), firstFile, byName);
+  std::stable_sort(firstFile, entries.end(), byName);
+}
+
+TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
+                                   const TPathStyle& style, std::string root)
+    : Path(std::move(root)),
+      ListView(listView),
+      PathEdit(pathEdit),
+      FreeLabel(freeLabel),
+      Style(style),
+      ListModel(std::make_unique<TDirListModel>(
+          [this](int row, int column, int role) { return ListViewData(row, column, role); })) {
+  ListView->setModel(ListModel.get());
+  ListView->setRootIsDecorated(false);
+  ListView->setUniformRowHeights(true);
+  ListView->setItemsExpandable(false);
+  ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+// The model goes first, and with it the view's questions to this pane.
+TCommonDirectory::~TCommonDirectory() = default;
+
+void TCommonDirectory::ChangeDir(const char* name) { ApplyPathStep(Path, name, Style); }
+
+const TDirEntry* TCommonDirectory::GetEntry(std::size_t index) const {
+  return index < Entries.size() ? Entries[index].get() : nullptr;
+}
+
+QString TCommonDirectory::DisplayText(std::string_view text) const {
+  const auto length = static_cast<qsizetype>(text.size());
+  QString shown = Style.Latin1Names ? QString::fromLatin1(text.data(), length)
+                                    : QString::fromLocal8Bit(text.data(), length);
+  for (QChar& c : shown) {
+    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+  }
+  return shown;
+}
+
+void TCommonDirectory::ClearEntries() {
+  while (!Entries.empty()) Entries.pop_front();
+}
+
+void TCommonDirectory::AddEntry(std::unique_ptr<TDirEntry> entry) {
+  if (entry->IsDirectory())
+    Entries.push_front(std::move(entry));
+  else
+    Entries.push_back(std::move(entry));
+}
+
+void TCommonDirectory::SortEntries() { SortFolderEntries(Entries); }
+
+QVariant TCommonDirectory::ListViewData(int row, int column, int role) {
+  const TDirEntry* entry = GetEntry(static_cast<std::size_t>(row));
+  if (entry == nullptr || role != Qt::DisplayRole) return {};
+  if (column == 0) return DisplayText(entry->Name);
+  if (entry->IsDirectory()) return FolderSizeText;
+  return QString::fromStdString(FormatThousands(entry->Size));
+}
+
+void TCommonDirectory::ShowEntryCount() {
+  ListModel->SetItemCount(static_cast<int>(Entries.size()));
+  ListView->viewport()->update();
+}

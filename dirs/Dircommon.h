@@ -1,0 +1,114 @@
+#pragma once
+// What both panes share: the folder path and its steps, the entries of one listing,
+// their order, the number format, and the list view that asks for rows on demand.
+
+#include <QString>
+#include <QVariant>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
+class QTreeView;
+class TDirListModel;
+
+// Paths are 8-bit text of at most this many characters.
+inline constexpr std::size_t MaxPathLength = 255;
+
+// How a pane's paths are written and its names shown.
+struct TPathStyle {
+  const char* SeparatorText;  // one character; as a step it goes to the root
+  bool ColonMarksAbsolute;    // C:\ paths: a leading ":" is refused, a ":" elsewhere is absolute
+  bool Latin1Names;           // names are shown byte for byte rather than in the locale's text
+  char Separator() const { return SeparatorText[0]; }
+};
+
+// The handheld's paths: gp:\ and backslashes, names in 8-bit text of no known code page.
+inline constexpr TPathStyle HandheldPaths{"\\", true, true};
+// The PC's paths on Linux and macOS: / and slashes, names in the locale's text.
+inline constexpr TPathStyle PosixPaths{"/", false, false};
+
+// Cuts the path just after its first separator; a path without one stays as it is.
+void CutToRoot(std::string& path, const TPathStyle& style);
+// Appends the separator when the path is empty or lacks it, if that keeps it within
+// the limit: a path of exactly 255 characters stays without one.
+void EnsureTrailingBackslash(std::string& path, const TPathStyle& style);
+// One path step, as ChangeDir takes it; a step that does not fit changes nothing.
+void ApplyPathStep(std::string& path, const char* name, const TPathStyle& style);
+
+// Decimal digits with "," between groups of three.
+std::string FormatThousands(std::int64_t number);
+
+struct TDirEntry {
+  TDirEntry(std::string name, std::int64_t size, std::uint32_t attributes)
+      : Name(std::move(name)), Size(size), Attributes(attributes) {}
+
+  bool IsDirectory() const { return (Attributes & 1) != 0; }
+
+  std::string Name;  // without any path
+  std::int64_t Size;
+  std::int32_t IconIndex = -1;  // -1: not looked up yet or not found
+  std::uint32_t Attributes;     // bit 0: a folder
+};
+
+using TDirEntries = std::deque<std::unique_ptr<TDirEntry>>;
+
+// Byte order with a-z taken as A-Z; negative, zero or positive like strcmp.
+int CompareNames(std::string_view left, std::string_view right);
+// Folders first, each group in name order; names that compare equal keep their order.
+// Relies on every folder already standing before every file.
+void SortFolderEntries(TDirEntries& entries);
+
+class TCommonDirectory {
+ public:
+  TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
+                   const TPathStyle& style, std::string root);
+  virtual ~TCommonDirectory();
+  TCommonDirectory(const TCommonDirectory&) = delete;
+  TCommonDirectory& operator=(const TCommonDirectory&) = delete;
+
+  // Re-lists the pane's folder.
+  virtual bool Refresh() = 0;
+
+  // One path step: a name, ".", "..", the separator alone (see RootStep), or an
+  // absolute path. Never re-lists.
+  void ChangeDir(const char* name);
+  // The step that takes the pane to its root.
+  const char* RootStep() const { return Style.SeparatorText; }
+  // The pane's folder; the text changes with the next ChangeDir.
+  const std::string& GetPath() const { return Path; }
+  // The entry behind a list row, or null past the end. Valid until the next Refresh.
+  const TDirEntry* GetEntry(std::size_t index) const;
+  std::size_t EntryCount() const { return Entries.size(); }
+  const TPathStyle& PathStyle() const { return Style; }
+
+  // Outside text (names from the handheld or the disk) as it may be shown: control
+  // characters become the replacement character.
+  QString DisplayText(std::string_view text) const;
+
+  void ClearEntries();
+  // Folders go to the front, files to the back, as they arrive.
+  void AddEntry(std::unique_ptr<TDirEntry> entry);
+  void SortEntries();
+
+ protected:
+  // The list view's question for one cell; rows past the entries stay blank.
+  virtual QVariant ListViewData(int row, int column, int role);
+  // The list view shows as many rows as there are entries now.
+  void ShowEntryCount();
+
+  std::string Path;
+  TDirEntries Entries;
+  QTreeView* ListView;
+  QLineEdit* PathEdit;
+  QLabel* FreeLabel;
+
+ private:
+  TPathStyle Style;
+  std::unique_ptr<TDirListModel> ListModel;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The right pane: one folder of the PC, with icons and the space of its file system.
+
+#include <QFileIconProvider>
+#include <QIcon>
+
+#include <unordered_map>
+#include <vector>
+
+#include "Dircommon.h"
+
+class TPCDir : public TCommonDirectory {
+ public:
+  // Starts at the file system's root; not listed until Refresh.
+  TPCDir(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel);
+
+  // Lists Path and shows the space of the file system that holds it; always true.
+  bool Refresh() override;
+
+ protected:
+  QVariant ListViewData(int row, int column, int role) override;
+
+ private:
+  void ShowFreeSpace();
+  void ReadFolder();
+  QVariant RowIcon(std::size_t row);
+  void LookUpIcon(TDirEntry& entry);
+
+  QFileIconProvider IconProvider;
+  // Icons found so far, one per distinct icon; entries refer to them by IconIndex.
+  std::vector<QIcon> Icons;
+  std::unordered_map<qint64, std::int32_t> IconSlots;
+};
