@@ -1,0 +1,19 @@
+#pragma once
+// Recognising the handheld among the USB devices present, by its interface alone:
+// its vendor and product ids are not ours to rely on.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct libusb_device;
+
+struct HandheldInterface {
+  int Number = 0;
+  // Endpoint addresses in the order of their descriptors: pipe N is entry N.
+  std::vector<std::uint8_t> Endpoints;
+};
+
+// The handheld's interface: vendor-specific class, at least three endpoints, the
+// first bulk IN and the third bulk OUT. Nothing when the device has no such interface.
+std::optional<HandheldInterface> FindHandheldInterface(libusb_device* device);

@@ -1,0 +1,271 @@
+#include "UsbPlatform.h"
+
+#include <libusb.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "Packet.h"
+#include "UsbHandheld.h"
+
+namespace {
+// How long one round of waiting for a cancelled transfer may block.
+constexpr timeval CancelWaitSlice{0, 100 * 1000};
+
+std::string BusAndAddress(libusb_device* device, const char* format) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, libusb_get_bus_number(device),
+                libusb_get_device_address(device));
+  return text;
+}
+
+std::string PermissionNotice(libusb_device* device) {
+  return "GP32: ERROR: no permission to open the handheld (" +
+         BusAndAddress(device, "USB bus %03u, device %03u") +
+         "): install the udev rule 70-gp32.rules, then unplug and replug it";
+}
+
+std::optional<std::size_t> ParsePipeNumber(std::string_view text) {
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+bool IsInbound(std::uint8_t endpoint) {
+  return (endpoint & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_IN;
+}
+}  // namespace
+
+// An opened handheld with its interface claimed; released and closed with it.
+struct UsbPlatform::Device {
+  Device(libusb_device_handle* handle, HandheldInterface handheld, std::string path)
+      : Handle(handle), Interface(std::move(handheld)), Path(std::move(path)) {}
+  ~Device() {
+    libusb_release_interface(Handle, Interface.Number);
+    libusb_close(Handle);
+  }
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  libusb_device_handle* const Handle;
+  const HandheldInterface Interface;
+  const std::string Path;
+};
+
+// One endpoint with its one transfer. The buffer is the pipe's own, so a transfer
+// never writes into memory that its caller may already have given up.
+struct UsbPlatform::Pipe {
+  UsbPlatform::Device* Owner = nullptr;  // null once its device is closed
+  std::uint8_t Endpoint = 0;
+  std::unique_ptr<libusb_transfer, TransferDeleter> Transfer;
+  Packet Buffer{};
+  std::uint8_t* Reader = nullptr;  // where a completed read is handed over
+  bool InFlight = false;
+  std::optional<TransferOutcome> Done;
+};
+
+void UsbPlatform::TransferDeleter::operator()(libusb_transfer* transfer) const {
+  libusb_free_transfer(transfer);
+}
+
+UsbPlatform::UsbPlatform(NoticeSink notice) : Notice(std::move(notice)) {
+  if (libusb_init(&Context) != LIBUSB_SUCCESS) {
+    Context = nullptr;
+    return;
+  }
+  libusb_set_pollfd_notifiers(Context, &DescriptorAdded, &DescriptorRemoved, this);
+}
+
+UsbPlatform::~UsbPlatform() {
+  WakeDescriptorsChanged = nullptr;
+  while (!Devices.empty()) CloseDevice(Devices.begin()->first);
+  Pipes.clear();
+  if (Context == nullptr) return;
+  libusb_set_pollfd_notifiers(Context, nullptr, nullptr, nullptr);
+  libusb_exit(Context);
+}
+
+PlatformHandle UsbPlatform::OpenDevice(std::string& devicePath) {
+  if (Context == nullptr) return InvalidPlatformHandle;
+  libusb_device** devices = nullptr;
+  const ssize_t count = libusb_get_device_list(Context, &devices);
+  std::unique_ptr<Device> opened;
+  std::string denied;
+  for (ssize_t i = 0; i < count && !opened; ++i) opened = OpenHandheld(devices[i], denied);
+  if (count >= 0) libusb_free_device_list(devices, 1);
+
+  Report(opened ? std::string() : denied);
+  if (!opened) return InvalidPlatformHandle;
+  devicePath = opened->Path;
+  const PlatformHandle handle = NextHandle++;
+  Devices.emplace(handle, std::move(opened));
+  return handle;
+}
+
+std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* device,
+                                                               std::string& denied) {
+  std::optional<HandheldInterface> handheld = FindHandheldInterface(device);
+  if (!handheld) return nullptr;
+  libusb_device_handle* handle = nullptr;
+  const int opened = libusb_open(device, &handle);
+  // Without access the handheld looks absent; that is the most common trouble on Linux.
+  if (opened == LIBUSB_ERROR_ACCESS && denied.empty()) denied = PermissionNotice(device);
+  if (opened != LIBUSB_SUCCESS) return nullptr;
+  // An interface that a kernel driver holds belongs to that driver: never detach it.
+  if (libusb_kernel_driver_active(handle, handheld->Number) == 1 ||
+      libusb_claim_interface(handle, handheld->Number) != LIBUSB_SUCCESS) {
+    libusb_close(handle);
+    return nullptr;
+  }
+  return std::make_unique<Device>(handle, std::move(*handheld), BusAndAddress(device, "usb:%03u:%03u"));
+}
+
+PlatformHandle UsbPlatform::OpenPipe(const std::string& pipePath) {
+  const std::size_t first = pipePath.find('\\');
+  if (first == std::string::npos) return InvalidPlatformHandle;
+  Device* device = FindOpenDevice(pipePath.substr(0, first));
+  const std::optional<std::size_t> number = ParsePipeNumber(pipePath.substr(pipePath.rfind('\\') + 1));
+  if (device == nullptr || !number || *number >= device->Interface.Endpoints.size())
+    return InvalidPlatformHandle;
+
+  auto pipe = std::make_unique<Pipe>();
+  pipe->Owner = device;
+  pipe->Endpoint = device->Interface.Endpoints[*number];
+  pipe->Transfer.reset(libusb_alloc_transfer(0));
+  if (!pipe->Transfer) return InvalidPlatformHandle;
+  const PlatformHandle handle = NextHandle++;
+  Pipes.emplace(handle, std::move(pipe));
+  return handle;
+}
+
+UsbPlatform::Device* UsbPlatform::FindOpenDevice(const std::string& path) {
+  for (const auto& [handle, device] : Devices)
+    if (device->Path == path) return device.get();
+  return nullptr;
+}
+
+UsbPlatform::Pipe* UsbPlatform::IdlePipe(PlatformHandle handle, bool inbound) {
+  const auto found = Pipes.find(handle);
+  if (found == Pipes.end()) return nullptr;
+  Pipe& pipe = *found->second;
+  if (pipe.Owner == nullptr || pipe.InFlight || pipe.Done || IsInbound(pipe.Endpoint) != inbound)
+    return nullptr;
+  return &pipe;
+}
+
+TransferStart UsbPlatform::StartRead(PlatformHandle handle, std::uint8_t* buffer) {
+  Pipe* pipe = IdlePipe(handle, true);
+  if (pipe == nullptr) return {};
+  pipe->Reader = buffer;
+  return Submit(*pipe);
+}
+
+TransferStart UsbPlatform::StartWrite(PlatformHandle handle, const std::uint8_t* buffer) {
+  Pipe* pipe = IdlePipe(handle, false);
+  if (pipe == nullptr) return {};
+  std::copy_n(buffer, PacketSize, pipe->Buffer.begin());
+  return Submit(*pipe);
+}
+
+TransferStart UsbPlatform::Submit(Pipe& pipe) {
+  libusb_fill_bulk_transfer(pipe.Transfer.get(), pipe.Owner->Handle, pipe.Endpoint,
+                            pipe.Buffer.data(), static_cast<int>(PacketSize), &TransferDone,
+                            &pipe, 0);
+  if (libusb_submit_transfer(pipe.Transfer.get()) != LIBUSB_SUCCESS) return {};
+  pipe.InFlight = true;
+  return {TransferState::Pending, {}};
+}
+
+void UsbPlatform::TransferDone(libusb_transfer* transfer) {
+  Pipe& pipe = *static_cast<Pipe*>(transfer->user_data);
+  pipe.InFlight = false;
+  const auto length = static_cast<std::size_t>(std::max(transfer->actual_length, 0));
+  // A packet written in part is as lost as one not written at all.
+  const bool ok = transfer->status == LIBUSB_TRANSFER_COMPLETED &&
+                  (IsInbound(pipe.Endpoint) || length == PacketSize);
+  pipe.Done = TransferOutcome{ok, std::min(length, PacketSize)};
+}
+
+void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read,
+                                     std::optional<TransferOutcome>& write) {
+  if (Context == nullptr) return;
+  timeval immediately{0, 0};
+  libusb_handle_events_timeout_completed(Context, &immediately, nullptr);
+  for (const auto& [handle, pipe] : Pipes) {
+    if (!pipe->Done || pipe->Owner == nullptr) continue;
+    if (IsInbound(pipe->Endpoint)) {
+      std::copy_n(pipe->Buffer.begin(), pipe->Done->Length, pipe->Reader);
+      read = pipe->Done;
+    } else {
+      write = pipe->Done;
+    }
+    pipe->Done.reset();
+  }
+}
+
+void UsbPlatform::Close(PlatformHandle handle) {
+  const auto pipe = Pipes.find(handle);
+  if (pipe == Pipes.end()) {
+    CloseDevice(handle);
+    return;
+  }
+  CancelAndWait(*pipe->second);
+  Pipes.erase(pipe);
+}
+
+// The device goes only after every transfer on it has come back, so no callback
+// ever sees a freed transfer and no completion of a closed handle is reported.
+void UsbPlatform::CloseDevice(PlatformHandle handle) {
+  const auto device = Devices.find(handle);
+  if (device == Devices.end()) return;
+  for (const auto& [pipeHandle, pipe] : Pipes) {
+    if (pipe->Owner != device->second.get()) continue;
+    CancelAndWait(*pipe);
+    pipe->Owner = nullptr;
+  }
+  Devices.erase(device);
+}
+
+void UsbPlatform::CancelAndWait(Pipe& pipe) {
+  if (pipe.InFlight) libusb_cancel_transfer(pipe.Transfer.get());
+  while (pipe.InFlight) {
+    timeval slice = CancelWaitSlice;
+    libusb_handle_events_timeout_completed(Context, &slice, nullptr);
+  }
+  pipe.Done.reset();
+}
+
+void UsbPlatform::Report(const std::string& notice) {
+  // Connect retries every 100 ms: say it once, not ten times a second.
+  if (notice == LastNotice) return;
+  LastNotice = notice;
+  if (!notice.empty() && Notice) Notice(notice);
+}
+
+std::vector<WakeDescriptor> UsbPlatform::WakeDescriptors() const {
+  std::vector<WakeDescriptor> descriptors;
+  if (Context == nullptr) return descriptors;
+  const libusb_pollfd** polled = libusb_get_pollfds(Context);
+  if (polled == nullptr) return descriptors;
+  for (const libusb_pollfd** entry = polled; *entry != nullptr; ++entry) {
+    if ((*entry)->events & POLLIN) descriptors.push_back({(*entry)->fd, false});
+    if ((*entry)->events & POLLOUT) descriptors.push_back({(*entry)->fd, true});
+  }
+  libusb_free_pollfds(polled);
+  return descriptors;
+}
+
+void UsbPlatform::SetWakeDescriptorsChanged(std::function<void()> changed) {
+  WakeDescriptorsChanged = std::move(changed);
+}
+
+void UsbPlatform::DescriptorAdded(int, short, void* self) {
+  auto& platform = *static_cast<UsbPlatform*>(self);
+  if (platform.WakeDescriptorsChanged) platform.WakeDescriptorsChanged();
+}
+
+void UsbPlatform::DescriptorRemoved(int, void* self) { DescriptorAdded(0, 0, self); }

@@ -1,0 +1,70 @@
+#pragma once
+// The handheld over libusb. The device path names one USB device ("usb:BBB:DDD", bus
+// and address); a pipe path is that path, "\" and pipe numbers, and the last number
+// picks the endpoint descriptor of the handheld's interface. Transfers are libusb's
+// asynchronous ones, completed on the calling thread from libusb's poll descriptors.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Gp32Platform.h"
+
+struct libusb_context;
+struct libusb_device;
+struct libusb_device_handle;
+struct libusb_transfer;
+
+class UsbPlatform : public Gp32Platform {
+ public:
+  // Takes the lines worth showing the user that are not link failures, such as a
+  // handheld that this user has no permission to open.
+  using NoticeSink = std::function<void(const std::string&)>;
+
+  explicit UsbPlatform(NoticeSink notice = {});
+  ~UsbPlatform() override;
+  UsbPlatform(const UsbPlatform&) = delete;
+  UsbPlatform& operator=(const UsbPlatform&) = delete;
+
+  void SetNoticeSink(NoticeSink notice) { Notice = std::move(notice); }
+
+  PlatformHandle OpenDevice(std::string& devicePath) override;
+  PlatformHandle OpenPipe(const std::string& pipePath) override;
+  TransferStart StartRead(PlatformHandle pipe, std::uint8_t* buffer) override;
+  TransferStart StartWrite(PlatformHandle pipe, const std::uint8_t* buffer) override;
+  void CollectCompletions(std::optional<TransferOutcome>& read,
+                          std::optional<TransferOutcome>& write) override;
+  void Close(PlatformHandle handle) override;
+
+  std::vector<WakeDescriptor> WakeDescriptors() const override;
+  void SetWakeDescriptorsChanged(std::function<void()> changed) override;
+
+ private:
+  struct Device;
+  struct Pipe;
+  struct TransferDeleter {
+    void operator()(libusb_transfer* transfer) const;
+  };
+
+  std::unique_ptr<Device> OpenHandheld(libusb_device* device, std::string& denied);
+  Device* FindOpenDevice(const std::string& path);
+  Pipe* IdlePipe(PlatformHandle handle, bool inbound);
+  static TransferStart Submit(Pipe& pipe);
+  void CancelAndWait(Pipe& pipe);
+  void CloseDevice(PlatformHandle handle);
+  void Report(const std::string& notice);
+  static void TransferDone(libusb_transfer* transfer);
+  static void DescriptorAdded(int fd, short events, void* self);
+  static void DescriptorRemoved(int fd, void* self);
+
+  libusb_context* Context = nullptr;
+  std::map<PlatformHandle, std::unique_ptr<Device>> Devices;
+  std::map<PlatformHandle, std::unique_ptr<Pipe>> Pipes;
+  PlatformHandle NextHandle = 0;
+  NoticeSink Notice;
+  std::string LastNotice;
+  std::function<void()> WakeDescriptorsChanged;
+};
