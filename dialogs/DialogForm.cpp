@@ -1,0 +1,43 @@
+#include "DialogForm.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+constexpr int DialogFontPixelSize = 11;
+}
+
+TFixedDialog::TFixedDialog(QWidget* owner, const QString& objectName, const QString& caption,
+                           const QSize& clientSize)
+    : QDialog(owner) {
+  setObjectName(objectName);
+  setWindowTitle(caption);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  QFont dialogFont = font();
+  dialogFont.setPixelSize(DialogFontPixelSize);
+  setFont(dialogFont);
+  setFixedSize(clientSize);
+}
+
+void TFixedDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+QLabel* MakeFormLabel(QWidget* parent, const char* objectName, const QString& caption,
+                      const QPoint& topLeft) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(objectName));
+  label->move(topLeft);
+  SetLabelCaption(*label, caption);
+  return label;
+}
+
+void SetLabelCaption(QLabel& label, const QString& caption) {
+  label.setText(caption);
+  label.adjustSize();
+}

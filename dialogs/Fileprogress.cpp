@@ -1,0 +1,172 @@
+#include "Fileprogress.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "TransferFailure.h"
+
+namespace {
+// The speed measurement outlives the dialogs: only the end of a run restarts it.
+struct SpeedSample {
+  bool MeasureStarted = false;
+  TimeOfDay MeasureTime;
+  std::uint32_t MeasureBytesLeft = 0;
+};
+SpeedSample Sample;
+
+// A minute of hundredths: a longer span means the clock wrapped past the sample.
+constexpr std::uint32_t MinuteOfHundredths = 6000;
+constexpr std::uint32_t SecondOfHundredths = 100;
+constexpr std::size_t LongestShownText = 255;
+
+// The dialogs up at the moment, latest last; a dialog opened over another one of the
+// same run carries on its list of failed entries.
+std::vector<TFileOpProgress*>& OpenDialogs() {
+  static std::vector<TFileOpProgress*> dialogs;
+  return dialogs;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& bounds) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(bounds);
+  button->setDefault(false);
+  return button;
+}
+
+QTreeWidget* MakeFailureList(QGroupBox* parent) {
+  auto* list = new QTreeWidget(parent);
+  list->setObjectName(QStringLiteral("ListView1"));
+  list->setGeometry(8, 16, 569, 113);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setHeaderLabels({QStringLiteral("Source"), QStringLiteral("Dest"),
+                         QStringLiteral("Filename"), QStringLiteral("Reason for failure")});
+  list->header()->setStretchLastSection(false);
+  const int widths[] = {100, 100, 100, 200};
+  for (int column = 0; column < 4; ++column) list->setColumnWidth(column, widths[column]);
+  return list;
+}
+
+// The bar holds ints; a size beyond their range is shown halved, which keeps the ratio.
+int BarUnits(std::uint32_t bytes, std::uint32_t total) {
+  return static_cast<int>(total > INT_MAX ? bytes >> 1 : bytes);
+}
+}  // namespace
+
+TFileOpProgress::TFileOpProgress(QWidget* owner, TGPXFer* xfer)
+    : TFixedDialog(owner, QStringLiteral("FileOpProgress"), QStringLiteral("File Operation"),
+                   QSize(597, 282)),
+      XFer(xfer) {
+  FromLbl = MakeFormLabel(this, "FromLbl", QStringLiteral("From:"), QPoint(8, 8));
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setGeometry(8, 48, 577, 17);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+  AbortBtn = MakeButton(this, "AbortBtn", QStringLiteral("Abort"), QRect(440, 104, 73, 25));
+  BackgroundBtn =
+      MakeButton(this, "BackgroundBtn", QStringLiteral("Background"), QRect(520, 104, 73, 25));
+  ToLbl = MakeFormLabel(this, "ToLbl", QStringLiteral("To:"), QPoint(8, 24));
+  QueueRemainLbl =
+      MakeFormLabel(this, "QueueRemainLbl", QStringLiteral("Remaining in queue: "), QPoint(8, 72));
+  GroupBox1 = new QGroupBox(QStringLiteral("Failed Transfers"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 136, 585, 137);
+  ListView1 = MakeFailureList(GroupBox1);
+  SpeedLbl = MakeFormLabel(this, "SpeedLbl", QStringLiteral("Speed: "), QPoint(440, 8));
+  BlockSizeLbl = MakeFormLabel(this, "BlockSizeLbl", QStringLiteral("Block size:"), QPoint(440, 28));
+
+  setTabOrder(AbortBtn, BackgroundBtn);
+  setTabOrder(BackgroundBtn, ListView1);
+  connect(AbortBtn, &QPushButton::clicked, this, &TFileOpProgress::AbortBtnClick);
+  connect(BackgroundBtn, &QPushButton::clicked, this, &TFileOpProgress::BackgroundBtnClick);
+
+  if (!OpenDialogs().empty()) TakeFailedTransfers(*OpenDialogs().back());
+  OpenDialogs().push_back(this);
+}
+
+TFileOpProgress::~TFileOpProgress() { std::erase(OpenDialogs(), this); }
+
+void TFileOpProgress::BackgroundBtnClick() { done(BackgroundResult); }
+
+// The running entry goes on to its end; the dialog closes when the run ends.
+void TFileOpProgress::AbortBtnClick() { XFer->AbortTransfers(); }
+
+void TFileOpProgress::UpdateProgress(const sXFerStatus& status) {
+  if (EndsEntryInFailure(status)) AddFailedTransfer(status);
+  if (IsFinished(status)) {
+    done(BackgroundResult);
+    Sample.MeasureStarted = false;
+    return;
+  }
+  MeasureSpeed(status);
+  ShowPaths(status);
+  ShowProgress(status);
+}
+
+void TFileOpProgress::MeasureSpeed(const sXFerStatus& status) {
+  TimeOfDay now = ReadTimeOfDay();
+  if (!Sample.MeasureStarted) {
+    Sample = SpeedSample{true, now, status.BytesLeft};
+    return;
+  }
+  const std::uint32_t elapsed = HundredthsSince(Sample.MeasureTime, now);
+  if (elapsed <= SecondOfHundredths) return;
+  // A new entry of the run, or a clock that wrapped past the sample, would show a
+  // meaningless speed: measure afresh from here instead.
+  if (status.BytesLeft > Sample.MeasureBytesLeft || elapsed >= MinuteOfHundredths) {
+    Sample = SpeedSample{true, now, status.BytesLeft};
+    return;
+  }
+  const std::uint32_t moved = Sample.MeasureBytesLeft - status.BytesLeft;
+  const float bytesPerSecond = static_cast<float>(double(moved) / double(elapsed) * 100.0);
+  const auto speed = static_cast<std::uint64_t>(bytesPerSecond);
+  SetLabelCaption(*SpeedLbl, QStringLiteral("Speed: %1Kb/sec").arg(speed / 1024));
+  SetLabelCaption(*BlockSizeLbl, QStringLiteral("Block Size: %1Kb").arg(status.BlockSize >> 10));
+  Sample = SpeedSample{true, now, status.BytesLeft};
+}
+
+// A path that would not fit the form's 255-character caption is left out.
+void TFileOpProgress::ShowPaths(const sXFerStatus& status) {
+  const std::size_t nameLength = std::strlen(status.FileName);
+  const QString name = SnapshotText(status.FileName);
+  const bool fromFits = std::strlen(status.SourceDir) + nameLength + 7 < LongestShownText;
+  SetLabelCaption(*FromLbl, fromFits ? QStringLiteral("From: %1%2").arg(SnapshotText(status.SourceDir), name)
+                                     : QString());
+  const bool toFits = std::strlen(status.DestDir) + nameLength + 5 < LongestShownText;
+  SetLabelCaption(*ToLbl, toFits ? QStringLiteral("To: %1%2").arg(SnapshotText(status.DestDir), name)
+                                 : QString());
+}
+
+void TFileOpProgress::ShowProgress(const sXFerStatus& status) {
+  // An empty range would turn the bar into a busy indicator.
+  const std::uint32_t total = std::max<std::uint32_t>(status.TotalSize, 1);
+  ProgressBar1->setMaximum(BarUnits(total, total));
+  ProgressBar1->setValue(BarUnits(status.TotalSize - status.BytesLeft, total));
+  SetLabelCaption(*QueueRemainLbl,
+                  QStringLiteral("Remaining in queue: %1").arg(status.QueueCount));
+}
+
+void TFileOpProgress::AddFailedTransfer(const sXFerStatus& status) {
+  ListView1->addTopLevelItem(new QTreeWidgetItem(
+      QStringList{SnapshotText(status.SourceDir), SnapshotText(status.DestDir),
+                  SnapshotText(status.FileName), FailureReason(status)}));
+}
+
+void TFileOpProgress::TakeFailedTransfers(const TFileOpProgress& beneath) {
+  for (int row = 0; row < beneath.ListView1->topLevelItemCount(); ++row)
+    ListView1->addTopLevelItem(beneath.ListView1->topLevelItem(row)->clone());
+}

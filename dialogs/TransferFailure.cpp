@@ -1,0 +1,57 @@
+#include "TransferFailure.h"
+
+namespace {
+bool MovesFileData(const sXFerStatus& status) {
+  const int kind = status.Kind & 0x7F;
+  return kind == xkDownload || kind == xkUpload;
+}
+
+bool IsDownload(const sXFerStatus& status) { return (status.Kind & 0x7F) == xkDownload; }
+}  // namespace
+
+bool EndsEntryInFailure(const sXFerStatus& status) {
+  switch (status.Status) {
+    case xsOpenFailed:
+    case xsFileIoFailed:
+    case xsCannotStart:
+    case xsRefused:
+    case xsDeviceFailed:
+    case xsTimedOut:
+      return true;
+    case xsUnexpectedReply:
+      return MovesFileData(status);
+    default:
+      return false;
+  }
+}
+
+QString FailureReason(const sXFerStatus& status) {
+  switch (status.Status) {
+    case xsOpenFailed:
+      return IsDownload(status) ? QStringLiteral("could not be created on the PC")
+                                : QStringLiteral("could not be opened on the PC");
+    case xsFileIoFailed:
+      return IsDownload(status) ? QStringLiteral("could not be written on the PC")
+                                : QStringLiteral("could not be read on the PC");
+    case xsCannotStart:
+      return QStringLiteral("could not be started: its name, path or size is not usable");
+    case xsRefused:
+      return QStringLiteral("was refused by the handheld");
+    case xsDeviceFailed:
+      return QStringLiteral("failed on the handheld");
+    case xsUnexpectedReply:
+      return QStringLiteral("got an unexpected answer from the handheld");
+    case xsTimedOut:
+      return QStringLiteral("got no answer from the handheld");
+    default:
+      return QString();
+  }
+}
+
+QString FailureText(const sXFerStatus& status) {
+  // A folder to make has no file name; its path names it.
+  const char* name = status.FileName[0] != '\0' ? status.FileName : status.DestDir;
+  return QStringLiteral("'%1' %2").arg(SnapshotText(name), FailureReason(status));
+}
+
+QString SnapshotText(const char* field) { return QString::fromLocal8Bit(field); }

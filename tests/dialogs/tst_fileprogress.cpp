@@ -1,0 +1,327 @@
+// The progress dialog: its form, the labels fed by snapshots, the speed measured on a
+// clock the test sets, its buttons, and the list of failed entries.
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "DialogTestSupport.h"
+#include "Fileprogress.h"
+#include "Gp32Comm.h"
+#include "ScriptedPlatform.h"
+#include "TransferFailure.h"
+
+struct ClockStep {
+  int Minute;
+  int Second;
+  int Hundredths;
+  std::uint32_t BytesLeft;
+};
+Q_DECLARE_METATYPE(QList<ClockStep>)
+
+namespace {
+QStringList RowTexts(const QTreeWidget& list, int row) {
+  QStringList texts;
+  for (int column = 0; column < list.columnCount(); ++column)
+    texts << list.topLevelItem(row)->text(column);
+  return texts;
+}
+
+QWidget* NextTabStop(QWidget* widget) {
+  do widget = widget->nextInFocusChain();
+  while ((widget->focusPolicy() & Qt::TabFocus) == 0);
+  return widget;
+}
+}  // namespace
+
+class FileProgressTest : public QObject {
+  Q_OBJECT
+
+  // The link is down: the engine's requests are dropped, which these tests do not need.
+  Gp32Comm Comm{std::make_unique<ScriptedPlatform>()};
+  TGPXFer XFer{&Comm};
+
+ private slots:
+  // The measurement outlives every dialog; the end of a run restarts it.
+  void init() {
+    TFileOpProgress dialog(nullptr, &XFer);
+    dialog.UpdateProgress(MakeSnapshot(xsQueueDone, 0));
+  }
+
+  void formAsDesigned() {
+    TFileOpProgress dialog(nullptr, &XFer);
+    QCOMPARE(dialog.objectName(), QStringLiteral("FileOpProgress"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("File Operation"));
+    QCOMPARE(dialog.size(), QSize(597, 282));
+    QCOMPARE(dialog.FromLbl->text(), QStringLiteral("From:"));
+    QCOMPARE(dialog.ToLbl->text(), QStringLiteral("To:"));
+    QCOMPARE(dialog.QueueRemainLbl->text(), QStringLiteral("Remaining in queue: "));
+    QCOMPARE(dialog.SpeedLbl->text(), QStringLiteral("Speed: "));
+    QCOMPARE(dialog.BlockSizeLbl->text(), QStringLiteral("Block size:"));
+    QCOMPARE(dialog.GroupBox1->title(), QStringLiteral("Failed Transfers"));
+    QCOMPARE(dialog.ProgressBar1->geometry(), QRect(8, 48, 577, 17));
+    QCOMPARE(dialog.AbortBtn->geometry(), QRect(440, 104, 73, 25));
+    QCOMPARE(dialog.BackgroundBtn->geometry(), QRect(520, 104, 73, 25));
+    QCOMPARE(dialog.ListView1->geometry(), QRect(8, 16, 569, 113));
+    const QTreeWidgetItem* header = dialog.ListView1->headerItem();
+    QCOMPARE(header->text(0), QStringLiteral("Source"));
+    QCOMPARE(header->text(3), QStringLiteral("Reason for failure"));
+    QCOMPARE(dialog.ListView1->columnWidth(3), 200);
+    QCOMPARE(dialog.ListView1->topLevelItemCount(), 0);
+    QCOMPARE(NextTabStop(dialog.AbortBtn), dialog.BackgroundBtn);
+    QCOMPARE(NextTabStop(dialog.BackgroundBtn), dialog.ListView1);
+    QCOMPARE(NextTabStop(dialog.ListView1), dialog.AbortBtn);
+  }
+
+  void speedLabels_data() {
+    QTest::addColumn<QList<ClockStep>>("steps");
+    QTest::addColumn<std::uint32_t>("blockSize");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("block");
+
+    const QString unmeasured = QStringLiteral("Speed: ");
+    const QString noBlock = QStringLiteral("Block size:");
+    QTest::newRow("first snapshot only samples")
+        << QList<ClockStep>{{0, 10, 0, 1000000}} << 16384u << unmeasured << noBlock;
+    QTest::newRow("wrap from 58.50 to 01.00")
+        << QList<ClockStep>{{0, 58, 50, 1000000}, {1, 1, 0, 700000}} << 0u
+        << QStringLiteral("Speed: 117Kb/sec") << QStringLiteral("Block Size: 0Kb");
+    QTest::newRow("0.3 s apart")
+        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 10, 30, 900000}} << 16384u << unmeasured
+        << noBlock;
+    QTest::newRow("exactly one second")
+        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 11, 0, 900000}} << 16384u << unmeasured
+        << noBlock;
+    QTest::newRow("measured from the sample, not the last update")
+        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 10, 30, 990000}, {0, 11, 50, 850000}}
+        << 16384u << QStringLiteral("Speed: 97Kb/sec") << QStringLiteral("Block Size: 16Kb");
+    QTest::newRow("block size 1023")
+        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 12, 0, 795200}} << 1023u
+        << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 0Kb");
+    QTest::newRow("a new entry restarts the measurement")
+        << QList<ClockStep>{{0, 10, 0, 1000}, {0, 12, 0, 500000}} << 2048u << unmeasured
+        << noBlock;
+    QTest::newRow("and measures from its first snapshot")
+        << QList<ClockStep>{{0, 10, 0, 1000}, {0, 12, 0, 500000}, {0, 14, 0, 295200}} << 2048u
+        << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 2Kb");
+    // After a wrap the sample's second is past 59; the next wrap must not read as a
+    // span of minus a minute, which would show a speed of 0.
+    QTest::newRow("a second minute wrap")
+        << QList<ClockStep>{{0, 58, 50, 10000000},
+                            {1, 1, 0, 9700000},
+                            {1, 59, 0, 3760800},
+                            {2, 0, 50, 3607200}}
+        << 65536u << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 64Kb");
+  }
+
+  void speedLabels() {
+    QFETCH(QList<ClockStep>, steps);
+    QFETCH(std::uint32_t, blockSize);
+    SetClock clock;
+    TFileOpProgress dialog(nullptr, &XFer);
+    for (const ClockStep& step : steps) {
+      clock.At(step.Minute, step.Second, step.Hundredths);
+      sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, step.BytesLeft, 10000000);
+      snapshot.BlockSize = blockSize;
+      dialog.UpdateProgress(snapshot);
+    }
+    QTEST(dialog.SpeedLbl->text(), "speed");
+    QTEST(dialog.BlockSizeLbl->text(), "block");
+  }
+
+  // A dialog sent to the background leaves its sample to the next run's dialog.
+  void sampleOutlivesTheDialog() {
+    SetClock clock;
+    {
+      TFileOpProgress first(nullptr, &XFer);
+      clock.At(0, 10, 0);
+      first.UpdateProgress(MakeSnapshot(xsStarted, 1000000));
+      first.BackgroundBtn->click();
+    }
+    TFileOpProgress second(nullptr, &XFer);
+    clock.At(0, 12, 0);
+    second.UpdateProgress(MakeSnapshot(xsSizeReceived, 795200));
+    QCOMPARE(second.SpeedLbl->text(), QStringLiteral("Speed: 100Kb/sec"));
+  }
+
+  void pathLines_data() {
+    QTest::addColumn<int>("sourceDirLength");
+    QTest::addColumn<int>("destDirLength");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("fromShown");
+    QTest::addColumn<bool>("toShown");
+
+    QTest::newRow("247 and 249 together are shown") << 239 << 241 << "SAVE.DAT" << true << true;
+    QTest::newRow("248 and 250 together are not") << 240 << 242 << "SAVE.DAT" << false << false;
+    QTest::newRow("short paths") << 10 << 12 << "SAVE.DAT" << true << true;
+    QTest::newRow("a folder to make has no name") << 10 << 12 << "" << true << true;
+  }
+
+  void pathLines() {
+    QFETCH(int, sourceDirLength);
+    QFETCH(int, destDirLength);
+    QFETCH(QString, fileName);
+    QFETCH(bool, fromShown);
+    QFETCH(bool, toShown);
+    const std::string sourceDir = std::string(sourceDirLength - 1, 'S') + "\\";
+    const std::string destDir = std::string(destDirLength - 1, 'D') + "/";
+    const std::string name = fileName.toStdString();
+    TFileOpProgress dialog(nullptr, &XFer);
+    dialog.UpdateProgress(MakeSnapshot(xsStarted, 10, 10, xkDownload, {sourceDir, destDir, name}));
+    QCOMPARE(dialog.FromLbl->text(),
+             fromShown ? QString::fromStdString("From: " + sourceDir + name) : QString());
+    QCOMPARE(dialog.ToLbl->text(),
+             toShown ? QString::fromStdString("To: " + destDir + name) : QString());
+  }
+
+  void progressAndQueue_data() {
+    QTest::addColumn<std::uint32_t>("total");
+    QTest::addColumn<std::uint32_t>("left");
+    QTest::addColumn<int>("queueCount");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("750 of 1000") << 1000u << 250u << 0 << 1000 << 750;
+    QTest::newRow("nothing to move yet") << 0u << 0u << 3 << 1 << 0;
+    QTest::newRow("beyond the bar's range") << 4000000000u << 1000000000u << 1 << 2000000000
+                                            << 1500000000;
+  }
+
+  void progressAndQueue() {
+    QFETCH(std::uint32_t, total);
+    QFETCH(std::uint32_t, left);
+    QFETCH(int, queueCount);
+    TFileOpProgress dialog(nullptr, &XFer);
+    sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, left, total);
+    snapshot.QueueCount = queueCount;
+    dialog.UpdateProgress(snapshot);
+    QCOMPARE(dialog.ProgressBar1->minimum(), 0);
+    QTEST(dialog.ProgressBar1->maximum(), "maximum");
+    QTEST(dialog.ProgressBar1->value(), "value");
+    QCOMPARE(dialog.QueueRemainLbl->text(), QStringLiteral("Remaining in queue: %1").arg(queueCount));
+  }
+
+  void finishedSnapshotClosesWithoutChangingLabels() {
+    TFileOpProgress dialog(nullptr, &XFer);
+    dialog.show();
+    dialog.UpdateProgress(MakeSnapshot(xsSizeReceived, 250, 1000));
+    const QString from = dialog.FromLbl->text();
+    dialog.UpdateProgress(MakeSnapshot(xsQueueDone, 0, 1000, xkUpload, {"a\\", "b\\", "OTHER"}));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), TFileOpProgress::BackgroundResult);
+    QCOMPARE(dialog.FromLbl->text(), from);
+    QCOMPARE(dialog.ProgressBar1->value(), 750);
+  }
+
+  void endsOfTheModalLoop_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("Background") << "background" << TFileOpProgress::BackgroundResult;
+    QTest::newRow("close box") << "close box" << int(QDialog::Rejected);
+  }
+
+  void endsOfTheModalLoop() {
+    QFETCH(QString, action);
+    TFileOpProgress dialog(nullptr, &XFer);
+    bool upAfterEscape = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      upAfterEscape = dialog.isVisible();
+      if (action == "background") dialog.BackgroundBtn->click();
+      else dialog.close();
+    });
+    QTEST(dialog.exec(), "result");
+    QVERIFY2(upAfterEscape, "the form has no cancel button");
+    QVERIFY(!dialog.isVisible());
+  }
+
+  void failedTransfers_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("download not created") << int(xsOpenFailed) << int(xkDownload)
+                                          << "'SAVE.DAT' could not be created on the PC";
+    QTest::newRow("download not written") << int(xsFileIoFailed) << int(xkDownload)
+                                          << "'SAVE.DAT' could not be written on the PC";
+    QTest::newRow("upload not opened") << int(xsOpenFailed) << int(xkUpload)
+                                       << "'SAVE.DAT' could not be opened on the PC";
+    QTest::newRow("upload not read") << int(xsFileIoFailed) << int(xkUpload)
+                                     << "'SAVE.DAT' could not be read on the PC";
+    QTest::newRow("cannot start")
+        << int(xsCannotStart) << int(xkDeleteFile)
+        << "'SAVE.DAT' could not be started: its name, path or size is not usable";
+    QTest::newRow("refused") << int(xsRefused) << int(xkUpload)
+                             << "'SAVE.DAT' was refused by the handheld";
+    QTest::newRow("failed on the handheld") << int(xsDeviceFailed) << int(xkUpload)
+                                            << "'SAVE.DAT' failed on the handheld";
+    QTest::newRow("unexpected answer ends a download")
+        << int(xsUnexpectedReply) << int(xkDownload)
+        << "'SAVE.DAT' got an unexpected answer from the handheld";
+    QTest::newRow("kind with a high bit") << int(xsFileIoFailed) << int(xkDownload | 0x80)
+                                          << "'SAVE.DAT' could not be written on the PC";
+    QTest::newRow("silent handheld") << int(xsTimedOut) << int(xkUpload)
+                                     << "'SAVE.DAT' got no answer from the handheld";
+    QTest::newRow("wrong acknowledgement: still waiting")
+        << int(xsUnexpectedReply) << int(xkMakeFolder) << QString();
+    QTest::newRow("run done") << int(xsQueueDone) << int(xkDownload) << QString();
+    QTest::newRow("size received") << int(xsSizeReceived) << int(xkDownload) << QString();
+    QTest::newRow("started") << int(xsStarted) << int(xkUpload) << QString();
+  }
+
+  void failedTransfers() {
+    QFETCH(int, status);
+    QFETCH(int, kind);
+    QFETCH(QString, failure);
+    const sXFerStatus snapshot = MakeSnapshot(std::uint8_t(status), 100, 1000, std::uint8_t(kind));
+    TFileOpProgress dialog(nullptr, &XFer);
+    dialog.show();
+    dialog.UpdateProgress(snapshot);
+    QCOMPARE(EndsEntryInFailure(snapshot), !failure.isEmpty());
+    if (failure.isEmpty()) {
+      QCOMPARE(dialog.ListView1->topLevelItemCount(), 0);
+      return;
+    }
+    QCOMPARE(FailureText(snapshot), failure);
+    QCOMPARE(dialog.ListView1->topLevelItemCount(), 1);
+    QCOMPARE(RowTexts(*dialog.ListView1, 0),
+             (QStringList{"gp:\\GAMES\\", "/home/user/", "SAVE.DAT", FailureReason(snapshot)}));
+  }
+
+  void folderFailureNamesTheFolder() {
+    const sXFerStatus snapshot =
+        MakeSnapshot(xsTimedOut, 0, 0, xkMakeFolder, {"/home/user/", "gp:\\GAMES\\NEW", ""});
+    QCOMPARE(FailureText(snapshot), QStringLiteral("'gp:\\GAMES\\NEW' got no answer from the handheld"));
+  }
+
+  // After a failed entry the next one opens a new dialog over the old one; the list
+  // goes on there. A dialog of a later run starts empty.
+  void failuresCarryIntoTheDialogOpenedOverIt() {
+    {
+      TFileOpProgress first(nullptr, &XFer);
+      first.show();
+      first.UpdateProgress(MakeSnapshot(xsStarted, 1000, 1000, xkUpload));
+      first.UpdateProgress(MakeSnapshot(xsOpenFailed, 1000, 1000, xkUpload));
+      TFileOpProgress over(nullptr, &XFer);
+      over.show();
+      over.UpdateProgress(MakeSnapshot(xsStarted, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
+      over.UpdateProgress(MakeSnapshot(xsRefused, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
+      QCOMPARE(over.ListView1->topLevelItemCount(), 2);
+      QCOMPARE(over.ListView1->topLevelItem(0)->text(3),
+               QStringLiteral("could not be opened on the PC"));
+      QCOMPARE(over.ListView1->topLevelItem(1)->text(2), QStringLiteral("NEXT"));
+      QCOMPARE(first.ListView1->topLevelItemCount(), 1);
+    }
+    TFileOpProgress later(nullptr, &XFer);
+    QCOMPARE(later.ListView1->topLevelItemCount(), 0);
+  }
+};
+
+QTEST_MAIN(FileProgressTest)
+#include "tst_fileprogress.moc"
