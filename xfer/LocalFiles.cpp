@@ -13,7 +13,12 @@ namespace {
 constexpr std::size_t StreamBufferSize = 64 * 1024;
 constexpr int TemporaryNameAttempts = 16;
 
-void UseLargeBuffer(std::FILE* file) { std::setvbuf(file, nullptr, _IOFBF, StreamBufferSize); }
+// The C library picks its own small buffer unless it is handed one.
+std::unique_ptr<char[]> LargeBufferFor(std::FILE* file) {
+  auto buffer = std::make_unique_for_overwrite<char[]>(StreamBufferSize);
+  std::setvbuf(file, buffer.get(), _IOFBF, StreamBufferSize);
+  return buffer;
+}
 
 // Hidden, so that the PC pane does not list a download that is still running.
 std::string TemporaryNameIn(const std::filesystem::path& folder) {
@@ -41,9 +46,11 @@ std::unique_ptr<TUploadSource> TUploadSource::Open(const std::string& path) {
     std::fclose(file);
     return nullptr;
   }
-  UseLargeBuffer(file);
   return std::unique_ptr<TUploadSource>(new TUploadSource(file, static_cast<std::uint64_t>(info.st_size)));
 }
+
+TUploadSource::TUploadSource(std::FILE* file, std::uint64_t size)
+    : File(file), FileSize(size), Buffer(LargeBufferFor(file)) {}
 
 TUploadSource::~TUploadSource() { std::fclose(File); }
 
@@ -67,14 +74,17 @@ std::unique_ptr<TDownloadTarget> TDownloadTarget::Create(const std::string& path
   std::FILE* file = CreateTemporaryIn(std::filesystem::path(targetPath).parent_path(), temporaryPath);
   if (file == nullptr) return nullptr;
   if (replaces) fchmod(fileno(file), existing.st_mode & 07777);
-  UseLargeBuffer(file);
   return std::unique_ptr<TDownloadTarget>(
       new TDownloadTarget(std::move(targetPath), std::move(temporaryPath), file, replaces));
 }
 
 TDownloadTarget::TDownloadTarget(std::string targetPath, std::string temporaryPath, std::FILE* file,
                                  bool replaces)
-    : TargetPath(std::move(targetPath)), TemporaryPath(std::move(temporaryPath)), File(file), Replaces(replaces) {}
+    : TargetPath(std::move(targetPath)),
+      TemporaryPath(std::move(temporaryPath)),
+      File(file),
+      Buffer(LargeBufferFor(file)),
+      Replaces(replaces) {}
 
 TDownloadTarget::~TDownloadTarget() {
   if (File != nullptr) std::fclose(File);

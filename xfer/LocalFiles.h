@@ -22,10 +22,11 @@ class TUploadSource {
   bool Read(std::uint8_t* buffer, std::size_t length);
 
  private:
-  TUploadSource(std::FILE* file, std::uint64_t size) : File(file), FileSize(size) {}
+  TUploadSource(std::FILE* file, std::uint64_t size);
 
   std::FILE* File;
   std::uint64_t FileSize;
+  std::unique_ptr<char[]> Buffer;
 };
 
 // A download in the making: the data goes into a temporary file in the target's
@@ -51,6 +52,7 @@ class TDownloadTarget {
   std::string TargetPath;
   std::string TemporaryPath;
   std::FILE* File;
+  std::unique_ptr<char[]> Buffer;
   bool Replaces;
   bool Committed = false;
 };

@@ -1,0 +1,156 @@
+// The whole PC side of a transfer (engine, link, dispatch) against the simulated
+// handheld, unpaced, in one process: one file up to the card and back down again.
+//
+//   quillmere-bench-transfer [MiB]     (256 by default)
+//
+// Prints download_MBps=, upload_MBps=, us_per_packet=, peak_rss_MiB= and, last,
+// transfer_MBps= (the lower of the two rates). MB are 10^6 bytes.
+
+#include <QCoreApplication>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Gp32Comm.h"
+#include "SimulatedHandheld.h"
+#include "gpxfer.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+constexpr std::uint64_t MiB = 1024 * 1024;
+constexpr const char* FileName = "BIG.BIN";
+
+// Streams pseudo-random bytes to disk, so that neither side can get away with
+// holding the file whole.
+void WriteSampleFile(const fs::path& path, std::uint64_t size) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::vector<std::uint64_t> chunk(MiB / sizeof(std::uint64_t));
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  for (std::uint64_t written = 0; written < size; written += MiB) {
+    for (std::uint64_t& word : chunk) {
+      state ^= state << 13;
+      state ^= state >> 7;
+      state ^= state << 17;
+      word = state;
+    }
+    std::fwrite(chunk.data(), MiB, 1, file);
+  }
+  std::fclose(file);
+}
+
+bool SameContents(const fs::path& a, const fs::path& b) {
+  std::FILE* first = std::fopen(a.c_str(), "rb");
+  std::FILE* second = std::fopen(b.c_str(), "rb");
+  bool same = first != nullptr && second != nullptr;
+  std::vector<char> left(MiB), right(MiB);
+  while (same) {
+    const std::size_t n = std::fread(left.data(), 1, MiB, first);
+    same = std::fread(right.data(), 1, MiB, second) == n && std::equal(left.begin(), left.begin() + n, right.begin());
+    if (n == 0) break;
+  }
+  if (first) std::fclose(first);
+  if (second) std::fclose(second);
+  return same;
+}
+
+struct Run {
+  double Seconds = 0;
+  std::uint64_t PacketsToPc = 0;
+  bool Succeeded = false;
+};
+
+// The main window's idle dispatch and status drain, without a window: the engine is
+// offered every packet first, and its snapshots are taken off as they come.
+Run Transfer(Gp32Comm& comm, TGPXFer& engine, const std::string& source, const std::string& dest,
+             std::uint8_t kind, std::uint32_t size) {
+  Run run;
+  const Clock::time_point start = Clock::now();
+  engine.AddTransfer(source, dest, std::string(FileName), kind, size);
+  std::uint8_t lastStatus = xsStarted;
+  while (engine.QueueLength() != 0 || !engine.StatusQueue.empty()) {
+    ReceivedPacketSlot& slot = comm.Poll();
+    if (slot.Packet != nullptr) {
+      ++run.PacketsToPc;
+      engine.HandlePacket(slot.Packet);
+      slot.Packet = nullptr;
+    }
+    while (!engine.StatusQueue.empty()) {
+      lastStatus = engine.StatusQueue.front()->Status;
+      engine.StatusQueue.pop_front();
+    }
+    if (!comm.Connected()) break;
+  }
+  run.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.Succeeded = lastStatus == xsQueueDone && comm.Connected();
+  return run;
+}
+
+double MBps(std::uint64_t bytes, double seconds) { return static_cast<double>(bytes) / 1e6 / seconds; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  const std::uint64_t mebibytes = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 256;
+  const std::uint64_t size = mebibytes * MiB;
+  if (size == 0 || size > 0xFFFFFFFFu) {
+    std::fprintf(stderr, "size must be 1 to 4095 MiB\n");
+    return 2;
+  }
+
+  const fs::path root = fs::temp_directory_path() / ("quillmere-bench-" + std::to_string(::getpid()));
+  const fs::path card = root / "card";
+  const fs::path pc = root / "pc";
+  const fs::path back = root / "back";
+  for (const fs::path& folder : {card, pc, back}) fs::create_directories(folder);
+  WriteSampleFile(pc / FileName, size);
+
+  SimulatedHandheldOptions options;
+  options.CardSize = size + 64 * MiB;
+  auto handheld = std::make_unique<SimulatedHandheld>(card, options);
+  SimulatedHandheld& sim = *handheld;
+  Gp32Comm comm(std::move(handheld));
+  comm.SetErrorSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  if (!comm.Connect()) {
+    std::fprintf(stderr, "the simulated handheld did not connect\n");
+    return 1;
+  }
+  TGPXFer engine(&comm);
+  const auto size32 = static_cast<std::uint32_t>(size);
+
+  const std::size_t sentBefore = sim.PacketsReceived();
+  const Run upload = Transfer(comm, engine, pc.string() + "/", "gp:\\", xkUpload, size32);
+  const Run download = Transfer(comm, engine, "gp:\\", back.string() + "/", xkDownload, size32);
+  const std::uint64_t packets = sim.PacketsReceived() - sentBefore + upload.PacketsToPc + download.PacketsToPc;
+
+  const bool intact = upload.Succeeded && download.Succeeded && SameContents(pc / FileName, card / FileName) &&
+                      SameContents(pc / FileName, back / FileName);
+  fs::remove_all(root);
+  if (!intact) {
+    std::fprintf(stderr, "the file did not make the round trip intact\n");
+    return 1;
+  }
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double downloadRate = MBps(size, download.Seconds);
+  const double uploadRate = MBps(size, upload.Seconds);
+  std::printf("file_MiB=%llu\n", static_cast<unsigned long long>(mebibytes));
+  std::printf("download_MBps=%.1f\n", downloadRate);
+  std::printf("upload_MBps=%.1f\n", uploadRate);
+  std::printf("us_per_packet=%.3f\n", (upload.Seconds + download.Seconds) * 1e6 / static_cast<double>(packets));
+  std::printf("peak_rss_MiB=%.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  std::printf("transfer_MBps=%.1f\n", std::min(downloadRate, uploadRate));
+  return 0;
+}
