@@ -1,0 +1,167 @@
+// The information dialog against the simulated handheld: keyed requests, the ids and
+// the version shown, and the dialog's place at the end of the dispatch chain.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "Gpinfo.h"
+#include "SimulatedLink.h"
+
+Q_DECLARE_METATYPE(HandheldId)
+Q_DECLARE_METATYPE(BiosVersion)
+
+namespace {
+const QString Retrieving = QStringLiteral("Retrieving...");
+
+HandheldId CountingId(std::uint8_t first) {
+  HandheldId id;
+  for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(first + i);
+  return id;
+}
+
+QString KeyOf(const Packet& request) {
+  return QString::fromLatin1(reinterpret_cast<const char*>(request.data() + 1), int(KeyLength));
+}
+
+bool ZeroFrom(const Packet& packet, std::size_t first) {
+  return std::all_of(packet.begin() + first, packet.end(), [](std::uint8_t b) { return b == 0; });
+}
+}  // namespace
+
+class GpInfoTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<SimulatedLink> Link;
+  std::unique_ptr<TGp32Info> Dialog;
+
+  bool PumpUntil(const std::function<bool()>& done) {
+    return Link->PumpUntil([this](const std::uint8_t* packet) { return Dialog->HandlePacket(packet); },
+                           done);
+  }
+
+  bool RunExchangeUntilVersion(const QString& version) {
+    return PumpUntil([&] { return Dialog->BIOSEdit->text() == version; });
+  }
+
+ private slots:
+  void init() {
+    Link = std::make_unique<SimulatedLink>();
+    QVERIFY(Link->Connect());
+    Link->Handheld->RecordPackets(true);
+    Dialog = std::make_unique<TGp32Info>(nullptr, &Link->Comm);
+  }
+
+  void cleanup() {
+    Dialog.reset();
+    Link.reset();
+  }
+
+  void formAsDesigned() {
+    QCOMPARE(Dialog->objectName(), QStringLiteral("Gp32Info"));
+    QCOMPARE(Dialog->windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(Dialog->size(), QSize(327, 111));
+    QCOMPARE(Dialog->Label1->text(), QStringLiteral("BIOS Version:"));
+    QCOMPARE(Dialog->Label2->pos(), QPoint(16, 48));
+    QCOMPARE(Dialog->Label3->text(), QStringLiteral("SMCID:"));
+    QCOMPARE(Dialog->PDUIDEdit->geometry(), QRect(88, 44, 233, 21));
+    for (QLineEdit* edit : {Dialog->BIOSEdit, Dialog->PDUIDEdit, Dialog->SMCIDEdit}) {
+      QCOMPARE(edit->text(), Retrieving);
+      QVERIFY(edit->isReadOnly());
+    }
+    QCOMPARE(Dialog->BIOSEdit->nextInFocusChain(), Dialog->PDUIDEdit);
+    QCOMPARE(Dialog->PDUIDEdit->nextInFocusChain(), Dialog->SMCIDEdit);
+  }
+
+  // Packets reach the dialog last; until it has been shown they pass by untouched.
+  void declinesPacketsUntilShown() {
+    const Packet packet = MakeCommandPacket(gpFolderEnd);
+    QVERIFY(!Dialog->HandlePacket(packet.data()));
+    QCOMPARE(Link->Handheld->PacketsReceived(), std::size_t{0});
+    Dialog->show();
+    Dialog->hide();
+    QVERIFY(Dialog->HandlePacket(packet.data()));
+  }
+
+  void exchange_data() {
+    QTest::addColumn<HandheldId>("unitId");
+    QTest::addColumn<HandheldId>("cardId");
+    QTest::addColumn<BiosVersion>("version");
+    QTest::addColumn<QString>("unitText");
+    QTest::addColumn<QString>("cardText");
+    QTest::addColumn<QString>("versionText");
+
+    QTest::newRow("counting ids, version 1.2.30")
+        << CountingId(0x00) << CountingId(0xF0) << BiosVersion{1, 2, 30}
+        << "000102030405060708090A0B0C0D0E0F"
+        << "F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF" << "1.2.30";
+    QTest::newRow("zero ids, widest version")
+        << HandheldId{} << CountingId(0xA0) << BiosVersion{255, 0, 7}
+        << "00000000000000000000000000000000"
+        << "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF" << "255.0.7";
+  }
+
+  void exchange() {
+    QFETCH(HandheldId, unitId);
+    QFETCH(HandheldId, cardId);
+    QFETCH(BiosVersion, version);
+    QFETCH(QString, versionText);
+    Link->Handheld->SetUnitId(unitId);
+    Link->Handheld->SetCardId(cardId);
+    Link->Handheld->SetBiosVersion(version);
+
+    Dialog->show();
+    QVERIFY(RunExchangeUntilVersion(versionText));
+    QTEST(Dialog->PDUIDEdit->text(), "unitText");
+    QTEST(Dialog->SMCIDEdit->text(), "cardText");
+
+    const std::vector<Packet>& sent = Link->Handheld->RecordedPackets();
+    QCOMPARE(sent.size(), std::size_t{3});
+    const QRegularExpression keyForm(QStringLiteral("^[0-9A-Z]{16}$"));
+    for (const auto& [request, opcode] : {std::pair{sent[0], gpGetPduId}, {sent[1], gpGetSmcId}}) {
+      QCOMPARE(request[0], std::uint8_t(opcode));
+      QVERIFY2(keyForm.match(KeyOf(request)).hasMatch(), qPrintable(KeyOf(request)));
+      QVERIFY(ZeroFrom(request, 1 + KeyLength));
+    }
+    QCOMPARE(sent[2], MakeCommandPacket(gpGetBiosVersion));
+
+    // Idle now: every packet is still taken, and nothing changes.
+    const QString unitShown = Dialog->PDUIDEdit->text();
+    const Packet stray = MakeValuePacket(0xFFFFFFFF);
+    QVERIFY(Dialog->HandlePacket(stray.data()));
+    QCOMPARE(Dialog->PDUIDEdit->text(), unitShown);
+    QCOMPARE(Dialog->BIOSEdit->text(), versionText);
+    QCOMPARE(Link->Handheld->PacketsReceived(), std::size_t{3});
+  }
+
+  // Showing again asks afresh; the earlier values stay until the new answers arrive.
+  void showingAgainRestartsTheExchange() {
+    Link->Handheld->SetUnitId(CountingId(0x10));
+    Link->Handheld->SetBiosVersion({1, 2, 30});
+    Dialog->show();
+    QVERIFY(RunExchangeUntilVersion(QStringLiteral("1.2.30")));
+    Dialog->hide();
+
+    Link->Handheld->SetUnitId(CountingId(0x20));
+    Link->Handheld->SetBiosVersion({2, 0, 1});
+    Dialog->show();
+    QCOMPARE(Dialog->PDUIDEdit->text(), QStringLiteral("101112131415161718191A1B1C1D1E1F"));
+    QCOMPARE(Dialog->BIOSEdit->text(), QStringLiteral("1.2.30"));
+    QVERIFY(RunExchangeUntilVersion(QStringLiteral("2.0.1")));
+    QCOMPARE(Dialog->PDUIDEdit->text(), QStringLiteral("202122232425262728292A2B2C2D2E2F"));
+    QCOMPARE(Link->Handheld->RecordedPackets()[3][0], std::uint8_t(gpGetPduId));
+  }
+
+  // Closed before the answers are in, the exchange still runs to its end.
+  void answersLandAfterTheDialogIsClosed() {
+    Link->Handheld->SetBiosVersion({1, 2, 30});
+    Dialog->show();
+    Dialog->close();
+    QVERIFY(RunExchangeUntilVersion(QStringLiteral("1.2.30")));
+    QCOMPARE(Dialog->SMCIDEdit->text().size(), 32);
+  }
+};
+
+QTEST_MAIN(GpInfoTest)
+#include "tst_gpinfo.moc"
