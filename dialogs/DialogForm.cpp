@@ -5,7 +5,14 @@
 
 namespace {
 constexpr int DialogFontPixelSize = 11;
-}
+
+// The forms were laid out for a narrow sans-serif face; a wide one would make the
+// labels run into the edits. The first of these that is installed is taken.
+const QStringList DialogFontFamilies = {
+    QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+    QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
+    QStringLiteral("Helvetica")};
+}  // namespace
 
 TFixedDialog::TFixedDialog(QWidget* owner, const QString& objectName, const QString& caption,
                            const QSize& clientSize)
@@ -15,6 +22,7 @@ TFixedDialog::TFixedDialog(QWidget* owner, const QString& objectName, const QStr
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   QFont dialogFont = font();
+  dialogFont.setFamilies(DialogFontFamilies);
   dialogFont.setPixelSize(DialogFontPixelSize);
   setFont(dialogFont);
   setFixedSize(clientSize);

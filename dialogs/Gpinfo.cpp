@@ -13,6 +13,12 @@
 namespace {
 const QString RetrievingText = QStringLiteral("Retrieving...");
 
+// An id that runs past the edit still shows from its first digit.
+void ShowFromStart(QLineEdit& edit, const QString& text) {
+  edit.setText(text);
+  edit.setCursorPosition(0);
+}
+
 QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, const QRect& bounds) {
   auto* edit = new QLineEdit(RetrievingText, parent);
   edit->setObjectName(QLatin1String(name));
@@ -85,18 +91,18 @@ bool TGp32Info::HandlePacket(const std::uint8_t* received) {
   switch (Step) {
     case ifAwaitPduId:
       ApplyKey(packet);
-      PDUIDEdit->setText(HexText(packet));
+      ShowFromStart(*PDUIDEdit, HexText(packet));
       Step = ifAwaitSmcId;
       SendKeyedRequest(gpGetSmcId);
       break;
     case ifAwaitSmcId:
       ApplyKey(packet);
-      SMCIDEdit->setText(HexText(packet));
+      ShowFromStart(*SMCIDEdit, HexText(packet));
       Step = ifAwaitBiosVersion;
       Comm->SendCommand(gpGetBiosVersion);
       break;
     case ifAwaitBiosVersion:
-      BIOSEdit->setText(VersionText(packet));
+      ShowFromStart(*BIOSEdit, VersionText(packet));
       Step = ifIdle;
       break;
     default:
