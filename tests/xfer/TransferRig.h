@@ -1,0 +1,115 @@
+#pragma once
+// The transfer engine on a link to the simulated handheld, with a temporary PC folder,
+// driven as the main window drives it: every received packet goes to the engine, and
+// its snapshots are taken off the status queue.
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SimulatedLink.h"
+#include "TimeOfDay.h"
+#include "gpxfer.h"
+
+inline std::vector<char> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<char>& bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Bytes that differ from one position to the next, so that a shifted or repeated
+// packet shows.
+inline std::vector<char> SampleBytes(std::size_t size) {
+  std::vector<char> bytes(size);
+  std::uint32_t state = 2463534242u;
+  for (char& byte : bytes) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    byte = static_cast<char>(state);
+  }
+  return bytes;
+}
+
+// Names everything a folder holds, hidden entries included.
+inline std::vector<std::string> FolderContents(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  return names;
+}
+
+class TransferRig {
+ public:
+  TransferRig() { Link.Connect(); }
+
+  std::string PcFolder() const { return PcDir.path().toStdString() + "/"; }
+  std::filesystem::path PcPath(const std::string& name) const { return PcFolder() + name; }
+  std::filesystem::path CardPath(const std::string& name) const { return Link.CardPath() / name; }
+  SimulatedHandheld& Handheld() { return *Link.Handheld; }
+
+  // Runs the link until the engine's queue is empty.
+  bool RunUntilIdle(int timeoutMs = 5000) {
+    return Link.PumpUntil([this](const std::uint8_t* packet) { return Engine.HandlePacket(packet); },
+                          [this] { return Engine.QueueLength() == 0; }, timeoutMs);
+  }
+  // Runs the link for a while, whatever the engine does.
+  void PumpFor(int ms) {
+    Link.PumpUntil([this](const std::uint8_t* packet) { return Engine.HandlePacket(packet); },
+                   [] { return false; }, ms);
+  }
+  // Also lets the last packets the engine queued reach the handheld.
+  void Settle() {
+    RunUntilIdle();
+    PumpFor(30);
+  }
+
+  std::vector<sXFerStatus> TakeSnapshots() {
+    std::vector<sXFerStatus> taken;
+    while (!Engine.StatusQueue.empty()) {
+      taken.push_back(*Engine.StatusQueue.front());
+      Engine.StatusQueue.pop_front();
+    }
+    return taken;
+  }
+  QList<int> TakeCodes() {
+    QList<int> codes;
+    for (const sXFerStatus& status : TakeSnapshots()) codes << status.Status;
+    return codes;
+  }
+
+  SimulatedLink Link;
+  TGPXFer Engine{&Link.Comm};
+  QTemporaryDir PcDir;
+};
+
+// The time of day the engine reads, in hundredths since midnight: first the given
+// readings, then each one `step` after the one before.
+class ScriptedClock {
+ public:
+  ScriptedClock(QList<int> readings, int step) : Readings(std::move(readings)), Step(step) {
+    Previous = SetTimeOfDaySource([this] { return Next(); });
+  }
+  ~ScriptedClock() { SetTimeOfDaySource(std::move(Previous)); }
+  ScriptedClock(const ScriptedClock&) = delete;
+  ScriptedClock& operator=(const ScriptedClock&) = delete;
+
+ private:
+  TimeOfDay Next() {
+    Now = Readings.isEmpty() ? Now + Step : Readings.takeFirst();
+    return TimeOfDay{static_cast<std::uint8_t>(Now / 6000 % 60), static_cast<std::uint8_t>(Now / 360000 % 24),
+                     static_cast<std::uint8_t>(Now % 100), static_cast<std::uint8_t>(Now / 100 % 60)};
+  }
+
+  QList<int> Readings;
+  int Step;
+  int Now = 0;
+  TimeOfDaySource Previous;
+};

@@ -1,0 +1,129 @@
+// Downloads from the simulated handheld: files arrive whole and byte for byte, and a
+// download that fails leaves the PC folder as it was.
+
+#include <QtTest>
+
+#include <filesystem>
+#include <string>
+
+#include "TransferRig.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string Name = "GAME.GXB";
+
+// The first byte of each packet the PC sent.
+QList<int> Opcodes(const std::vector<Packet>& packets) {
+  QList<int> opcodes;
+  for (const Packet& packet : packets) opcodes << packet[0];
+  return opcodes;
+}
+}  // namespace
+
+class TestXferDownload : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void downloadsWholeFile_data();
+  void downloadsWholeFile();
+  void failedDownloadLeavesEarlierFile_data();
+  void failedDownloadLeavesEarlierFile();
+  void completeDownloadReplacesEarlierFile();
+};
+
+void TestXferDownload::downloadsWholeFile_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<int>("blocks");
+  QTest::newRow("empty") << 0 << 1;
+  QTest::newRow("one packet") << 256 << 1;
+  QTest::newRow("several blocks") << 100000 << 13;
+}
+
+void TestXferDownload::downloadsWholeFile() {
+  QFETCH(int, size);
+  QFETCH(int, blocks);
+
+  TransferRig rig;
+  const std::vector<char> contents = SampleBytes(size);
+  WriteFileBytes(rig.CardPath(Name), contents);
+  rig.Handheld().RecordPackets(true);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, size);
+  rig.Settle();
+
+  QCOMPARE(FileBytes(rig.PcPath(Name)), contents);
+  QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
+
+  // One snapshot at the end of every block but the last, each with what is left.
+  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  QCOMPARE(int(snapshots.size()), blocks + 2);
+  QCOMPARE(int(snapshots.front().Status), int(xsStarted));
+  for (int block = 1; block < blocks; ++block) {
+    QCOMPARE(int(snapshots[block + 1].Status), int(xsSizeReceived));
+    QCOMPARE(snapshots[block + 1].BytesLeft, std::uint32_t(size - block * DownloadBlockLength));
+  }
+  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
+  QCOMPARE(snapshots.back().BytesLeft, 0u);
+
+  // Every data packet is acknowledged; the last one is followed by the end message.
+  const std::vector<Packet> sent = rig.Handheld().RecordedPackets();
+  const QList<int> opcodes = Opcodes(sent);
+  QCOMPARE(sent[1], *MakeStringPacket("gp:\\" + Name));
+  QCOMPARE(opcodes.first(), int(gpDownloadFile));
+  QCOMPARE(opcodes.count(gpDownloadNextBlock), blocks);
+  QCOMPARE(opcodes.count(gpDownloadBlockData), blocks);
+  QCOMPARE(opcodes.count(gpNext), std::max(1, (size + 255) / 256));
+  QCOMPARE(opcodes.mid(opcodes.size() - 2), QList<int>({gpNext, gpDownloadDone}));
+}
+
+void TestXferDownload::failedDownloadLeavesEarlierFile_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QList<int>>("lastCodes");
+  QTest::newRow("handheld falls silent") << "silent" << QList<int>({xsTimedOut, xsQueueDone});
+  QTest::newRow("handheld drops off the bus") << "unplugged" << QList<int>({xsTimedOut, xsQueueDone});
+  QTest::newRow("block longer than the file") << "overlong" << QList<int>({xsUnexpectedReply, xsQueueDone});
+}
+
+// Part of the new file had arrived when the download failed: none of it shows.
+void TestXferDownload::failedDownloadLeavesEarlierFile() {
+  QFETCH(QString, fault);
+  QFETCH(QList<int>, lastCodes);
+
+  TransferRig rig;
+  WriteFileBytes(rig.CardPath(Name), SampleBytes(20000));
+  const std::vector<char> earlier = {'k', 'e', 'e', 'p'};
+  WriteFileBytes(rig.PcPath(Name), earlier);
+  const int packetsIntoSecondBlock = 2 + 2 + 32 * 2 + 2 + 10;
+  if (fault == "silent") rig.Handheld().StaySilentFromPacket(packetsIntoSecondBlock);
+  if (fault == "unplugged") rig.Handheld().DropOffBusAfterPacket(packetsIntoSecondBlock);
+  if (fault == "overlong") rig.Handheld().SendMoreDataThanAnnounced(100);
+
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 20000);
+  if (!rig.RunUntilIdle(200))
+    for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
+
+  const QList<int> codes = rig.TakeCodes();
+  QCOMPARE(codes.mid(codes.size() - 2), lastCodes);
+  QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
+  QCOMPARE(FileBytes(rig.PcPath(Name)), earlier);
+}
+
+// The new file takes the earlier one's place, and its access rights.
+void TestXferDownload::completeDownloadReplacesEarlierFile() {
+  TransferRig rig;
+  const std::vector<char> contents = SampleBytes(3000);
+  WriteFileBytes(rig.CardPath(Name), contents);
+  WriteFileBytes(rig.PcPath(Name), SampleBytes(9000));
+  const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(rig.PcPath(Name), rights);
+
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
+  QCOMPARE(FileBytes(rig.PcPath(Name)), contents);
+  QCOMPARE(fs::status(rig.PcPath(Name)).permissions(), rights);
+  QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
+}
+
+QTEST_GUILESS_MAIN(TestXferDownload)
+#include "test_xfer_download.moc"

@@ -1,0 +1,320 @@
+// The transfer queue against the simulated handheld: start failures, the order of
+// snapshots, abort, the watchdog, and the make-folder and delete exchanges.
+
+#include <QtTest>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "TransferRig.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const QString PcFolderMark = "<pc>";
+
+// A null text stands for an absent one; the PC folder mark for the rig's PC folder.
+std::optional<std::string> EntryText(const QString& text, const TransferRig& rig) {
+  if (text.isNull()) return std::nullopt;
+  QString filled = text;
+  filled.replace(PcFolderMark, QString::fromStdString(rig.PcFolder()));
+  return filled.toStdString();
+}
+
+QString Repeated(char c, int count) { return QString(count, QChar(c)); }
+
+std::string SnapshotName(const sXFerStatus& status) { return status.FileName; }
+}  // namespace
+
+class TestXferQueue : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startFailure_data();
+  void startFailure();
+  void pcPathLimit_data();
+  void pcPathLimit();
+  void secondOfThreeFailsToStart();
+  void abortDropsWaitingEntries();
+  void watchdogEndsSilentDownloadOfThree();
+  void watchdogStopsWhenQueueRunsEmpty();
+  void unacknowledgedMakeFolderTimesOut();
+  void packetDeclinedWhileIdle();
+  void longTextsShowEmpty();
+  void makeFolderSendsFullPath();
+  void deletesGoOneAtATime();
+  void wrongAcknowledgementKeepsWaiting();
+};
+
+void TestXferQueue::startFailure_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<QString>("dest");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("code");
+
+  const QString card = "gp:\\";
+  const QString pc = PcFolderMark;
+  const QString none;
+  QTest::newRow("download, no name") << int(xkDownload) << card << pc << none << int(xsCannotStart);
+  QTest::newRow("download, empty name") << int(xkDownload) << card << pc << "" << int(xsCannotStart);
+  QTest::newRow("download, name .") << int(xkDownload) << card << pc << "." << int(xsCannotStart);
+  QTest::newRow("download, name ..") << int(xkDownload) << card << pc << ".." << int(xsCannotStart);
+  QTest::newRow("download, name with /") << int(xkDownload) << card << pc << "../ESCAPE" << int(xsCannotStart);
+  QTest::newRow("download, name with \\") << int(xkDownload) << card << pc << "..\\ESCAPE" << int(xsCannotStart);
+  QTest::newRow("download, handheld path of 255")
+      << int(xkDownload) << card + Repeated('A', 247) + "\\" << pc << "GAME.GXB" << int(xsCannotStart);
+  QTest::newRow("download onto a folder") << int(xkDownload) << card << pc << "TAKEN" << int(xsOpenFailed);
+  QTest::newRow("upload, no name") << int(xkUpload) << pc << card << none << int(xsCannotStart);
+  QTest::newRow("upload, missing file") << int(xkUpload) << pc << card << "MISSING.BIN" << int(xsOpenFailed);
+  QTest::newRow("upload of 4 GiB") << int(xkUpload) << pc << card << "HUGE.BIN" << int(xsCannotStart);
+  QTest::newRow("upload of a folder") << int(xkUpload) << pc << card << "TAKEN" << int(xsOpenFailed);
+  QTest::newRow("upload, handheld folder of 255")
+      << int(xkUpload) << pc << card + Repeated('A', 250) + "\\" << "SMALL.BIN" << int(xsCannotStart);
+  QTest::newRow("make folder, no path") << int(xkMakeFolder) << pc << none << none << int(xsCannotStart);
+  QTest::newRow("make folder, path of 255")
+      << int(xkMakeFolder) << pc << card + Repeated('A', 251) << none << int(xsCannotStart);
+  QTest::newRow("delete file, no name") << int(xkDeleteFile) << none << card << none << int(xsCannotStart);
+  QTest::newRow("delete folder, path of 255")
+      << int(xkDeleteFolder) << none << card + Repeated('A', 247) + "\\" << "FOLDER" << int(xsCannotStart);
+  QTest::newRow("unknown kind") << 5 << card << pc << "GAME.GXB" << int(xsCannotStart);
+}
+
+// A lone entry that cannot start gives its start and its failure, sends nothing,
+// creates nothing and leaves the engine idle.
+void TestXferQueue::startFailure() {
+  QFETCH(int, kind);
+  QFETCH(QString, source);
+  QFETCH(QString, dest);
+  QFETCH(QString, name);
+  QFETCH(int, code);
+
+  TransferRig rig;
+  fs::create_directory(rig.PcPath("TAKEN"));
+  WriteFileBytes(rig.PcPath("SMALL.BIN"), SampleBytes(10));
+  // Sparse: its size does not fit the protocol's 32 bits, its low word is 10.
+  WriteFileBytes(rig.PcPath("HUGE.BIN"), {});
+  fs::resize_file(rig.PcPath("HUGE.BIN"), (std::uint64_t{1} << 32) + 10);
+  WriteFileBytes(rig.CardPath("GAME.GXB"), SampleBytes(10));
+  const auto pcBefore = FolderContents(rig.PcFolder());
+  const auto cardBefore = FolderContents(rig.Link.CardPath());
+  const std::size_t sentBefore = rig.Handheld().PacketsReceived();
+
+  rig.Engine.AddTransfer(EntryText(source, rig), EntryText(dest, rig), EntryText(name, rig),
+                         static_cast<std::uint8_t>(kind), 10);
+
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, code}));
+  QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
+  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
+  QVERIFY(!rig.Engine.WatchdogRunning());
+  rig.PumpFor(20);
+  QCOMPARE(rig.Handheld().PacketsReceived(), sentBefore);
+  QCOMPARE(FolderContents(rig.PcFolder()), pcBefore);
+  QVERIFY(!fs::exists(rig.PcFolder() + "../ESCAPE"));
+  QCOMPARE(FolderContents(rig.Link.CardPath()), cardBefore);
+}
+
+void TestXferQueue::pcPathLimit_data() {
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QList<int>>("codes");
+  QTest::newRow("254 starts") << 254 << QList<int>({xsStarted, xsSizeReceived, xsQueueDone});
+  QTest::newRow("255 does not") << 255 << QList<int>({xsStarted, xsCannotStart});
+}
+
+void TestXferQueue::pcPathLimit() {
+  QFETCH(int, length);
+  QFETCH(QList<int>, codes);
+
+  TransferRig rig;
+  const std::string name = "GAME.GXB";
+  WriteFileBytes(rig.CardPath(name), SampleBytes(300));
+  const std::size_t folderNameLength = length - rig.PcFolder().size() - name.size() - 1;
+  const std::string folder = rig.PcFolder() + std::string(folderNameLength, 'd') + "/";
+  fs::create_directory(folder);
+  QCOMPARE(folder.size() + name.size(), std::size_t(length));
+
+  rig.Engine.AddTransfer("gp:\\", folder, name, xkDownload, 300);
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.TakeCodes(), codes);
+  QCOMPARE(fs::exists(folder + name), codes.last() == xsQueueDone);
+}
+
+// The queue goes on past an entry that cannot start, and the count of waiting
+// entries stays true.
+void TestXferQueue::secondOfThreeFailsToStart() {
+  TransferRig rig;
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\FIRST"), std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::nullopt, std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\THIRD"), std::nullopt, xkMakeFolder, 0);
+  QCOMPARE(rig.Engine.QueueLength(), std::size_t{3});
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted}));
+
+  QVERIFY(rig.RunUntilIdle());
+  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  QList<int> codes, queueCounts;
+  QStringList folders;
+  for (const sXFerStatus& status : snapshots) {
+    codes << status.Status;
+    queueCounts << status.QueueCount;
+    folders << status.DestDir;
+  }
+  QCOMPARE(codes, QList<int>({xsStarted, xsCannotStart, xsStarted, xsQueueDone}));
+  QCOMPARE(queueCounts, QList<int>({1, 1, 0, 0}));
+  QCOMPARE(folders, QStringList({"", "", "gp:\\THIRD", "gp:\\THIRD"}));
+  QVERIFY(fs::is_directory(rig.CardPath("FIRST")));
+  QVERIFY(fs::is_directory(rig.CardPath("THIRD")));
+}
+
+// The running entry ends normally; the waiting ones go without a word.
+void TestXferQueue::abortDropsWaitingEntries() {
+  TransferRig rig;
+  for (const char* folder : {"gp:\\ONE", "gp:\\TWO", "gp:\\THREE"})
+    rig.Engine.AddTransfer(rig.PcFolder(), std::string(folder), std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AbortTransfers();
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QVERIFY(fs::is_directory(rig.CardPath("ONE")));
+  QVERIFY(!fs::exists(rig.CardPath("TWO")));
+  QVERIFY(!fs::exists(rig.CardPath("THREE")));
+
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\FOUR"), std::nullopt, xkMakeFolder, 0);
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QVERIFY(fs::is_directory(rig.CardPath("FOUR")));
+}
+
+// Fifteen silent ticks end the running download and report every waiting one; the
+// file that was there before the download is left as it was.
+void TestXferQueue::watchdogEndsSilentDownloadOfThree() {
+  TransferRig rig;
+  const std::vector<std::string> names = {"ONE.BIN", "TWO.BIN", "THREE.BIN"};
+  for (const std::string& name : names) WriteFileBytes(rig.CardPath(name), SampleBytes(100000));
+  const std::vector<char> earlier = SampleBytes(77);
+  WriteFileBytes(rig.PcPath("ONE.BIN"), earlier);
+
+  rig.Handheld().StaySilentFromPacket(40);
+  for (const std::string& name : names)
+    rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
+  rig.PumpFor(100);
+  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stDownload);
+  rig.TakeSnapshots();
+
+  for (int tick = 1; tick < 15; ++tick) rig.Engine.WatchdogTimer();
+  QVERIFY(rig.Engine.StatusQueue.empty());
+  rig.Engine.WatchdogTimer();
+
+  QList<int> codes;
+  std::vector<std::string> reported;
+  for (const sXFerStatus& status : rig.TakeSnapshots()) {
+    codes << status.Status;
+    reported.push_back(SnapshotName(status));
+  }
+  QCOMPARE(codes, QList<int>({xsTimedOut, xsTimedOut, xsTimedOut, xsQueueDone}));
+  QCOMPARE(std::vector<std::string>(reported.begin(), reported.end() - 1), names);
+  QVERIFY(!rig.Engine.WatchdogRunning());
+  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
+  QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
+  QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({"ONE.BIN"}));
+  QCOMPARE(FileBytes(rig.PcPath("ONE.BIN")), earlier);
+}
+
+// No false time-out after a run that went well.
+void TestXferQueue::watchdogStopsWhenQueueRunsEmpty() {
+  TransferRig rig;
+  WriteFileBytes(rig.CardPath("GAME.GXB"), SampleBytes(5000));
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("GAME.GXB"), xkDownload, 5000);
+  QVERIFY(rig.Engine.WatchdogRunning());
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
+  QVERIFY(!rig.Engine.WatchdogRunning());
+}
+
+// A make-folder the handheld never acknowledges must not hold the queue for ever.
+void TestXferQueue::unacknowledgedMakeFolderTimesOut() {
+  TransferRig rig;
+  rig.Handheld().StaySilentFromPacket(1);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\NEW"), std::nullopt, xkMakeFolder, 0);
+  rig.PumpFor(30);
+  QVERIFY(rig.Engine.WatchdogRunning());
+  for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsTimedOut, xsQueueDone}));
+  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
+  QVERIFY(!rig.Engine.WatchdogRunning());
+}
+
+void TestXferQueue::packetDeclinedWhileIdle() {
+  TransferRig rig;
+  const Packet acknowledgement = MakeCommandPacket(gpMakeFolderDone);
+  QVERIFY(!rig.Engine.HandlePacket(acknowledgement.data()));
+  QVERIFY(rig.Engine.StatusQueue.empty());
+}
+
+void TestXferQueue::longTextsShowEmpty() {
+  TransferRig rig;
+  const std::string shown(254, 's');
+  const std::string hidden(255, 'h');
+  rig.Engine.AddTransfer(shown, std::string("gp:\\NEW"), std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AddTransfer(hidden, std::string("gp:\\OTHER"), std::nullopt, xkMakeFolder, 0);
+  QVERIFY(rig.RunUntilIdle());
+  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  QCOMPARE(snapshots.size(), std::size_t{3});
+  QCOMPARE(std::string(snapshots[0].SourceDir), shown);
+  QCOMPARE(std::string(snapshots[1].SourceDir), std::string());
+  QCOMPARE(std::string(snapshots[1].DestDir), std::string("gp:\\OTHER"));
+}
+
+void TestXferQueue::makeFolderSendsFullPath() {
+  TransferRig rig;
+  fs::create_directory(rig.CardPath("GAMES"));
+  rig.Handheld().RecordPackets(true);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\GAMES\\NEW"), std::nullopt, xkMakeFolder, 0);
+  QVERIFY(rig.RunUntilIdle());
+
+  const std::vector<Packet> sent = rig.Handheld().RecordedPackets();
+  QCOMPARE(sent.size(), std::size_t{2});
+  QCOMPARE(sent[0], MakeCommandPacket(gpMakeFolder));
+  QCOMPARE(sent[1], *MakeStringPacket("gp:\\GAMES\\NEW"));
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QVERIFY(fs::is_directory(rig.CardPath("GAMES") / "NEW"));
+}
+
+// Each request waits for the acknowledgement of the one before.
+void TestXferQueue::deletesGoOneAtATime() {
+  TransferRig rig;
+  fs::create_directory(rig.CardPath("OLD"));
+  WriteFileBytes(rig.CardPath("A.BIN"), SampleBytes(10));
+  WriteFileBytes(rig.CardPath("B.BIN"), SampleBytes(10));
+  rig.Handheld().RecordPackets(true);
+
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("A.BIN"), xkDeleteFile, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), xkDeleteFolder, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("B.BIN"), xkDeleteFile, 0);
+  QCOMPARE(rig.Handheld().RecordedPackets(), std::vector<Packet>({MakeCommandPacket(gpDeleteFile)}));
+
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.Handheld().RecordedPackets(),
+           std::vector<Packet>({MakeCommandPacket(gpDeleteFile), *MakeStringPacket("gp:\\A.BIN"),
+                                MakeCommandPacket(gpDeleteFolder), *MakeStringPacket("gp:\\OLD"),
+                                MakeCommandPacket(gpDeleteFile), *MakeStringPacket("gp:\\B.BIN")}));
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsStarted, xsStarted, xsQueueDone}));
+  QVERIFY(FolderContents(rig.Link.CardPath()).empty());
+}
+
+void TestXferQueue::wrongAcknowledgementKeepsWaiting() {
+  TransferRig rig;
+  fs::create_directory(rig.CardPath("OLD"));
+  rig.Handheld().AnswerNextWith(MakeCommandPacket(gpDeleteFileDone));
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), xkDeleteFolder, 0);
+  QVERIFY(!rig.RunUntilIdle(100));
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsUnexpectedReply}));
+  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stDeleteFolder);
+
+  const Packet acknowledgement = MakeCommandPacket(gpDeleteFolderDone);
+  QVERIFY(rig.Engine.HandlePacket(acknowledgement.data()));
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsQueueDone}));
+  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
+}
+
+QTEST_GUILESS_MAIN(TestXferQueue)
+#include "test_xfer_queue.moc"
