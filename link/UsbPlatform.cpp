@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <string_view>
 
@@ -12,8 +13,10 @@
 #include "UsbHandheld.h"
 
 namespace {
-// How long one round of waiting for a cancelled transfer may block.
-constexpr timeval CancelWaitSlice{0, 100 * 1000};
+// A cancelled transfer comes back at once. Should one not, closing its device ends
+// it in the kernel, so the wait need not go on for ever.
+constexpr std::chrono::milliseconds CancelWaitLimit{1000};
+constexpr timeval CancelWaitSlice{0, 50 * 1000};
 
 std::string BusAndAddress(libusb_device* device, const char* format) {
   char text[64];
@@ -40,7 +43,20 @@ bool IsInbound(std::uint8_t endpoint) {
 }
 }  // namespace
 
-// An opened handheld with its interface claimed; released and closed with it.
+// One endpoint with its one transfer. The buffer is the pipe's own, so a transfer
+// never writes into memory that its caller may already have given up.
+struct UsbPlatform::Pipe {
+  UsbPlatform::Device* Owner = nullptr;
+  std::uint8_t Endpoint = 0;
+  std::unique_ptr<libusb_transfer, TransferDeleter> Transfer;
+  Packet Buffer{};
+  std::uint8_t* Reader = nullptr;  // where a completed read is handed over
+  bool InFlight = false;
+  std::optional<TransferOutcome> Done;
+};
+
+// An opened handheld with its interface claimed. Closing it ends in the kernel any
+// transfer still in flight, so its pipes are freed only after that.
 struct UsbPlatform::Device {
   Device(libusb_device_handle* handle, HandheldInterface handheld, std::string path)
       : Handle(handle), Interface(std::move(handheld)), Path(std::move(path)) {}
@@ -54,18 +70,7 @@ struct UsbPlatform::Device {
   libusb_device_handle* const Handle;
   const HandheldInterface Interface;
   const std::string Path;
-};
-
-// One endpoint with its one transfer. The buffer is the pipe's own, so a transfer
-// never writes into memory that its caller may already have given up.
-struct UsbPlatform::Pipe {
-  UsbPlatform::Device* Owner = nullptr;  // null once its device is closed
-  std::uint8_t Endpoint = 0;
-  std::unique_ptr<libusb_transfer, TransferDeleter> Transfer;
-  Packet Buffer{};
-  std::uint8_t* Reader = nullptr;  // where a completed read is handed over
-  bool InFlight = false;
-  std::optional<TransferOutcome> Done;
+  std::vector<std::unique_ptr<Pipe>> Pipes;
 };
 
 void UsbPlatform::TransferDeleter::operator()(libusb_transfer* transfer) const {
@@ -83,7 +88,6 @@ UsbPlatform::UsbPlatform(NoticeSink notice) : Notice(std::move(notice)) {
 UsbPlatform::~UsbPlatform() {
   WakeDescriptorsChanged = nullptr;
   while (!Devices.empty()) CloseDevice(Devices.begin()->first);
-  Pipes.clear();
   if (Context == nullptr) return;
   libusb_set_pollfd_notifiers(Context, nullptr, nullptr, nullptr);
   libusb_exit(Context);
@@ -138,7 +142,8 @@ PlatformHandle UsbPlatform::OpenPipe(const std::string& pipePath) {
   pipe->Transfer.reset(libusb_alloc_transfer(0));
   if (!pipe->Transfer) return InvalidPlatformHandle;
   const PlatformHandle handle = NextHandle++;
-  Pipes.emplace(handle, std::move(pipe));
+  Pipes.emplace(handle, pipe.get());
+  device->Pipes.push_back(std::move(pipe));
   return handle;
 }
 
@@ -152,8 +157,7 @@ UsbPlatform::Pipe* UsbPlatform::IdlePipe(PlatformHandle handle, bool inbound) {
   const auto found = Pipes.find(handle);
   if (found == Pipes.end()) return nullptr;
   Pipe& pipe = *found->second;
-  if (pipe.Owner == nullptr || pipe.InFlight || pipe.Done || IsInbound(pipe.Endpoint) != inbound)
-    return nullptr;
+  if (pipe.InFlight || pipe.Done || IsInbound(pipe.Endpoint) != inbound) return nullptr;
   return &pipe;
 }
 
@@ -196,7 +200,7 @@ void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read,
   timeval immediately{0, 0};
   libusb_handle_events_timeout_completed(Context, &immediately, nullptr);
   for (const auto& [handle, pipe] : Pipes) {
-    if (!pipe->Done || pipe->Owner == nullptr) continue;
+    if (!pipe->Done) continue;
     if (IsInbound(pipe->Endpoint)) {
       std::copy_n(pipe->Buffer.begin(), pipe->Done->Length, pipe->Reader);
       read = pipe->Done;
@@ -208,35 +212,46 @@ void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read,
 }
 
 void UsbPlatform::Close(PlatformHandle handle) {
-  const auto pipe = Pipes.find(handle);
-  if (pipe == Pipes.end()) {
+  if (Pipes.count(handle) != 0)
+    ClosePipe(handle);
+  else
     CloseDevice(handle);
-    return;
-  }
-  CancelAndWait(*pipe->second);
-  Pipes.erase(pipe);
 }
 
-// The device goes only after every transfer on it has come back, so no callback
-// ever sees a freed transfer and no completion of a closed handle is reported.
+void UsbPlatform::ClosePipe(PlatformHandle handle) {
+  Pipe* pipe = Pipes.at(handle);
+  Pipes.erase(handle);
+  // A transfer that did not come back stays with its device until that closes.
+  if (!CancelAndWait(*pipe)) return;
+  auto& owned = pipe->Owner->Pipes;
+  owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == pipe; }));
+}
+
+// No callback ever sees a freed transfer, and no completion of a closed handle is
+// reported: the device's pipes lose their handles before it closes.
 void UsbPlatform::CloseDevice(PlatformHandle handle) {
   const auto device = Devices.find(handle);
   if (device == Devices.end()) return;
-  for (const auto& [pipeHandle, pipe] : Pipes) {
-    if (pipe->Owner != device->second.get()) continue;
-    CancelAndWait(*pipe);
-    pipe->Owner = nullptr;
+  for (auto pipe = Pipes.begin(); pipe != Pipes.end();) {
+    if (pipe->second->Owner != device->second.get()) {
+      ++pipe;
+      continue;
+    }
+    CancelAndWait(*pipe->second);
+    pipe = Pipes.erase(pipe);
   }
   Devices.erase(device);
 }
 
-void UsbPlatform::CancelAndWait(Pipe& pipe) {
+bool UsbPlatform::CancelAndWait(Pipe& pipe) {
   if (pipe.InFlight) libusb_cancel_transfer(pipe.Transfer.get());
-  while (pipe.InFlight) {
+  const auto deadline = std::chrono::steady_clock::now() + CancelWaitLimit;
+  while (pipe.InFlight && std::chrono::steady_clock::now() < deadline) {
     timeval slice = CancelWaitSlice;
     libusb_handle_events_timeout_completed(Context, &slice, nullptr);
   }
   pipe.Done.reset();
+  return !pipe.InFlight;
 }
 
 void UsbPlatform::Report(const std::string& notice) {

@@ -53,7 +53,8 @@ class UsbPlatform : public Gp32Platform {
   Device* FindOpenDevice(const std::string& path);
   Pipe* IdlePipe(PlatformHandle handle, bool inbound);
   static TransferStart Submit(Pipe& pipe);
-  void CancelAndWait(Pipe& pipe);
+  bool CancelAndWait(Pipe& pipe);
+  void ClosePipe(PlatformHandle handle);
   void CloseDevice(PlatformHandle handle);
   void Report(const std::string& notice);
   static void TransferDone(libusb_transfer* transfer);
@@ -62,7 +63,8 @@ class UsbPlatform : public Gp32Platform {
 
   libusb_context* Context = nullptr;
   std::map<PlatformHandle, std::unique_ptr<Device>> Devices;
-  std::map<PlatformHandle, std::unique_ptr<Pipe>> Pipes;
+  // Each pipe belongs to its device, which outlives every transfer on it.
+  std::map<PlatformHandle, Pipe*> Pipes;
   PlatformHandle NextHandle = 0;
   NoticeSink Notice;
   std::string LastNotice;

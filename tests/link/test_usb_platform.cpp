@@ -1,0 +1,287 @@
+// The libusb backend under the real link, against a handheld faked with umockdev:
+// recognition, one packet each way, failure and replug, cancellation at close, and
+// the line shown when the user may not open the device.
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FakeUsbHandheld.h"
+#include "Gp32Comm.h"
+#include "UsbPlatform.h"
+
+Q_DECLARE_METATYPE(FakeInterface)
+
+namespace {
+
+const std::string ReadError = "GP32: ERROR: ASync Read Error";
+
+// The link on the libusb backend, collecting its lines as the status bar would.
+struct UsbLink {
+  UsbLink() : Comm(std::make_unique<UsbPlatform>()) {
+    Comm.SetErrorSink([this](const std::string& line) { Lines.push_back(line); });
+    Usb().SetNoticeSink([this](const std::string& line) { Lines.push_back(line); });
+  }
+
+  UsbPlatform& Usb() { return static_cast<UsbPlatform&>(Comm.Platform()); }
+
+  // Polls until a packet arrives or the link goes down; the fake answers on its own
+  // thread, so a completion may take a moment to be reaped.
+  std::optional<Packet> Receive() {
+    for (int round = 0; round < 200 && Comm.Connected(); ++round) {
+      ReceivedPacketSlot& slot = Comm.Poll();
+      if (slot.Packet != nullptr) {
+        Packet packet;
+        std::copy_n(slot.Packet, PacketSize, packet.begin());
+        slot.Packet = nullptr;
+        return packet;
+      }
+      QTest::qWait(5);
+    }
+    return std::nullopt;
+  }
+
+  // Polls until the queued writes have all been serviced.
+  void Flush() {
+    for (int round = 0; round < 200 && Comm.Connected(); ++round) {
+      Comm.Poll();
+      if (!Comm.CompletionPending()) QTest::qWait(1);
+    }
+  }
+
+  Gp32Comm Comm;
+  std::vector<std::string> Lines;
+};
+
+Packet Filled(std::uint8_t byte) {
+  Packet packet;
+  packet.fill(byte);
+  return packet;
+}
+
+std::vector<std::uint8_t> Bytes(const Packet& packet) { return {packet.begin(), packet.end()}; }
+
+int OpenDescriptorCount() { return static_cast<int>(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size()); }
+
+// Root opens anything; to see the permission failure that a normal user sees, the
+// test thread gives up its override of file permissions for a while.
+class WithoutFileOverride {
+ public:
+  WithoutFileOverride() { Set(false); }
+  ~WithoutFileOverride() { Set(true); }
+
+ private:
+  static void Set(bool allowed) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    syscall(SYS_capget, &header, data);
+    constexpr std::uint32_t Override =
+        (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective = allowed ? data[0].effective | (data[0].permitted & Override)
+                                : data[0].effective & ~Override;
+    syscall(SYS_capset, &header, data);
+  }
+};
+
+}  // namespace
+
+class TestUsbPlatform : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void recognisesHandheldByInterface_data();
+  void recognisesHandheldByInterface();
+  void movesPacketsBothWays();
+  void failureTakesLinkDownAndReplugIsFound();
+  void disconnectCancelsTransfersInFlight();
+  void missingPermissionIsReportedOnce();
+  void failedConnectsLeaveNoDescriptor_data();
+  void failedConnectsLeaveNoDescriptor();
+
+ private:
+  std::string DevicePath(int address) const;
+
+  UMockdevTestbed* Testbed = nullptr;
+};
+
+void TestUsbPlatform::initTestCase() {
+  if (!qgetenv("LD_PRELOAD").contains("umockdev-preload"))
+    QFAIL("run this test under umockdev-wrapper, which preloads the test bed");
+}
+
+void TestUsbPlatform::init() { Testbed = umockdev_testbed_new(); }
+
+void TestUsbPlatform::cleanup() { g_clear_object(&Testbed); }
+
+void TestUsbPlatform::recognisesHandheldByInterface_data() {
+  QTest::addColumn<FakeInterface>("interface");
+  QTest::addColumn<QString>("kernelDriver");
+  QTest::addColumn<bool>("opened");
+  QTest::addColumn<bool>("present");
+
+  QTest::newRow("handheld") << FakeInterface{} << QString() << true << true;
+  QTest::newRow("class not vendor-specific")
+      << FakeInterface{0x08, {{0x81, 2}, {0x82, 2}, {0x03, 2}}} << QString() << false << false;
+  QTest::newRow("two endpoints") << FakeInterface{0xFF, {{0x81, 2}, {0x02, 2}}} << QString()
+                                 << false << false;
+  QTest::newRow("endpoint 0 is OUT")
+      << FakeInterface{0xFF, {{0x01, 2}, {0x82, 2}, {0x03, 2}}} << QString() << false << false;
+  QTest::newRow("endpoint 2 is interrupt")
+      << FakeInterface{0xFF, {{0x81, 2}, {0x82, 2}, {0x03, 3}}} << QString() << false << false;
+  // Attached, but a kernel driver holds it: left alone, never detached.
+  QTest::newRow("kernel driver holds it") << FakeInterface{} << "usbserial" << false << true;
+}
+
+void TestUsbPlatform::recognisesHandheldByInterface() {
+  QFETCH(FakeInterface, interface);
+  QFETCH(QString, kernelDriver);
+  QFETCH(bool, opened);
+  QFETCH(bool, present);
+  FakeUsbHandheld handheld(Testbed, 5, interface, kernelDriver.toStdString());
+
+  UsbLink link;
+  QCOMPARE(link.Comm.Connect(), opened);
+  QVERIFY(link.Lines.empty());
+  QVERIFY(!handheld.DriverDetached());
+  QCOMPARE(handheld.Claims(), opened ? 1 : 0);
+  QCOMPARE(QProcess::execute(QStringLiteral(GP32_PRESENT), {}), present ? 0 : 1);
+}
+
+void TestUsbPlatform::movesPacketsBothWays() {
+  FakeUsbHandheld handheld(Testbed, 5);
+  UsbLink link;
+  int descriptorChanges = 0;
+  link.Usb().SetWakeDescriptorsChanged([&] { ++descriptorChanges; });
+  QVERIFY(link.Comm.Connect());
+  // The device node joins libusb's descriptors, watched for writability.
+  QVERIFY(descriptorChanges > 0);
+  const std::vector<WakeDescriptor> watched = link.Usb().WakeDescriptors();
+  QVERIFY(std::any_of(watched.begin(), watched.end(), [](auto d) { return d.ForWrite; }));
+  QCOMPARE(handheld.ReadEndpoints(), std::vector<std::uint8_t>{0x81});
+
+  link.Comm.SendCommand(gpListFolder);
+  QVERIFY(link.Comm.SendString("gp:\\"));
+  link.Flush();
+  QCOMPARE(handheld.Received(),
+           (std::vector<Packet>{MakeCommandPacket(gpListFolder), *MakeStringPacket("gp:\\")}));
+
+  QVERIFY(handheld.Answer(Bytes(Filled(0x96))));
+  QCOMPARE(link.Receive(), std::optional<Packet>(Filled(0x96)));
+  // A short answer arrives with the rest zeroed, not with the previous packet's bytes.
+  QVERIFY(handheld.Answer({0x97, 1, 2}));
+  Packet shortAnswer{};
+  std::copy_n(std::vector<std::uint8_t>{0x97, 1, 2}.begin(), 3, shortAnswer.begin());
+  QCOMPARE(link.Receive(), std::optional<Packet>(shortAnswer));
+  QVERIFY(link.Lines.empty());
+
+  const int changesBefore = descriptorChanges;
+  link.Comm.Disconnect();
+  QVERIFY(descriptorChanges > changesBefore);
+  const std::vector<WakeDescriptor> left = link.Usb().WakeDescriptors();
+  QVERIFY(std::none_of(left.begin(), left.end(), [](auto d) { return d.ForWrite; }));
+}
+
+void TestUsbPlatform::failureTakesLinkDownAndReplugIsFound() {
+  // Declared before the link, which must let go of a device before it vanishes.
+  std::optional<FakeUsbHandheld> handheld;
+  std::optional<FakeUsbHandheld> replugged;
+  handheld.emplace(Testbed, 5);
+  UsbLink link;
+  QVERIFY(link.Comm.Connect());
+
+  handheld->Fail();
+  QCOMPARE(link.Receive(), std::nullopt);
+  QVERIFY(!link.Comm.Connected());
+  QCOMPARE(link.Lines, std::vector<std::string>{ReadError});
+
+  handheld.reset();
+  QVERIFY(!link.Comm.Connect());
+
+  // Plugged in again, the handheld comes back at a new address.
+  replugged.emplace(Testbed, 6);
+  QVERIFY(link.Comm.Connect());
+  link.Comm.SendCommand(gpGetFreeSpace);
+  link.Flush();
+  QCOMPARE(replugged->Received(), std::vector<Packet>{MakeCommandPacket(gpGetFreeSpace)});
+  QVERIFY(replugged->Answer(Bytes(Filled(0x21))));
+  QCOMPARE(link.Receive(), std::optional<Packet>(Filled(0x21)));
+  QCOMPARE(link.Lines.size(), std::size_t{1});
+}
+
+// Closing waits for every cancelled transfer to come back; none is reported later.
+void TestUsbPlatform::disconnectCancelsTransfersInFlight() {
+  FakeUsbHandheld handheld(Testbed, 5);
+  UsbLink link;
+  QVERIFY(link.Comm.Connect());
+  handheld.HoldWrites(true);
+  link.Comm.SendCommand(gpGetBiosVersion);
+  QCOMPARE(handheld.InFlight(), std::size_t{2});
+
+  link.Comm.Disconnect();
+  QCOMPARE(handheld.Discarded(), 2);
+  QCOMPARE(handheld.InFlight(), std::size_t{0});
+
+  handheld.HoldWrites(false);
+  QVERIFY(link.Comm.Connect());
+  QVERIFY(link.Comm.Poll().Packet == nullptr);
+  QVERIFY(!link.Comm.CompletionPending());
+  QVERIFY(link.Lines.empty());
+}
+
+void TestUsbPlatform::missingPermissionIsReportedOnce() {
+  FakeUsbHandheld handheld(Testbed, 5);
+  const std::string node =
+      std::string(umockdev_testbed_get_root_dir(Testbed)) + handheld.DeviceNode();
+  QCOMPARE(chmod(node.c_str(), 0), 0);
+  UsbLink link;
+  {
+    WithoutFileOverride asNormalUser;
+    for (int tick = 0; tick < 20; ++tick) QVERIFY(!link.Comm.Connect());
+  }
+  QCOMPARE(link.Lines.size(), std::size_t{1});
+  const QString line = QString::fromStdString(link.Lines[0]);
+  QVERIFY2(line.contains("permission") && line.contains("70-gp32.rules") && line.contains("replug"),
+           qPrintable(line));
+
+  QCOMPARE(chmod(node.c_str(), 0644), 0);
+  QVERIFY(link.Comm.Connect());
+  QCOMPARE(link.Lines.size(), std::size_t{1});
+}
+
+void TestUsbPlatform::failedConnectsLeaveNoDescriptor_data() {
+  QTest::addColumn<bool>("attached");
+  QTest::addColumn<QString>("kernelDriver");
+  QTest::newRow("no handheld") << false << QString();
+  QTest::newRow("kernel driver holds it") << true << "usbserial";
+}
+
+// The window retries every 100 ms for as long as no handheld answers.
+void TestUsbPlatform::failedConnectsLeaveNoDescriptor() {
+  QFETCH(bool, attached);
+  QFETCH(QString, kernelDriver);
+  std::optional<FakeUsbHandheld> handheld;
+  if (attached) handheld.emplace(Testbed, 5, FakeInterface{}, kernelDriver.toStdString());
+  UsbLink link;
+  QVERIFY(!link.Comm.Connect());
+  const int descriptors = OpenDescriptorCount();
+  for (int tick = 0; tick < 500; ++tick) QVERIFY(!link.Comm.Connect());
+  // The test bed's own sockets come and go; a leak would show once per attempt.
+  QVERIFY(OpenDescriptorCount() <= descriptors + 2);
+  QVERIFY(link.Lines.empty());
+}
+
+QTEST_GUILESS_MAIN(TestUsbPlatform)
+#include "test_usb_platform.moc"
