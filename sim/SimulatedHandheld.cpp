@@ -199,12 +199,14 @@ void SimulatedHandheld::ArmWake(Clock::time_point due) {
 }
 
 void SimulatedHandheld::RearmWake(Clock::time_point now, bool handedOver) {
+  EmptyCollections = handedOver ? 0 : EmptyCollections + 1;
   if (!WakeAt || *WakeAt > now) return;
   if (const std::optional<Clock::time_point> next = NextDue()) {
     SetTimer(*next);
-  } else if (!handedOver) {
-    // Idle: stop waking the event loop. After a hand-over the link usually starts the
-    // next transfer at once, so the timer is left readable for it.
+  } else if (EmptyCollections >= IdleCollections) {
+    // Idle: stop waking the event loop. A single empty collection is usually the link
+    // servicing what it was handed, about to start the next transfer, and re-arming
+    // the timer for that would cost a system call and the timer's slack per packet.
     SetTimer(std::nullopt);
   }
 }

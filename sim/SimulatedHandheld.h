@@ -112,6 +112,9 @@ class SimulatedHandheld final : public Gp32Platform {
   Clock::duration TransferTime;
   int TimerFd = -1;
   std::optional<Clock::time_point> WakeAt;  // when the descriptor is due to turn readable
+  // Collections in a row that found nothing due; this many mean the link is idle.
+  static constexpr int IdleCollections = 2;
+  int EmptyCollections = 0;
 
   bool Plugged = true;
   bool DeviceOpen = false;
