@@ -140,6 +140,7 @@ TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLa
   ListView->setUniformRowHeights(true);
   ListView->setItemsExpandable(false);
   ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView->setAllColumnsShowFocus(true);
   ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }

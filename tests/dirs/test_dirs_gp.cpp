@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -12,6 +11,7 @@
 #include <cstring>
 
 #include "GPDir.h"
+#include "PaneRows.h"
 #include "SimulatedLink.h"
 
 namespace {
@@ -43,9 +43,7 @@ Packet Entry(std::uint8_t attributes, std::uint8_t length, const QByteArray& nam
 }
 
 void MakeFile(const std::filesystem::path& path, qint64 size) {
-  QFile file(QString::fromStdString(path.string()));
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QVERIFY(file.resize(size));
+  MakeSparseFile(QString::fromStdString(path.string()), size);
 }
 
 struct PaneOnLink {
@@ -57,14 +55,8 @@ struct PaneOnLink {
     return Link.PumpUntil([this](const std::uint8_t* packet) { return Pane.HandlePacket(packet); },
                           [this] { return !Pane.Busy(); }, timeoutMs);
   }
-  QString Cell(int row, int column) const {
-    return View.model()->data(View.model()->index(row, column)).toString();
-  }
-  QStringList Column(int column) const {
-    QStringList texts;
-    for (int row = 0; row < View.model()->rowCount(); ++row) texts << Cell(row, column);
-    return texts;
-  }
+  QString Cell(int row, int column) const { return ::Cell(View, row, column); }
+  QStringList Column(int column) const { return ::Column(View, column); }
   std::filesystem::path Card(const char* name) const { return Link.CardPath() / name; }
 
   SimulatedLink Link;

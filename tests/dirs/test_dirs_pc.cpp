@@ -1,7 +1,6 @@
 // The PC pane on real folders: what is listed, how rows read, icons, space.
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -14,14 +13,9 @@
 #include <unistd.h>
 
 #include "PCDir.h"
+#include "PaneRows.h"
 
 namespace {
-void MakeFile(const QString& path, qint64 size) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QVERIFY(file.resize(size));  // sparse: a 4 GiB file costs no space
-}
-
 struct PaneOnFolder {
   QTreeView View;
   QLineEdit Edit;
@@ -32,14 +26,8 @@ struct PaneOnFolder {
     Pane.ChangeDir(QFile::encodeName(folder).constData());
     QVERIFY(Pane.Refresh());
   }
-  QString Cell(int row, int column) const {
-    return View.model()->data(View.model()->index(row, column)).toString();
-  }
-  QStringList Column(int column) const {
-    QStringList texts;
-    for (int row = 0; row < View.model()->rowCount(); ++row) texts << Cell(row, column);
-    return texts;
-  }
+  QString Cell(int row, int column) const { return ::Cell(View, row, column); }
+  QStringList Column(int column) const { return ::Column(View, column); }
 };
 
 // Free space moves while others write, so the free figure is only checked for its form.
@@ -60,10 +48,10 @@ class TestDirsPc : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(Folder.isValid());
-    MakeFile(In("b.txt"), 3);
-    MakeFile(In("A.txt"), 1000);
-    MakeFile(In("big.bin"), 4294967296);
-    MakeFile(In(".hidden"), 1);
+    MakeSparseFile(In("b.txt"), 3);
+    MakeSparseFile(In("A.txt"), 1000);
+    MakeSparseFile(In("big.bin"), 4294967296);
+    MakeSparseFile(In(".hidden"), 1);
     QVERIFY(QDir(Folder.path()).mkdir("sub"));
     QVERIFY(QDir(Folder.path()).mkdir(".git"));
     QVERIFY(QFile::link(In("sub"), In("linked")));
@@ -112,7 +100,7 @@ class TestDirsPc : public QObject {
   // The raw name stays for operations on the file; the row shows no control bytes.
   void ControlCharactersShownSafely() {
     QTemporaryDir odd;
-    MakeFile(odd.filePath(QString::fromUtf8("bad\nname\x7f")), 1);
+    MakeSparseFile(odd.filePath(QString::fromUtf8("bad\nname\x7f")), 1);
     PaneOnFolder pc;
     pc.ListFolder(odd.path());
     QCOMPARE(pc.Pane.GetEntry(2)->Name, std::string("bad\nname\x7f"));
@@ -133,7 +121,7 @@ class TestDirsPc : public QObject {
   // A short view draws a few rows: only those get icons.
   void IconsOnlyForDrawnRows() {
     QTemporaryDir many;
-    for (int i = 0; i < 200; ++i) MakeFile(many.filePath(QString("f%1.txt").arg(i, 3, 10, QChar('0'))), i);
+    for (int i = 0; i < 200; ++i) MakeSparseFile(many.filePath(QString("f%1.txt").arg(i, 3, 10, QChar('0'))), i);
     PaneOnFolder pc;
     pc.View.resize(300, 150);
     pc.View.show();
