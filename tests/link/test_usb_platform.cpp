@@ -243,8 +243,9 @@ void TestUsbPlatform::disconnectCancelsTransfersInFlight() {
 
 void TestUsbPlatform::missingPermissionIsReportedOnce() {
   FakeUsbHandheld handheld(Testbed, 5);
-  const std::string node =
-      std::string(umockdev_testbed_get_root_dir(Testbed)) + handheld.DeviceNode();
+  gchar* root = umockdev_testbed_get_root_dir(Testbed);
+  const std::string node = root + handheld.DeviceNode();
+  g_free(root);
   QCOMPARE(chmod(node.c_str(), 0), 0);
   UsbLink link;
   {
