@@ -77,7 +77,7 @@ void UsbPlatform::TransferDeleter::operator()(libusb_transfer* transfer) const {
   libusb_free_transfer(transfer);
 }
 
-UsbPlatform::UsbPlatform(NoticeSink notice) : Notice(std::move(notice)) {
+UsbPlatform::UsbPlatform() {
   if (libusb_init(&Context) != LIBUSB_SUCCESS) {
     Context = nullptr;
     return;
@@ -125,14 +125,16 @@ std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* de
     libusb_close(handle);
     return nullptr;
   }
-  return std::make_unique<Device>(handle, std::move(*handheld), BusAndAddress(device, "usb:%03u:%03u"));
+  return std::make_unique<Device>(handle, std::move(*handheld),
+                                  BusAndAddress(device, "usb:%03u:%03u"));
 }
 
 PlatformHandle UsbPlatform::OpenPipe(const std::string& pipePath) {
   const std::size_t first = pipePath.find('\\');
   if (first == std::string::npos) return InvalidPlatformHandle;
   Device* device = FindOpenDevice(pipePath.substr(0, first));
-  const std::optional<std::size_t> number = ParsePipeNumber(pipePath.substr(pipePath.rfind('\\') + 1));
+  const std::optional<std::size_t> number =
+      ParsePipeNumber(pipePath.substr(pipePath.rfind('\\') + 1));
   if (device == nullptr || !number || *number >= device->Interface.Endpoints.size())
     return InvalidPlatformHandle;
 
@@ -177,8 +179,8 @@ TransferStart UsbPlatform::StartWrite(PlatformHandle handle, const std::uint8_t*
 
 TransferStart UsbPlatform::Submit(Pipe& pipe) {
   libusb_fill_bulk_transfer(pipe.Transfer.get(), pipe.Owner->Handle, pipe.Endpoint,
-                            pipe.Buffer.data(), static_cast<int>(PacketSize), &TransferDone,
-                            &pipe, 0);
+                            pipe.Buffer.data(), static_cast<int>(PacketSize), &TransferDone, &pipe,
+                            0);
   if (libusb_submit_transfer(pipe.Transfer.get()) != LIBUSB_SUCCESS) return {};
   pipe.InFlight = true;
   return {TransferState::Pending, {}};
@@ -224,7 +226,8 @@ void UsbPlatform::ClosePipe(PlatformHandle handle) {
   // A transfer that did not come back stays with its device until that closes.
   if (!CancelAndWait(*pipe)) return;
   auto& owned = pipe->Owner->Pipes;
-  owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == pipe; }));
+  owned.erase(
+      std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == pipe; }));
 }
 
 // No callback ever sees a freed transfer, and no completion of a closed handle is

@@ -24,7 +24,7 @@ class UsbPlatform : public Gp32Platform {
   // handheld that this user has no permission to open.
   using NoticeSink = std::function<void(const std::string&)>;
 
-  explicit UsbPlatform(NoticeSink notice = {});
+  UsbPlatform();
   ~UsbPlatform() override;
   UsbPlatform(const UsbPlatform&) = delete;
   UsbPlatform& operator=(const UsbPlatform&) = delete;

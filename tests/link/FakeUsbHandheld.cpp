@@ -28,11 +28,10 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
 std::vector<std::uint8_t> Descriptors(const FakeInterface& interface) {
   const auto endpoints = static_cast<std::uint8_t>(interface.Endpoints.size());
   const auto total = static_cast<std::uint8_t>(9 + 9 + 7 * endpoints);
-  std::vector<std::uint8_t> bytes{
-      18, 1, 0x10, 0x01, 0, 0, 0, 64, 0x34, 0x12, 0x78, 0x56, 0x00, 0x01, 0, 0, 0, 1,  // device
-      9, 2, total, 0, 1, 1, 0, 0x80, 50,                                               // configuration
-      9, 4, 0, 0, endpoints, interface.Class, 0, 0, 0,                                 // interface
-  };
+  std::vector<std::uint8_t> bytes{18,   1,    0x10, 0x01, 0, 0, 0, 64, 0x34,
+                                  0x12, 0x78, 0x56, 0,    1, 0, 0, 0,  1};
+  bytes.insert(bytes.end(), {9, 2, total, 0, 1, 1, 0, 0x80, 50});
+  bytes.insert(bytes.end(), {9, 4, 0, 0, endpoints, interface.Class, 0, 0, 0});
   for (const FakeEndpoint& endpoint : interface.Endpoints)
     bytes.insert(bytes.end(), {7, 5, endpoint.Address, endpoint.Attributes, 64, 0, 0});
   return bytes;
@@ -49,7 +48,9 @@ void Check(gboolean ok, GError* error, const char* what) {
 
 FakeUsbHandheld::FakeUsbHandheld(UMockdevTestbed* testbed, int address, FakeInterface interface,
                                  std::string kernelDriver)
-    : Testbed(testbed), Handler(umockdev_ioctl_base_new()), Address(address),
+    : Testbed(testbed),
+      Handler(umockdev_ioctl_base_new()),
+      Address(address),
       KernelDriver(std::move(kernelDriver)) {
   g_signal_connect(Handler, "handle-ioctl", G_CALLBACK(&FakeUsbHandheld::OnIoctl), this);
   GError* error = nullptr;
@@ -60,20 +61,23 @@ FakeUsbHandheld::FakeUsbHandheld(UMockdevTestbed* testbed, int address, FakeInte
   char number[4];
   std::snprintf(number, sizeof number, "%03d", Address);
   SysPath = "/sys/devices/usb1/1-" + std::to_string(Address);
-  const std::string description =
-      "P: /devices/usb1/1-" + std::to_string(Address) + "\n" +
-      "N: bus/usb/001/" + number + "=00\n"
-      "E: SUBSYSTEM=usb\n"
-      "E: DEVTYPE=usb_device\n"
-      "E: DEVNAME=" + DeviceNode() + "\n"
-      "E: BUSNUM=001\n"
-      "E: DEVNUM=" + number + "\n"
-      "A: busnum=1\n"
-      "A: devnum=" + std::to_string(Address) + "\n"
-      "A: speed=12\n"
-      "A: bConfigurationValue=1\n"
-      "A: bNumConfigurations=1\n"
-      "H: descriptors=" + Hex(Descriptors(interface)) + "\n";
+  const std::string lines[] = {
+      "P: /devices/usb1/1-" + std::to_string(Address),
+      "N: bus/usb/001/" + std::string(number) + "=00",
+      "E: SUBSYSTEM=usb",
+      "E: DEVTYPE=usb_device",
+      "E: DEVNAME=" + DeviceNode(),
+      "E: BUSNUM=001",
+      "E: DEVNUM=" + std::string(number),
+      "A: busnum=1",
+      "A: devnum=" + std::to_string(Address),
+      "A: speed=12",
+      "A: bConfigurationValue=1",
+      "A: bNumConfigurations=1",
+      "H: descriptors=" + Hex(Descriptors(interface)),
+  };
+  std::string description;
+  for (const std::string& line : lines) description += line + "\n";
   Check(umockdev_testbed_add_from_string(Testbed, description.c_str(), &error), error,
         "add device");
 }
@@ -227,7 +231,8 @@ void FakeUsbHandheld::Submit(UMockdevIoctlClient* client, UMockdevIoctlData* arg
     umockdev_ioctl_client_complete(client, -1, ENODEV);
     return;
   }
-  UMockdevIoctlData* block = umockdev_ioctl_data_resolve(argument, 0, sizeof(usbdevfs_urb), nullptr);
+  UMockdevIoctlData* block =
+      umockdev_ioctl_data_resolve(argument, 0, sizeof(usbdevfs_urb), nullptr);
   auto* urb = reinterpret_cast<usbdevfs_urb*>(block->data);
   UMockdevIoctlData* buffer = umockdev_ioctl_data_resolve(
       block, offsetof(usbdevfs_urb, buffer), static_cast<gsize>(urb->buffer_length), nullptr);
@@ -265,8 +270,9 @@ void FakeUsbHandheld::Discard(UMockdevIoctlClient* client, UMockdevIoctlData* ar
   gulong target = 0;
   std::memcpy(&target, argument->data, sizeof target);
   for (std::deque<Urb>* pending : {&PendingReads, &PendingWrites}) {
-    const auto found = std::find_if(pending->begin(), pending->end(),
-                                    [&](const Urb& urb) { return urb.Block->client_addr == target; });
+    const auto found = std::find_if(pending->begin(), pending->end(), [&](const Urb& urb) {
+      return urb.Block->client_addr == target;
+    });
     if (found == pending->end()) continue;
     ++DiscardCount;
     Finish(*found, -ENOENT, 0, Completed);

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QtTest>
-
 #include <string>
 #include <vector>
 
@@ -144,7 +143,8 @@ void TestLink::failedConnectsLeaveNothingBehind_data() {
       << true << "P\\0" << false << QString::fromStdString(ReadPipeError);
   QTest::newRow("outbound pipe refused")
       << true << "P\\0\\2" << false << QString::fromStdString(WritePipeError);
-  QTest::newRow("first read fails") << true << QString() << true << QString::fromStdString(ReadError);
+  QTest::newRow("first read fails")
+      << true << QString() << true << QString::fromStdString(ReadError);
 }
 
 // The window calls Connect every 100 ms for as long as the link is down.
@@ -267,7 +267,8 @@ void TestLink::readCompletedAtOnceWakesTheLoop() {
   int wakes = 0;
   link.Comm.SetSelfWake([&] { ++wakes; });
   const Packet answer = Filled(0x96);
-  link.Backend.ReadStarts.push_back({TransferState::Completed, true, {answer.begin(), answer.end()}});
+  link.Backend.ReadStarts.push_back(
+      {TransferState::Completed, true, {answer.begin(), answer.end()}});
   QVERIFY(link.Comm.Connect());
   QCOMPARE(wakes, 1);
   QCOMPARE(link.PollAll(), std::vector<Packet>{answer});
@@ -364,7 +365,10 @@ void TestLink::sendOperationsBuildPackets_data() {
   const QByteArray longText(254, 'n');
   const QByteArray key("0123456789abcdef");
   QTest::newRow("command") << SendKind::Command << 0x95u << QByteArray() << QByteArray("\x95");
-  QTest::newRow("string") << SendKind::String << 0u << QByteArray("abc") << QByteArray("\x03" "abc");
+  QTest::newRow("string") << SendKind::String << 0u << QByteArray("abc")
+                          << QByteArray(
+                                 "\x03"
+                                 "abc");
   QTest::newRow("empty string") << SendKind::String << 0u << QByteArray() << QByteArray();
   // The terminating zero is the packet's last byte.
   QTest::newRow("254 characters") << SendKind::String << 0u << longText

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,7 +70,9 @@ Packet Filled(std::uint8_t byte) {
 
 std::vector<std::uint8_t> Bytes(const Packet& packet) { return {packet.begin(), packet.end()}; }
 
-int OpenDescriptorCount() { return static_cast<int>(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size()); }
+int OpenDescriptorCount() {
+  return static_cast<int>(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size());
+}
 
 // Root opens anything; to see the permission failure that a normal user sees, the
 // test thread gives up its override of file permissions for a while.
@@ -85,8 +86,7 @@ class WithoutFileOverride {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
     syscall(SYS_capget, &header, data);
-    constexpr std::uint32_t Override =
-        (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    constexpr std::uint32_t Override = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
     data[0].effective = allowed ? data[0].effective | (data[0].permitted & Override)
                                 : data[0].effective & ~Override;
     syscall(SYS_capset, &header, data);
