@@ -64,9 +64,7 @@ HandheldSession::HandheldSession(HandheldCard& card)
 
 HandheldSession::~HandheldSession() { Reset(); }
 
-void HandheldSession::Reset() { EndExchange(); }
-
-void HandheldSession::EndExchange() {
+void HandheldSession::Reset() {
   File.reset();
   if (!UploadPartial.empty()) {
     std::error_code error;
@@ -86,7 +84,7 @@ std::optional<Packet> HandheldSession::Receive(const std::uint8_t* packet) {
     case Stage::Listing:
       if (packet[0] == gpNext) return NextListingAnswer();
       // A new request abandons the listing, as when the PC refreshes during one.
-      EndExchange();
+      Reset();
       return Command(packet);
     case Stage::Download:
       return DownloadStep(packet);
@@ -174,7 +172,7 @@ std::optional<Packet> HandheldSession::ListFolder(std::string_view path) {
 
 std::optional<Packet> HandheldSession::NextListingAnswer() {
   if (NextEntry < Listing.size()) return FolderEntryAnswer(Listing[NextEntry++]);
-  EndExchange();
+  Reset();
   return MakeCommandPacket(gpFolderEnd);
 }
 
@@ -209,10 +207,10 @@ std::optional<Packet> HandheldSession::DownloadStep(const std::uint8_t* packet) 
       if (BlockLeft == 0) return std::nullopt;
       return NextDataPacket();
     case gpDownloadDone:
-      EndExchange();
+      Reset();
       return std::nullopt;
     default:
-      EndExchange();
+      Reset();
       return Command(packet);
   }
 }
@@ -224,7 +222,7 @@ std::optional<Packet> HandheldSession::NextDataPacket() {
   const std::uint32_t fromFile = std::min(length, Remaining);
   if (fromFile > 0 && std::fread(data.data(), fromFile, 1, File.get()) != 1) {
     // The file changed under the card: silence rather than bytes that are not the file's.
-    EndExchange();
+    Reset();
     return std::nullopt;
   }
   std::fill(data.begin() + fromFile, data.begin() + length, ExtraDataByte);
@@ -310,6 +308,6 @@ std::optional<Packet> HandheldSession::FinishUpload() {
 }
 
 Packet HandheldSession::EndUpload(std::uint8_t answer) {
-  EndExchange();
+  Reset();
   return MakeCommandPacket(answer);
 }

@@ -71,7 +71,6 @@ class HandheldSession {
   Packet EndUpload(std::uint8_t answer);
   Packet FreeSpaceAnswer() const;
   Packet BiosVersionAnswer() const;
-  void EndExchange();
 
   HandheldCard& Card;
   Stage Current = Stage::Idle;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "DemoCard.h"
 #include "SimulatedLink.h"
 
 namespace fs = std::filesystem;
@@ -281,6 +282,8 @@ class TestSimulatedHandheld : public QObject {
   void wakeDescriptorReadableOnlyWhenDue();
   void reconnectStartsAfresh();
   void recordsPacketsReceived();
+  void demoCardLooksLikeACard();
+  void demoCardLeftAsTheUserLeftIt();
 };
 
 void TestSimulatedHandheld::listing_data() {
@@ -850,6 +853,31 @@ void TestSimulatedHandheld::recordsPacketsReceived() {
   QCOMPARE(pc.Handheld().PacketsReceived(), std::size_t{2});
   QCOMPARE(pc.Handheld().RecordedPackets(),
            (std::vector<Packet>{MakeCommandPacket(gpMakeFolder), RawStringPacket("gp:\\NEW")}));
+}
+
+// Every sample the demo makes can be seen on the card: a name it could not show
+// would be a file the user never finds.
+void TestSimulatedHandheld::demoCardLooksLikeACard() {
+  QTemporaryDir data;
+  const fs::path card = fs::path(data.path().toStdString()) / "share" / "card";
+  QVERIFY(SeedDemoCard(card));
+
+  std::size_t files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(card)) {
+    QVERIFY2(IsCardName(entry.path().filename().string()), entry.path().c_str());
+    if (entry.is_regular_file()) ++files;
+  }
+  QVERIFY(files >= 5);
+  for (const char* folder : {"GPMM", "GPSMAP", "GPGAME", "GPGAME/SAVES"}) QVERIFY(fs::is_directory(card / folder));
+}
+
+void TestSimulatedHandheld::demoCardLeftAsTheUserLeftIt() {
+  QTemporaryDir data;
+  const fs::path card = data.path().toStdString();
+  WriteFile(card / "MINE.SAV", "the user's");
+  QVERIFY(SeedDemoCard(card));
+  QCOMPARE(Tree(card), QStringList{"MINE.SAV"});
+  QVERIFY(!SeedDemoCard(card / "MINE.SAV"));
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedHandheld)
