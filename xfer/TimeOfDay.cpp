@@ -7,13 +7,13 @@ TimeOfDaySource& CurrentSource() {
   static TimeOfDaySource source;
   return source;
 }
-}  // namespace
 
 TimeOfDay LocalTimeOfDay() {
   const QTime now = QTime::currentTime();
   return TimeOfDay{static_cast<std::uint8_t>(now.minute()), static_cast<std::uint8_t>(now.hour()),
                    static_cast<std::uint8_t>(now.msec() / 10), static_cast<std::uint8_t>(now.second())};
 }
+}  // namespace
 
 TimeOfDay ReadTimeOfDay() {
   const TimeOfDaySource& source = CurrentSource();

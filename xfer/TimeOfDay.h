@@ -16,9 +16,8 @@ struct TimeOfDay {
 
 using TimeOfDaySource = std::function<TimeOfDay()>;
 
-// The local clock, milliseconds divided by 10.
-TimeOfDay LocalTimeOfDay();
-// Reads the current source: the local clock unless a test has replaced it.
+// Reads the current source: the local clock (milliseconds divided by 10) unless a
+// test has replaced it.
 TimeOfDay ReadTimeOfDay();
 // Replaces the source and hands back the one before it; an empty source restores
 // the local clock.
