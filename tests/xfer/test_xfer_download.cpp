@@ -30,6 +30,7 @@ class TestXferDownload : public QObject {
   void failedDownloadLeavesEarlierFile_data();
   void failedDownloadLeavesEarlierFile();
   void completeDownloadReplacesEarlierFile();
+  void folderRemovedDuringDownload();
 };
 
 void TestXferDownload::downloadsWholeFile_data() {
@@ -123,6 +124,22 @@ void TestXferDownload::completeDownloadReplacesEarlierFile() {
   QCOMPARE(FileBytes(rig.PcPath(Name)), contents);
   QCOMPARE(fs::status(rig.PcPath(Name)).permissions(), rights);
   QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
+}
+
+// The file cannot be put in place at the end: the download fails rather than
+// report a copy that is not there.
+void TestXferDownload::folderRemovedDuringDownload() {
+  TransferRig rig;
+  WriteFileBytes(rig.CardPath(Name), SampleBytes(3000));
+  const std::string folder = rig.PcFolder() + "GONE/";
+  fs::create_directory(folder);
+
+  rig.Engine.AddTransfer("gp:\\", folder, Name, xkDownload, 3000);
+  fs::remove_all(folder);
+  QVERIFY(rig.RunUntilIdle());
+  const QList<int> codes = rig.TakeCodes();
+  QCOMPARE(codes.mid(codes.size() - 2), QList<int>({xsFileIoFailed, xsQueueDone}));
+  QVERIFY(FolderContents(rig.PcFolder()).empty());
 }
 
 QTEST_GUILESS_MAIN(TestXferDownload)
