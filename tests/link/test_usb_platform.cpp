@@ -85,7 +85,7 @@ class WithoutFileOverride {
   static void Set(bool allowed) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
-    syscall(SYS_capget, &header, data);
+    if (syscall(SYS_capget, &header, data) != 0) return;
     constexpr std::uint32_t Override = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
     data[0].effective = allowed ? data[0].effective | (data[0].permitted & Override)
                                 : data[0].effective & ~Override;
