@@ -27,8 +27,11 @@ TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source) {
 }
 
 std::uint32_t HundredthsSince(const TimeOfDay& since, TimeOfDay& now) {
-  if (since.Second > now.Second) now.Second = static_cast<std::uint8_t>(now.Second + 60);
+  // A sample that carried a wrap holds 60 to 119; compared as it stands, the next
+  // wrap would read as a negative time, so it counts within its own minute.
+  const std::uint32_t sinceSecond = since.Second % 60;
+  if (sinceSecond > now.Second) now.Second = static_cast<std::uint8_t>(now.Second + 60);
   const std::uint32_t nowHundredths = std::uint32_t{now.Second} * 100 + now.Hundredths;
-  const std::uint32_t sinceHundredths = std::uint32_t{since.Second} * 100 + since.Hundredths;
+  const std::uint32_t sinceHundredths = sinceSecond * 100 + since.Hundredths;
   return nowHundredths - sinceHundredths;
 }

@@ -69,6 +69,8 @@ void TestXferUpload::blockSizes_data() {
       << 10000 << QList<int>({At(0, 58, 50), At(1, 0, 20)}) << quick << QList<int>({512, 1024, 2048, 4096, 2320});
   QTest::newRow("minute wrap, 0.7 s doubles")
       << 10000 << QList<int>({At(0, 59, 50), At(1, 0, 20)}) << quick << QList<int>({2048, 4096, 3856});
+  QTest::newRow("quick requests across three minute wraps")
+      << 10000000 << QList<int>({At(0, 59, 50)}) << 90 << QuickBlocks(10000000);
   QTest::newRow("slow requests never reach 0") << 3 << QList<int>() << slow << QList<int>({1, 1, 1});
 }
 
