@@ -1,0 +1,71 @@
+#include "LinkWaker.h"
+
+#include <QMetaObject>
+
+#include "Gp32Comm.h"
+
+LinkWaker::LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, QObject* parent)
+    : QObject(parent), Comm(comm), Dispatch(std::move(dispatch)) {
+  Comm.Platform().SetWakeDescriptorsChanged([this] { RebuildNotifiers(); });
+  Comm.SetSelfWake([this] { QueueWake(); });
+  RebuildNotifiers();
+}
+
+LinkWaker::~LinkWaker() {
+  Comm.Platform().SetWakeDescriptorsChanged({});
+  Comm.SetSelfWake({});
+}
+
+void LinkWaker::SetEnabled(bool enabled) {
+  IsEnabled = enabled;
+  UpdateNotifiers();
+  // A completion collected earlier has no descriptor left to announce it.
+  if (IsEnabled && Comm.CompletionPending()) QueueWake();
+}
+
+void LinkWaker::RebuildNotifiers() {
+  // The set can change from inside a notifier's own signal (a failure closes the
+  // device), so the old notifiers go once control is back in the event loop.
+  for (auto& old : Notifiers) {
+    QSocketNotifier* retired = old.release();
+    retired->setEnabled(false);
+    retired->disconnect(this);
+    retired->setParent(this);
+    retired->deleteLater();
+  }
+  Notifiers.clear();
+  for (const WakeDescriptor& descriptor : Comm.Platform().WakeDescriptors()) {
+    const auto type = descriptor.ForWrite ? QSocketNotifier::Write : QSocketNotifier::Read;
+    auto notifier = std::make_unique<QSocketNotifier>(descriptor.Fd, type);
+    connect(notifier.get(), &QSocketNotifier::activated, this, &LinkWaker::Wake);
+    Notifiers.push_back(std::move(notifier));
+  }
+  UpdateNotifiers();
+}
+
+void LinkWaker::UpdateNotifiers() {
+  // A write-direction descriptor is ready whenever nothing is in flight; watching it
+  // then would spin the event loop. A read is always in flight while connected.
+  const bool transferInFlight = Comm.Connected();
+  for (const auto& notifier : Notifiers) {
+    const bool forWrite = notifier->type() == QSocketNotifier::Write;
+    notifier->setEnabled(IsEnabled && (!forWrite || transferInFlight));
+  }
+}
+
+void LinkWaker::QueueWake() {
+  if (WakeQueued) return;
+  WakeQueued = true;
+  QMetaObject::invokeMethod(this, [this] {
+    WakeQueued = false;
+    Wake();
+  }, Qt::QueuedConnection);
+}
+
+void LinkWaker::Wake() {
+  if (!IsEnabled) return;
+  do {
+    Dispatch();
+  } while (IsEnabled && Comm.CompletionPending());
+  UpdateNotifiers();
+}

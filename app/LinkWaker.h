@@ -1,0 +1,35 @@
+#pragma once
+// Wakes the event loop when the link has a completion to service: socket notifiers
+// on the backend's descriptors, plus a queued call for transfers that completed at
+// once. The window turns it on while the link is up, as it would install an idle hook.
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Gp32Comm;
+
+class LinkWaker : public QObject {
+ public:
+  LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, QObject* parent = nullptr);
+  ~LinkWaker() override;
+
+  // The tick's view of the link: up turns the wake-up on, down turns it off.
+  void SetEnabled(bool enabled);
+  bool Enabled() const { return IsEnabled; }
+
+ private:
+  void RebuildNotifiers();
+  void UpdateNotifiers();
+  void QueueWake();
+  void Wake();
+
+  Gp32Comm& Comm;
+  std::function<void()> Dispatch;
+  std::vector<std::unique_ptr<QSocketNotifier>> Notifiers;
+  bool IsEnabled = false;
+  bool WakeQueued = false;
+};

@@ -1,0 +1,258 @@
+// The user's commands: which pane is active, refresh, open and copy, the up and root
+// buttons, the PC drive menu, new folder, delete, info, and the function keys.
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "GPDir.h"
+#include "Gpinfo.h"
+#include "Mainfrm.h"
+#include "PCDir.h"
+#include "PcPlaces.h"
+#include "gpxfer.h"
+
+namespace {
+const QColor clBlue(0x00, 0x00, 0xFF);
+const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
+const QColor clWhite(0xFF, 0xFF, 0xFF);
+const QColor clGray(0x80, 0x80, 0x80);
+
+void SetEditColours(QLineEdit& edit, const QColor& base, const QColor& text) {
+  QPalette palette = edit.palette();
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  edit.setPalette(palette);
+}
+
+// The selected rows of a list, lowest first.
+std::vector<int> SelectedRows(const QTreeView& list) {
+  std::vector<int> rows;
+  const QAbstractItemModel* model = list.model();
+  const QItemSelectionModel* selection = list.selectionModel();
+  if (model == nullptr || selection == nullptr) return rows;
+  for (int row = 0; row < model->rowCount(); ++row)
+    if (selection->isRowSelected(row, QModelIndex())) rows.push_back(row);
+  return rows;
+}
+
+bool IsDotEntry(const TDirEntry& entry) { return entry.Name == "." || entry.Name == ".."; }
+
+std::uint32_t LowWord(std::int64_t size) { return static_cast<std::uint32_t>(size); }
+}  // namespace
+
+void TFrmMain::ConnectHandlers() {
+  connect(Timer1, &QTimer::timeout, this, &TFrmMain::PostTick);
+  connect(RefreshBtn, &QPushButton::clicked, this, &TFrmMain::RefreshBtnClick);
+  connect(CopyBtn, &QPushButton::clicked, this, &TFrmMain::CopyBtnClick);
+  connect(MkDirBtn, &QPushButton::clicked, this, &TFrmMain::MkDirBtnClick);
+  connect(DeleteBtn, &QPushButton::clicked, this, &TFrmMain::DeleteBtnClick);
+  connect(InfoBtn, &QPushButton::clicked, this, &TFrmMain::InfoBtnClick);
+  connect(LeftUpDir, &QPushButton::clicked, this, &TFrmMain::LeftUpDirClick);
+  connect(LeftParDir, &QPushButton::clicked, this, &TFrmMain::LeftParDirClick);
+  connect(RightUpDir, &QPushButton::clicked, this, &TFrmMain::RightUpDirClick);
+  connect(RightParDir, &QPushButton::clicked, this, &TFrmMain::RightParDirClick);
+  connect(RightDriveSelect, &QPushButton::clicked, this, &TFrmMain::RightDriveSelectClick);
+  // The drive menu is also the PC button's context menu.
+  RightDriveSelect->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(RightDriveSelect, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { RightPopupMenu->popup(RightDriveSelect->mapToGlobal(at)); });
+  connect(LeftBox, &QAbstractItemView::doubleClicked, this, &TFrmMain::LeftBoxDblClick);
+  connect(RightBox, &QAbstractItemView::doubleClicked, this, &TFrmMain::RightBoxDblClick);
+  // The window sees every key before the control that has the focus, and the lists
+  // gaining the focus.
+  qApp->installEventFilter(this);
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == LeftBox) LeftBoxEnter();
+    if (watched == RightBox) RightBoxEnter();
+  } else if (event->type() == QEvent::KeyPress) {
+    // A key the focused control passes on reaches its parents too: act on it once,
+    // where it first arrives.
+    QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
+    if (watched == first) FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFrmMain::FormKeyDown(int key) {
+  switch (key) {
+    case Qt::Key_F2:
+      RefreshBtnClick();
+      return true;
+    case Qt::Key_F5:
+      CopyBtnClick();
+      return true;
+    case Qt::Key_F7:
+      MkDirBtnClick();
+      return true;
+    case Qt::Key_F8:
+      DeleteBtnClick();
+      return true;
+    case Qt::Key_F9:
+      InfoBtnClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TFrmMain::LeftBoxEnter() {
+  ShowActivePane(*LeftBoxDirectoryName, *RightBoxDirectoryName);
+  LeftActive = true;
+}
+
+void TFrmMain::RightBoxEnter() {
+  ShowActivePane(*RightBoxDirectoryName, *LeftBoxDirectoryName);
+  LeftActive = false;
+}
+
+void TFrmMain::ShowActivePane(QLineEdit& active, QLineEdit& inactive) {
+  SetEditColours(active, clBlue, clWhite);
+  SetEditColours(inactive, clSkyBlue, clGray);
+}
+
+void TFrmMain::RefreshBtnClick() {
+  if (!LeftActive) {
+    PCDir->Refresh();
+  } else if (CheckTransfer()) {
+    GPDir->Refresh();
+  }
+}
+
+void TFrmMain::LeftBoxDblClick() { OpenOrQueue(*LeftBox, *GPDir, true); }
+
+void TFrmMain::RightBoxDblClick() { OpenOrQueue(*RightBox, *PCDir, false); }
+
+void TFrmMain::OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHandheld) {
+  const std::vector<int> rows = SelectedRows(list);
+  if (rows.empty()) return;
+  const TDirEntry* entry = pane.GetEntry(static_cast<std::size_t>(rows.front()));
+  if (entry == nullptr) return;
+  // The gate comes first on both panes: even a PC folder stays shut while it refuses.
+  if (!CheckTransfer()) return;
+  if (entry->IsDirectory()) {
+    MoveAndRelist(pane, entry->Name.c_str());
+    return;
+  }
+  if (fromHandheld) {
+    XFer->AddTransfer(GPDir->GetPath(), PCDir->GetPath(), entry->Name, xkDownload, LowWord(entry->Size));
+  } else {
+    XFer->AddTransfer(PCDir->GetPath(), GPDir->GetPath(), entry->Name, xkUpload, LowWord(entry->Size));
+  }
+}
+
+void TFrmMain::MoveAndRelist(TCommonDirectory& pane, const char* step) {
+  pane.ChangeDir(step);
+  pane.Refresh();
+}
+
+void TFrmMain::LeftUpDirClick() { MoveAndRelist(*GPDir, ".."); }
+
+void TFrmMain::LeftParDirClick() { MoveAndRelist(*GPDir, GPDir->RootStep()); }
+
+void TFrmMain::RightUpDirClick() { MoveAndRelist(*PCDir, ".."); }
+
+void TFrmMain::RightParDirClick() { MoveAndRelist(*PCDir, PCDir->RootStep()); }
+
+void TFrmMain::FillDriveMenu() {
+  for (const QString& path : PcPlacePaths()) AddPathMenuItem(path, *RightPopupMenu);
+}
+
+void TFrmMain::AddPathMenuItem(const QString& path, QMenu& menu) {
+  const TPcPlace place = DescribePcPlace(path);
+  if (place.DisplayName.isEmpty()) return;
+  QAction* item = menu.addAction(place.Icon, place.DisplayName);
+  item->setData(path);
+  connect(item, &QAction::triggered, this, [this, path] { PathMenuItemClick(path); });
+}
+
+void TFrmMain::PathMenuItemClick(const QString& path) {
+  const QByteArray local = QFile::encodeName(path);
+  MoveAndRelist(*PCDir, local.constData());
+}
+
+void TFrmMain::RightDriveSelectClick() { RightPopupMenu->popup(QCursor::pos()); }
+
+void TFrmMain::CopyBtnClick() {
+  if (!CheckTransfer()) return;
+  TCommonDirectory& source = LeftActive ? static_cast<TCommonDirectory&>(*GPDir) : *PCDir;
+  const TCommonDirectory& destination = LeftActive ? static_cast<TCommonDirectory&>(*PCDir) : *GPDir;
+  const std::string destinationPath = destination.GetPath();
+  const std::uint8_t kind = LeftActive ? xkDownload : xkUpload;
+  for (int row : SelectedRows(LeftActive ? *LeftBox : *RightBox)) {
+    const TDirEntry* entry = source.GetEntry(static_cast<std::size_t>(row));
+    // Folders are never copied.
+    if (entry == nullptr || entry->IsDirectory()) continue;
+    XFer->AddTransfer(source.GetPath(), destinationPath, entry->Name, kind, LowWord(entry->Size));
+  }
+}
+
+void TFrmMain::MkDirBtnClick() {
+  if (LeftActive && !CheckTransfer()) return;
+  const QString typed = QInputDialog::getText(this, QStringLiteral("Directory Name"),
+                                              QStringLiteral("Enter directory/folder name to create:"));
+  if (typed.isEmpty()) return;
+  if (LeftActive) {
+    // The card's names are 8-bit text; the folder is named by its full path.
+    XFer->AddTransfer(PCDir->GetPath(), GPDir->GetPath() + typed.toLatin1().toStdString(), std::nullopt,
+                      xkMakeFolder, 0);
+  } else {
+    MakePcFolder(QFile::encodeName(typed).toStdString());
+  }
+}
+
+void TFrmMain::MakePcFolder(const std::string& name) {
+  std::error_code ignored;
+  std::filesystem::create_directory(PCDir->GetPath() + name, ignored);
+  PCDir->Refresh();
+}
+
+void TFrmMain::DeleteBtnClick() {
+  if (LeftActive) {
+    if (CheckTransfer()) QueueHandheldDeletes();
+  } else {
+    DeletePcFiles();
+  }
+}
+
+// "." and ".." are skipped on both panes: deleting gp:\GAMES\.. would remove the
+// folder above on the card.
+void TFrmMain::QueueHandheldDeletes() {
+  for (int row : SelectedRows(*LeftBox)) {
+    const TDirEntry* entry = GPDir->GetEntry(static_cast<std::size_t>(row));
+    if (entry == nullptr || IsDotEntry(*entry)) continue;
+    XFer->AddTransfer(std::nullopt, GPDir->GetPath(), entry->Name,
+                      entry->IsDirectory() ? xkDeleteFolder : xkDeleteFile, 0);
+  }
+}
+
+void TFrmMain::DeletePcFiles() {
+  for (int row : SelectedRows(*RightBox)) {
+    const TDirEntry* entry = PCDir->GetEntry(static_cast<std::size_t>(row));
+    if (entry == nullptr || IsDotEntry(*entry)) continue;
+    // unlink removes files only: a selected folder stays.
+    const std::string path = PCDir->GetPath() + entry->Name;
+    ::unlink(path.c_str());
+  }
+}
+
+void TFrmMain::InfoBtnClick() {
+  if (CheckTransfer()) InfoDialog->exec();
+}

@@ -1,0 +1,68 @@
+// The second half of every timer tick: the transfer engine's snapshots, oldest first,
+// into the status bar and the progress dialog. The tick runs again inside the modal
+// loop of the dialog it opens, so it holds no snapshot across that call.
+
+#include <QLabel>
+
+#include <memory>
+
+#include "Fileprogress.h"
+#include "GPDir.h"
+#include "Mainfrm.h"
+#include "PCDir.h"
+#include "TransferFailure.h"
+#include "gpxfer.h"
+
+namespace {
+QString TransferText(const sXFerStatus& status) {
+  return QStringLiteral("Transferring '%1' to '%2' (%3 bytes left, of %4 bytes total) (%5 left in queue)")
+      .arg(SnapshotText(status.FileName), SnapshotText(status.DestDir))
+      .arg(static_cast<std::int32_t>(status.BytesLeft))
+      .arg(static_cast<std::int32_t>(status.TotalSize))
+      .arg(status.QueueCount);
+}
+}  // namespace
+
+void TFrmMain::DrainStatus() {
+  while (!XFer->StatusQueue.empty()) {
+    if (!DrainFront()) return;
+  }
+}
+
+// False when the front snapshot opened a progress dialog: the tick ends there, and
+// the snapshot stays queued for the drain inside the dialog.
+bool TFrmMain::DrainFront() {
+  const sXFerStatus& status = *XFer->StatusQueue.front();
+  if (Transferring && ProgressDialog != nullptr && ProgressDialog->isVisible())
+    ProgressDialog->UpdateProgress(status);
+  QString text;
+  if (IsFinished(status)) {
+    RunReport.Record(status);
+    text = RunReport.ClosingText();
+    if (status.Kind == xkDownload) {
+      PCDir->Refresh();
+    } else {
+      GPDir->Refresh();
+    }
+    Transferring = false;
+  } else {
+    text = TransferText(status);
+    if (!Transferring) {
+      ShowStatusLine(text);
+      Transferring = true;
+      OpenProgressDialog();
+      return false;
+    }
+    RunReport.Record(status);
+  }
+  ShowStatusLine(text);
+  XFer->StatusQueue.pop_front();
+  return true;
+}
+
+void TFrmMain::OpenProgressDialog() {
+  const auto dialog = std::make_unique<TFileOpProgress>(this, XFer.get());
+  ProgressDialog = dialog.get();
+  dialog->exec();
+  ProgressDialog = nullptr;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The places of the PC drive menu: the mounted volumes, then the user's documents,
+// music and desktop folders.
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+struct TPcPlace {
+  QString DisplayName;  // empty when the place is not there
+  QIcon Icon;
+};
+
+// Real file systems that are ready, in order of their root path, then the three
+// folders that exist.
+QStringList PcPlacePaths();
+TPcPlace DescribePcPlace(const QString& path);

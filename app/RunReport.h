@@ -1,0 +1,39 @@
+#pragma once
+// What a run of transfers came to, for the status bar's closing line: "Done." when
+// every entry went through, otherwise which entries failed and why. A failed entry
+// used to end in a bare "Done.", so the user never learnt a file was missing.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+struct sXFerStatus;
+
+class TRunReport {
+ public:
+  // Takes each snapshot once, in queue order, as the status drain removes it.
+  void Record(const sXFerStatus& status);
+  // "Done." or, e.g., "Done. 1 of 3 failed: 'SAVE.DAT' could not be written on the PC".
+  QString ClosingText() const;
+
+ private:
+  // Ended: the queue ran empty. LastEntryFailed: an entry failed with nothing queued
+  // behind it; the queue's end may or may not be reported after it, and whatever
+  // starts next is a new run.
+  enum class TPhase { Running, LastEntryFailed, Ended };
+
+  bool StartsEntry(const sXFerStatus& status) const;
+  void RecordStart(const sXFerStatus& status);
+  void RecordFailure(const sXFerStatus& status);
+  void Forget();
+
+  TPhase Phase = TPhase::Ended;
+  int Entries = 0;
+  bool EntryRunning = false;
+  // The running entry, to tell its progress from the start of the next one.
+  QByteArray RunningEntry;
+  std::uint32_t RunningBytesLeft = 0;
+  QStringList Failures;
+};

@@ -1,0 +1,157 @@
+#pragma once
+// The main window on a simulated handheld whose card is a temporary folder, with the
+// PC pane in another temporary folder, and the means to act on it as a user does.
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GPDir.h"
+#include "Mainfrm.h"
+#include "PCDir.h"
+#include "SimulatedHandheld.h"
+
+namespace fs = std::filesystem;
+
+// Acts on each modal window while it is up, from whatever event loop runs at the
+// time, the modal loops the program opens included.
+class ModalWatch {
+ public:
+  using Action = std::function<void(QWidget*)>;
+
+  explicit ModalWatch(Action act) : Act(std::move(act)) {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->isVisible()) Act(modal);
+    });
+    Timer.start(2);
+  }
+
+ private:
+  Action Act;
+  QTimer Timer;
+};
+
+// Message boxes that came up, each answered with its OK button.
+struct SeenBox {
+  QMessageBox::Icon Icon;
+  QString Text;
+};
+
+inline bool AnswerMessageBox(QWidget* modal, QList<SeenBox>& seen) {
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (box == nullptr) return false;
+  seen.append({box->icon(), box->text()});
+  box->button(QMessageBox::Ok)->click();
+  return true;
+}
+
+inline void WriteFile(const fs::path& path, std::size_t size, char seed = 'a') {
+  std::ofstream out(path, std::ios::binary);
+  for (std::size_t i = 0; i < size; ++i) out.put(static_cast<char>(seed + (i * 7 + i / 251) % 23));
+}
+
+inline QByteArray FileBytes(const fs::path& path) {
+  QFile file(QString::fromStdString(path.string()));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class WindowFixture {
+ public:
+  explicit WindowFixture(SimulatedHandheldOptions options = {}) {
+    auto handheld = std::make_unique<SimulatedHandheld>(CardPath(), options);
+    Handheld = handheld.get();
+    Window = std::make_unique<TFrmMain>(std::move(handheld));
+    Window->show();
+    Window->activateWindow();
+  }
+
+  fs::path CardPath() const { return Card.path().toStdString(); }
+  fs::path PcPath() const { return Pc.path().toStdString(); }
+  QString Panel(int index) const { return Window->StatusPanel(index)->text(); }
+
+  // The window up, active, connected, and the PC pane in its temporary folder.
+  bool Ready() {
+    if (!QTest::qWaitForWindowActive(Window.get())) return false;
+    if (!QTest::qWaitFor([this] { return Panel(1) == QLatin1String("Connected"); })) return false;
+    ShowPcFolder(PcPath().string());
+    return true;
+  }
+
+  void ShowPcFolder(const std::string& path) {
+    Window->PCDir->ChangeDir(path.c_str());
+    Window->PCDir->Refresh();
+  }
+
+  // Lists a folder of the card in the left pane, as the user's F2 there would.
+  bool ListCard(const std::string& folder = "gp:\\") {
+    Window->GPDir->ChangeDir(folder.c_str());
+    Window->GPDir->Refresh();
+    return QTest::qWaitFor([this] { return !Window->GPDir->Busy(); });
+  }
+
+  static int RowOf(const QTreeView& list, const QString& name) {
+    const QAbstractItemModel* model = list.model();
+    for (int row = 0; row < model->rowCount(); ++row)
+      if (model->index(row, 0).data().toString() == name) return row;
+    return -1;
+  }
+
+  static QStringList Names(const QTreeView& list) {
+    QStringList names;
+    for (int row = 0; row < list.model()->rowCount(); ++row) names << list.model()->index(row, 0).data().toString();
+    return names;
+  }
+
+  // Ctrl-clicks each named row, as a user picks several rows; the list gets the focus.
+  static void SelectRows(QTreeView& list, const QStringList& names) {
+    list.clearSelection();
+    for (const QString& name : names) {
+      const QModelIndex index = list.model()->index(RowOf(list, name), 0);
+      list.scrollTo(index);
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, list.visualRect(index).center());
+    }
+  }
+
+  static void DoubleClickRow(QTreeView& list, const QString& name) {
+    const QModelIndex index = list.model()->index(RowOf(list, name), 0);
+    const QPoint at = list.visualRect(index).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+  }
+
+  // Sizes the window by its outer size, frame included, as the layout reads it.
+  void ResizeOuter(const QSize& outer) {
+    Window->resize(outer - (Window->frameGeometry().size() - Window->size()));
+  }
+
+  // A key as the user presses it: to whatever has the focus.
+  static void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  // Waits for the run's closing line in panel 0.
+  bool RunEnded() {
+    return QTest::qWaitFor([this] {
+      return Panel(0).startsWith(QLatin1String("Done.")) && !Window->IsTransfering();
+    }, 10000);
+  }
+
+  QTemporaryDir Card;
+  QTemporaryDir Pc;
+  SimulatedHandheld* Handheld = nullptr;  // owned by the window's link
+  std::unique_ptr<TFrmMain> Window;
+};

@@ -1,0 +1,720 @@
+// The main window on the simulated handheld, driven as a user drives it.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSet>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "Fileprogress.h"
+#include "Gpinfo.h"
+#include "WindowFixture.h"
+#include "gpxfer.h"
+
+namespace {
+const QString NoConnectionText = QStringLiteral(
+    "There is currently no available connection to use. Ensure the lead is firmly plugged in and "
+    "that the drivers are installed.");
+const QString TransferRunningText = QStringLiteral(
+    "A transfer is already taking place. Please wait until the transfer is completed. ");
+
+const QColor clBlue(0x00, 0x00, 0xFF);
+const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
+const QColor clWhite(0xFF, 0xFF, 0xFF);
+const QColor clGray(0x80, 0x80, 0x80);
+
+QColor Base(const QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
+QColor TextColour(const QLineEdit* edit) { return edit->palette().color(QPalette::Text); }
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsAsDesigned_data();
+  void controlsAsDesigned();
+  void windowAsDesigned();
+  void panelOneFollowsTheLink();
+  void checkTransferRefusesInEachState_data();
+  void checkTransferRefusesInEachState();
+  void layoutFollowsTheOuterSize_data();
+  void layoutFollowsTheOuterSize();
+  void tinyWindowsDoNotBreakTheLayout();
+  void focusedListMakesItsPaneActive();
+  void functionKeysActOnTheListThatHadTheFocus();
+  void doubleClickOpensACardFolder();
+  void doubleClickDownloadsACardFile();
+  void doubleClickOnAPcFolderNeedsTheLink();
+  void upAndRootButtonsMoveBothPanes();
+  void copyUploadsTheSelectedPcFilesInRowOrder();
+  void driveMenuTakesThePcPaneToAPlace();
+  void newFolder_data();
+  void newFolder();
+  void deleteOnThePcRemovesFilesOnly_data();
+  void deleteOnThePcRemovesFilesOnly();
+  void deleteOnTheCardSkipsDotEntries();
+  void infoShowsIdsAndVersion();
+  void infoNeedsTheLink();
+  void quickRunStillShowsTheDialog();
+  void backgroundInTheFirstTickLeavesTheRunInPanelZero();
+  void failedEntryIsNamedAtTheEndOfTheRun();
+};
+
+void TestMainWindow::controlsAsDesigned_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<bool>("enabled");
+  QTest::addColumn<QString>("parentName");
+  const QString box = QStringLiteral("MainGroupBox");
+  QTest::newRow("F2") << "RefreshBtn" << "F2 Refresh" << true << box;
+  QTest::newRow("F3") << "ViewBtn" << "F3 View" << false << box;
+  QTest::newRow("F4") << "EditBtn" << "F4 Edit" << false << box;
+  QTest::newRow("F5") << "CopyBtn" << "F5 Copy" << true << box;
+  QTest::newRow("F6") << "MoveBtn" << "F6 Move" << false << box;
+  QTest::newRow("F7") << "MkDirBtn" << "F7 New Folder" << true << box;
+  QTest::newRow("F8") << "DeleteBtn" << "F8 Delete" << true << box;
+  QTest::newRow("F9") << "InfoBtn" << "F9 Info" << true << box;
+  QTest::newRow("GP") << "LeftDriveSelect" << "GP" << true << "LeftGroupBox";
+  QTest::newRow("left root") << "LeftParDir" << "\\" << true << "LeftGroupBox";
+  QTest::newRow("left up") << "LeftUpDir" << ".." << true << "LeftGroupBox";
+  QTest::newRow("PC") << "RightDriveSelect" << "PC" << true << "RightGroupBox";
+  QTest::newRow("right root") << "RightParDir" << "\\" << true << "RightGroupBox";
+  QTest::newRow("right up") << "RightUpDir" << ".." << true << "RightGroupBox";
+}
+
+void TestMainWindow::controlsAsDesigned() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(bool, enabled);
+  QFETCH(QString, parentName);
+  WindowFixture fixture;
+  auto* button = fixture.Window->findChild<QPushButton*>(name);
+  QVERIFY(button != nullptr);
+  QCOMPARE(button->text(), caption);
+  QCOMPARE(button->isEnabled(), enabled);
+  QCOMPARE(button->parentWidget()->objectName(), parentName);
+}
+
+void TestMainWindow::windowAsDesigned() {
+  WindowFixture fixture;
+  TFrmMain& window = *fixture.Window;
+  QCOMPARE(window.objectName(), QStringLiteral("FrmMain"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Quillmere :-)"));
+  QCOMPARE(window.frameGeometry(), QRect(278, 209, 800, 600));
+  QCOMPARE(window.Timer1->interval(), 100);
+  QVERIFY(window.Timer1->isActive());
+  // One empty "File" item, and nothing else in the menu bar.
+  QCOMPARE(window.MainMenu1->actions().size(), 1);
+  QCOMPARE(window.File1->text(), QStringLiteral("File"));
+  QVERIFY(window.File1->menu() == nullptr);
+  QVERIFY(window.LeftPopupMenu->actions().isEmpty());
+  QVERIFY(window.LeftBoxDirectoryName->isReadOnly());
+  QVERIFY(window.RightBoxDirectoryName->isReadOnly());
+  QCOMPARE(window.LeftBox->selectionMode(), QAbstractItemView::ExtendedSelection);
+  QCOMPARE(window.LeftBox->selectionBehavior(), QAbstractItemView::SelectRows);
+  QCOMPARE(window.LeftBox->header()->sectionSize(0), 150);
+  // Panel 1 is empty until the first tick.
+  QVERIFY(fixture.Panel(1).isEmpty());
+  // The PC pane is listed from the start; the card pane waits for the user.
+  QVERIFY(window.RightBox->model()->rowCount() > 0);
+  QCOMPARE(window.LeftBox->model()->rowCount(), 0);
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QCOMPARE(QApplication::focusWidget(), window.RightBox);
+  QVERIFY(!window.LeftActive);
+}
+
+void TestMainWindow::panelOneFollowsTheLink() {
+  WindowFixture fixture;
+  QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
+  // Starting up or connecting never lists the card.
+  QCOMPARE(fixture.Handheld->PacketsReceived(), std::size_t{0});
+
+  fixture.Handheld->Unplug();
+  QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
+  QVERIFY2(fixture.Panel(0).startsWith(QLatin1String("GP32: ERROR: ")), qPrintable(fixture.Panel(0)));
+  QVERIFY(!fixture.Window->Comm.Connected());
+
+  fixture.Handheld->PlugIn();
+  QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
+  // The link works again: a listing goes through.
+  fs::create_directory(fixture.CardPath() / "GPMM");
+  QVERIFY(fixture.ListCard());
+  QCOMPARE(WindowFixture::Names(*fixture.Window->LeftBox), QStringList{QStringLiteral("GPMM")});
+}
+
+void TestMainWindow::checkTransferRefusesInEachState_data() {
+  QTest::addColumn<QString>("state");
+  QTest::addColumn<bool>("passes");
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("link up, idle") << "idle" << true << 0 << QString();
+  QTest::newRow("link down") << "unplugged" << false << int(QMessageBox::Critical) << NoConnectionText;
+  QTest::newRow("card listing") << "listing" << false << int(QMessageBox::Warning) << TransferRunningText;
+  QTest::newRow("transfer") << "transfer" << false << int(QMessageBox::Warning) << TransferRunningText;
+  // Only the warning shows when both hold.
+  QTest::newRow("transfer, link down") << "transfer unplugged" << false << int(QMessageBox::Warning)
+                                       << TransferRunningText;
+}
+
+void TestMainWindow::checkTransferRefusesInEachState() {
+  QFETCH(QString, state);
+  QFETCH(bool, passes);
+  QFETCH(int, icon);
+  QFETCH(QString, text);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  if (state.startsWith(QLatin1String("transfer"))) {
+    // A download the handheld never answers, with its dialog sent to the background.
+    WriteFile(fixture.CardPath() / "BIG.BIN", 1000);
+    fixture.Handheld->StaySilentFromPacket(1);
+    ModalWatch background([](QWidget* modal) {
+      if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) progress->BackgroundBtn->click();
+    });
+    window.XFer->AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+    QTRY_VERIFY(window.IsTransfering());
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+  if (state.endsWith(QLatin1String("unplugged"))) {
+    fixture.Handheld->Unplug();
+    QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
+  }
+  if (state == QLatin1String("listing")) window.GPDir->Refresh();
+
+  QList<SeenBox> boxes;
+  ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
+  QCOMPARE(window.CheckTransfer(), passes);
+  if (passes) {
+    QVERIFY(boxes.isEmpty());
+    return;
+  }
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(int(boxes.front().Icon), icon);
+  QCOMPARE(boxes.front().Text, text);
+}
+
+void TestMainWindow::layoutFollowsTheOuterSize_data() {
+  QTest::addColumn<QSize>("outer");
+  QTest::addColumn<QRect>("statusBar");
+  QTest::addColumn<QSize>("mainBox");
+  QTest::addColumn<QRect>("leftBox");
+  QTest::addColumn<QRect>("rightBox");
+  QTest::addColumn<QRect>("pathEdit");
+  QTest::addColumn<QRect>("list");
+  QTest::addColumn<int>("rootLeft");
+  QTest::addColumn<int>("upLeft");
+  QTest::addColumn<int>("nameColumn");
+  QTest::addColumn<int>("sizeColumn");
+  QTest::addColumn<int>("buttonTop");
+  QTest::addColumn<int>("buttonStep");
+  QTest::addColumn<int>("buttonWidth");
+  // The design's own example.
+  QTest::newRow("800x600") << QSize(800, 600) << QRect(0, 528, 792, 17) << QSize(792, 526)
+                           << QRect(8, 15, 381, 466) << QRect(399, 15, 381, 466) << QRect(2, 30, 375, 20)
+                           << QRect(2, 52, 375, 382) << 333 << 353 << 150 << 75 << 488 << 98 << 91;
+  QTest::newRow("1000x700") << QSize(1000, 700) << QRect(0, 628, 992, 17) << QSize(992, 626)
+                            << QRect(8, 15, 481, 566) << QRect(499, 15, 481, 566) << QRect(2, 30, 475, 20)
+                            << QRect(2, 52, 475, 482) << 433 << 453 << 200 << 100 << 588 << 123 << 116;
+  // Lefts step by (W - 8) / 8 while widths come from W / 8.
+  QTest::newRow("805x600") << QSize(805, 600) << QRect(0, 528, 797, 17) << QSize(797, 526)
+                           << QRect(8, 15, 383, 466) << QRect(401, 15, 383, 466) << QRect(2, 30, 377, 20)
+                           << QRect(2, 52, 377, 382) << 335 << 355 << 150 << 75 << 488 << 98 << 91;
+  // A list narrower than 100 pixels gets columns of width 0.
+  QTest::newRow("230x300") << QSize(230, 300) << QRect(0, 228, 222, 17) << QSize(222, 226)
+                           << QRect(8, 15, 96, 166) << QRect(114, 15, 96, 166) << QRect(2, 30, 90, 20)
+                           << QRect(2, 52, 90, 82) << 48 << 68 << 0 << 0 << 188 << 26 << 19;
+}
+
+void TestMainWindow::layoutFollowsTheOuterSize() {
+  QFETCH(QSize, outer);
+  QFETCH(QRect, statusBar);
+  QFETCH(QSize, mainBox);
+  QFETCH(QRect, leftBox);
+  QFETCH(QRect, rightBox);
+  QFETCH(QRect, pathEdit);
+  QFETCH(QRect, list);
+  QFETCH(int, rootLeft);
+  QFETCH(int, upLeft);
+  QFETCH(int, nameColumn);
+  QFETCH(int, sizeColumn);
+  QFETCH(int, buttonTop);
+  QFETCH(int, buttonStep);
+  QFETCH(int, buttonWidth);
+  WindowFixture fixture;
+  TFrmMain& window = *fixture.Window;
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  fixture.ResizeOuter(outer);
+  QTRY_COMPARE(window.frameGeometry().size(), outer);
+
+  QCOMPARE(window.StatusBar->geometry(), statusBar);
+  const int measure = window.fontMetrics().horizontalAdvance(QString(24, QLatin1Char('X')));
+  QCOMPARE(window.StatusPanel(0)->width(), statusBar.width() - measure);
+  QCOMPARE(window.MainGroupBox->size(), mainBox);
+  QCOMPARE(window.LeftGroupBox->geometry(), leftBox);
+  QCOMPARE(window.RightGroupBox->geometry(), rightBox);
+  for (QLineEdit* edit : {window.LeftBoxDirectoryName, window.RightBoxDirectoryName})
+    QCOMPARE(edit->geometry(), pathEdit);
+  for (QTreeView* view : {window.LeftBox, window.RightBox}) {
+    QCOMPARE(view->geometry(), list);
+    QCOMPARE(view->header()->sectionSize(0), nameColumn);
+    QCOMPARE(view->header()->sectionSize(1), sizeColumn);
+  }
+  QCOMPARE(window.LeftParDir->geometry(), QRect(rootLeft, 11, 16, 17));
+  QCOMPARE(window.RightParDir->geometry(), QRect(rootLeft, 11, 16, 17));
+  QCOMPARE(window.LeftUpDir->geometry(), QRect(upLeft, 11, 16, 17));
+  QCOMPARE(window.RightUpDir->geometry(), QRect(upLeft, 11, 16, 17));
+  const QList<QPushButton*> row = {window.RefreshBtn, window.ViewBtn,  window.EditBtn,   window.CopyBtn,
+                                   window.MoveBtn,    window.MkDirBtn, window.DeleteBtn, window.InfoBtn};
+  for (int i = 0; i < row.size(); ++i)
+    QCOMPARE(row[i]->geometry(), QRect(8 + i * buttonStep, buttonTop, buttonWidth, 25));
+}
+
+void TestMainWindow::tinyWindowsDoNotBreakTheLayout() {
+  WindowFixture fixture;
+  TFrmMain& window = *fixture.Window;
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (const QSize outer : {QSize(1, 1), QSize(40, 30), QSize(90, 200), QSize(300, 60)}) {
+    fixture.ResizeOuter(outer);
+    QTest::qWait(10);
+    QVERIFY(window.LeftBox->width() >= 0);
+    QVERIFY(window.MainGroupBox->height() >= 0);
+    QVERIFY(window.RefreshBtn->width() >= 0);
+  }
+  fixture.ResizeOuter(QSize(800, 600));
+  QTRY_COMPARE(window.LeftBox->width(), 375);
+}
+
+void TestMainWindow::focusedListMakesItsPaneActive() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  QCOMPARE(Base(window.RightBoxDirectoryName), clBlue);
+  QCOMPARE(TextColour(window.RightBoxDirectoryName), clWhite);
+  QCOMPARE(Base(window.LeftBoxDirectoryName), clSkyBlue);
+  QCOMPARE(TextColour(window.LeftBoxDirectoryName), clGray);
+
+  QTest::mouseClick(window.LeftBox->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  QVERIFY(window.LeftActive);
+  QCOMPARE(Base(window.LeftBoxDirectoryName), clBlue);
+  QCOMPARE(TextColour(window.LeftBoxDirectoryName), clWhite);
+  QCOMPARE(Base(window.RightBoxDirectoryName), clSkyBlue);
+  QCOMPARE(TextColour(window.RightBoxDirectoryName), clGray);
+
+  // A button or a path edit taking the focus leaves the active pane as it was.
+  QTest::mouseClick(window.RightUpDir, Qt::LeftButton);
+  window.RightBoxDirectoryName->setFocus();
+  QVERIFY(window.LeftActive);
+}
+
+void TestMainWindow::functionKeysActOnTheListThatHadTheFocus() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "A.GXB", 10);
+  QTest::mouseClick(window.LeftBox->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  window.RefreshBtn->setFocus();
+  QCOMPARE(QApplication::focusWidget(), window.RefreshBtn);
+
+  // F2 with the button focused lists the card, the pane whose list had the focus.
+  WindowFixture::PressKey(Qt::Key_F2);
+  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("A.GXB")});
+  QCOMPARE(window.LeftBoxDirectoryName->text(), QStringLiteral("gp:\\"));
+
+  // F5 from there copies the card's selected file, Ctrl held or not.
+  WindowFixture::SelectRows(*window.LeftBox, {QStringLiteral("A.GXB")});
+  window.CopyBtn->setFocus();
+  WindowFixture::PressKey(Qt::Key_F5, Qt::ControlModifier);
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(FileBytes(fixture.PcPath() / "A.GXB"), FileBytes(fixture.CardPath() / "A.GXB"));
+}
+
+void TestMainWindow::doubleClickOpensACardFolder() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  fs::create_directories(fixture.CardPath() / "GPMM" / "MUSIC");
+  WriteFile(fixture.CardPath() / "GPMM" / "SONG.MP3", 300);
+  QVERIFY(fixture.ListCard());
+
+  WindowFixture::DoubleClickRow(*window.LeftBox, QStringLiteral("GPMM"));
+  QTRY_COMPARE(window.LeftBoxDirectoryName->text(), QStringLiteral("gp:\\GPMM\\"));
+  QTRY_VERIFY(!window.GPDir->Busy());
+  QCOMPARE(WindowFixture::Names(*window.LeftBox),
+           (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("MUSIC"), QStringLiteral("SONG.MP3")}));
+}
+
+void TestMainWindow::doubleClickDownloadsACardFile() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  // Several blocks, the last one short.
+  WriteFile(fixture.CardPath() / "GAME.GXB", 70001);
+  WriteFile(fixture.CardPath() / "OTHER.GXB", 50);
+  QVERIFY(fixture.ListCard());
+
+  WindowFixture::SelectRows(*window.LeftBox, {QStringLiteral("OTHER.GXB")});
+  // The double-click makes its own row the only selected one.
+  WindowFixture::DoubleClickRow(*window.LeftBox, QStringLiteral("GAME.GXB"));
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  QCOMPARE(FileBytes(fixture.PcPath() / "GAME.GXB"), FileBytes(fixture.CardPath() / "GAME.GXB"));
+  QVERIFY(!fs::exists(fixture.PcPath() / "OTHER.GXB"));
+  // The PC pane is listed again with the new file.
+  QVERIFY(WindowFixture::Names(*window.RightBox).contains(QStringLiteral("GAME.GXB")));
+}
+
+void TestMainWindow::doubleClickOnAPcFolderNeedsTheLink() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  fs::create_directory(fixture.PcPath() / "saves");
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  const std::string start = window.PCDir->GetPath();
+  fixture.Handheld->Unplug();
+  QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
+
+  QList<SeenBox> boxes;
+  {
+    ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
+    WindowFixture::DoubleClickRow(*window.RightBox, QStringLiteral("saves"));
+    QTRY_COMPARE(boxes.size(), 1);
+  }
+  QCOMPARE(boxes.front().Text, NoConnectionText);
+  QCOMPARE(window.PCDir->GetPath(), start);
+  // The ".." button needs no link.
+  QTest::mouseClick(window.RightUpDir, Qt::LeftButton);
+  QCOMPARE(window.PCDir->GetPath(), fixture.PcPath().parent_path().string() + "/");
+}
+
+void TestMainWindow::upAndRootButtonsMoveBothPanes() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  fs::create_directories(fixture.CardPath() / "GPMM" / "MUSIC");
+  QVERIFY(fixture.ListCard("gp:\\GPMM\\MUSIC\\"));
+
+  QTest::mouseClick(window.LeftUpDir, Qt::LeftButton);
+  QCOMPARE(window.GPDir->GetPath(), std::string("gp:\\GPMM\\"));
+  QTRY_VERIFY(!window.GPDir->Busy());
+  QVERIFY(WindowFixture::Names(*window.LeftBox).contains(QStringLiteral("MUSIC")));
+  QTest::mouseClick(window.LeftParDir, Qt::LeftButton);
+  QCOMPARE(window.GPDir->GetPath(), std::string("gp:\\"));
+  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("GPMM")});
+
+  QTest::mouseClick(window.RightParDir, Qt::LeftButton);
+  QCOMPARE(window.PCDir->GetPath(), std::string("/"));
+  QCOMPARE(window.RightBoxDirectoryName->text(), QStringLiteral("/"));
+}
+
+void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  WriteFile(fixture.PcPath() / "A.BIN", 3000, 'a');
+  WriteFile(fixture.PcPath() / "B.BIN", 0);
+  WriteFile(fixture.PcPath() / "C.BIN", 20000, 'c');
+  WriteFile(fixture.PcPath() / "D.BIN", 10, 'd');
+  fs::create_directory(fixture.PcPath() / "FOLDER");
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  fixture.Handheld->RecordPackets(true);
+
+  // Picked out of order, with a folder that is not copied.
+  WindowFixture::SelectRows(*window.RightBox, {QStringLiteral("C.BIN"), QStringLiteral("FOLDER"),
+                                               QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
+  WindowFixture::PressKey(Qt::Key_F5);
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  for (const char* name : {"A.BIN", "B.BIN", "C.BIN"})
+    QCOMPARE(FileBytes(fixture.CardPath() / name), FileBytes(fixture.PcPath() / name));
+  QVERIFY(!fs::exists(fixture.CardPath() / "D.BIN"));
+  QVERIFY(!fs::exists(fixture.CardPath() / "FOLDER"));
+  // The card pane is listed again after the run.
+  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox),
+               (QStringList{QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")}));
+
+  // Uploaded in row order: the names the handheld asked for come A, B, C.
+  QStringList uploaded;
+  for (const Packet& packet : fixture.Handheld->RecordedPackets()) {
+    const QByteArray text(reinterpret_cast<const char*>(packet.data()) + 1, packet[0]);
+    if (text.endsWith(".BIN")) uploaded << QString::fromLatin1(text);
+  }
+  QCOMPARE(uploaded, (QStringList{QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")}));
+}
+
+void TestMainWindow::driveMenuTakesThePcPaneToAPlace() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  const QList<QAction*> items = window.RightPopupMenu->actions();
+  QVERIFY(!items.isEmpty());
+  QStringList paths;
+  for (QAction* item : items) {
+    QVERIFY(!item->text().isEmpty());
+    paths << item->data().toString();
+  }
+  // The root file system is a mounted volume; volumes come in order of their root.
+  QVERIFY(paths.contains(QStringLiteral("/")));
+  QCOMPARE(paths.front(), QStringLiteral("/"));
+
+  const int root = int(paths.indexOf(QStringLiteral("/")));
+  items[root]->trigger();
+  QCOMPARE(window.PCDir->GetPath(), std::string("/"));
+  QCOMPARE(window.RightBoxDirectoryName->text(), QStringLiteral("/"));
+}
+
+void TestMainWindow::newFolder_data() {
+  QTest::addColumn<bool>("onCard");
+  QTest::addColumn<QString>("answer");  // empty with accepted false: cancelled
+  QTest::addColumn<bool>("accepted");
+  QTest::addColumn<bool>("relisted");
+  for (const bool onCard : {false, true}) {
+    const char* pane = onCard ? "card" : "PC";
+    QTest::newRow(qPrintable(QStringLiteral("%1, cancelled").arg(QLatin1String(pane))))
+        << onCard << QString() << false << false;
+    QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(QLatin1String(pane))))
+        << onCard << QString() << true << false;
+    QTest::newRow(qPrintable(QStringLiteral("%1, new name").arg(QLatin1String(pane))))
+        << onCard << QStringLiteral("NEWDIR") << true << true;
+    QTest::newRow(qPrintable(QStringLiteral("%1, existing name").arg(QLatin1String(pane))))
+        << onCard << QStringLiteral("OLDDIR") << true << true;
+  }
+}
+
+void TestMainWindow::newFolder() {
+  QFETCH(bool, onCard);
+  QFETCH(QString, answer);
+  QFETCH(bool, accepted);
+  QFETCH(bool, relisted);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  const fs::path side = onCard ? fixture.CardPath() : fixture.PcPath();
+  fs::create_directory(side / "OLDDIR");
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  QTreeView& list = onCard ? *window.LeftBox : *window.RightBox;
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 200));
+  // Made behind the pane's back: only a new listing shows it.
+  WriteFile(side / "LATE.TXT", 1);
+
+  QString caption;
+  QString prompt;
+  QList<SeenBox> boxes;
+  ModalWatch typeName([&](QWidget* modal) {
+    if (AnswerMessageBox(modal, boxes)) return;
+    auto* input = qobject_cast<QInputDialog*>(modal);
+    if (input == nullptr) return;
+    caption = input->windowTitle();
+    prompt = input->labelText();
+    input->setTextValue(answer);
+    accepted ? input->accept() : input->reject();
+  });
+  WindowFixture::PressKey(Qt::Key_F7);
+  QCOMPARE(caption, QStringLiteral("Directory Name"));
+  QCOMPARE(prompt, QStringLiteral("Enter directory/folder name to create:"));
+  if (relisted) {
+    QTRY_VERIFY(WindowFixture::Names(list).contains(QStringLiteral("LATE.TXT")));
+    QVERIFY(fs::is_directory(side / answer.toStdString()));
+    if (onCard) QVERIFY(fixture.RunEnded());
+  } else {
+    // Nothing made, queued or listed.
+    QTest::qWait(250);
+    QVERIFY(!WindowFixture::Names(list).contains(QStringLiteral("LATE.TXT")));
+    QCOMPARE(fixture.Panel(0), QString());
+  }
+  QVERIFY(boxes.isEmpty());
+}
+
+void TestMainWindow::deleteOnThePcRemovesFilesOnly_data() {
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("F8") << int(Qt::NoModifier);
+  QTest::newRow("Shift+F8") << int(Qt::ShiftModifier);
+}
+
+void TestMainWindow::deleteOnThePcRemovesFilesOnly() {
+  QFETCH(int, modifiers);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  const fs::path here = fixture.PcPath() / "here";
+  fs::create_directories(here / "folder");
+  WriteFile(here / "gone.txt", 5);
+  WriteFile(here / "kept.txt", 5);
+  WriteFile(fixture.PcPath() / "above.txt", 5);
+  fixture.ShowPcFolder(here.string());
+
+  WindowFixture::SelectRows(*window.RightBox, {QStringLiteral(".."), QStringLiteral("folder"), QStringLiteral("gone.txt")});
+  WindowFixture::PressKey(Qt::Key_F8, Qt::KeyboardModifiers(modifiers));
+  QVERIFY(!fs::exists(here / "gone.txt"));
+  QVERIFY(fs::exists(here / "kept.txt"));
+  QVERIFY(fs::is_directory(here / "folder"));
+  QVERIFY(fs::exists(fixture.PcPath() / "above.txt"));
+  // The rows stay until the next listing.
+  QVERIFY(WindowFixture::Names(*window.RightBox).contains(QStringLiteral("gone.txt")));
+  WindowFixture::PressKey(Qt::Key_F2);
+  QVERIFY(!WindowFixture::Names(*window.RightBox).contains(QStringLiteral("gone.txt")));
+}
+
+void TestMainWindow::deleteOnTheCardSkipsDotEntries() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  const fs::path games = fixture.CardPath() / "GAMES";
+  fs::create_directories(games / "OLD");
+  WriteFile(games / "A.GXB", 100);
+  WriteFile(games / "B.GXB", 100);
+  WriteFile(fixture.CardPath() / "TOP.GXB", 100);
+  QVERIFY(fixture.ListCard("gp:\\GAMES\\"));
+  fixture.Handheld->RecordPackets(true);
+
+  WindowFixture::SelectRows(*window.LeftBox, {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("OLD"),
+                                              QStringLiteral("A.GXB")});
+  WindowFixture::PressKey(Qt::Key_F8);
+  QVERIFY(fixture.RunEnded());
+  QVERIFY(!fs::exists(games / "OLD"));
+  QVERIFY(!fs::exists(games / "A.GXB"));
+  QVERIFY(fs::exists(games / "B.GXB"));
+  QVERIFY(fs::exists(fixture.CardPath() / "TOP.GXB"));
+  // Nothing was asked about "." or "..": only the two paths, in row order.
+  QStringList paths;
+  for (const Packet& packet : fixture.Handheld->RecordedPackets()) {
+    const QByteArray text(reinterpret_cast<const char*>(packet.data()) + 1, packet[0]);
+    if (text.startsWith("gp:\\GAMES\\") && text != "gp:\\GAMES\\") paths << QString::fromLatin1(text);
+  }
+  QCOMPARE(paths, (QStringList{QStringLiteral("gp:\\GAMES\\OLD"), QStringLiteral("gp:\\GAMES\\A.GXB")}));
+  QTRY_VERIFY(!WindowFixture::Names(*window.LeftBox).contains(QStringLiteral("A.GXB")));
+}
+
+void TestMainWindow::infoShowsIdsAndVersion() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  HandheldId unit{};
+  HandheldId card{};
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    unit[i] = static_cast<std::uint8_t>(0x10 + i);
+    card[i] = static_cast<std::uint8_t>(0xF0 - i);
+  }
+  fixture.Handheld->SetUnitId(unit);
+  fixture.Handheld->SetCardId(card);
+  fixture.Handheld->SetBiosVersion({1, 2, 30});
+
+  QStringList shown;
+  ModalWatch closeOnceRead([&shown](QWidget* modal) {
+    auto* info = qobject_cast<TGp32Info*>(modal);
+    if (info == nullptr || info->BIOSEdit->text() == QLatin1String("Retrieving...")) return;
+    shown = {info->PDUIDEdit->text(), info->SMCIDEdit->text(), info->BIOSEdit->text()};
+    info->close();
+  });
+  WindowFixture::PressKey(Qt::Key_F9);
+  QCOMPARE(shown, (QStringList{QStringLiteral("101112131415161718191A1B1C1D1E1F"),
+                               QStringLiteral("F0EFEEEDECEBEAE9E8E7E6E5E4E3E2E1"), QStringLiteral("1.2.30")}));
+}
+
+void TestMainWindow::infoNeedsTheLink() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  fixture.Handheld->Unplug();
+  QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
+  QList<SeenBox> boxes;
+  bool infoShown = false;
+  ModalWatch answer([&](QWidget* modal) {
+    infoShown = infoShown || qobject_cast<TGp32Info*>(modal) != nullptr;
+    AnswerMessageBox(modal, boxes);
+  });
+  QTest::mouseClick(fixture.Window->InfoBtn, Qt::LeftButton);
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes.front().Text, NoConnectionText);
+  QVERIFY(!infoShown);
+}
+
+// A make-folder ends between two ticks; the dialog still opens and closes again.
+void TestMainWindow::quickRunStillShowsTheDialog() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  QSet<QWidget*> dialogs;
+  ModalWatch watch([&dialogs](QWidget* modal) {
+    if (qobject_cast<TFileOpProgress*>(modal) != nullptr) dialogs.insert(modal);
+  });
+  window.XFer->AddTransfer(window.PCDir->GetPath(), "gp:\\NEWDIR", std::nullopt, xkMakeFolder, 0);
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(dialogs.size(), 1);
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  QVERIFY(fs::is_directory(fixture.CardPath() / "NEWDIR"));
+  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("NEWDIR")});
+  QVERIFY(window.ProgressDialog == nullptr);
+}
+
+void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
+  SimulatedHandheldOptions paced;
+  paced.Paced = true;
+  WindowFixture fixture(paced);
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "SLOW.BIN", 120000);
+  QSet<QWidget*> dialogs;
+  ModalWatch background([&dialogs](QWidget* modal) {
+    auto* progress = qobject_cast<TFileOpProgress*>(modal);
+    if (progress == nullptr) return;
+    dialogs.insert(progress);
+    progress->BackgroundBtn->click();
+  });
+  window.XFer->AddTransfer("gp:\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 120000);
+  QTRY_VERIFY(window.IsTransfering());
+  QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  // The run goes on without the dialog: panel 0 follows it and the gate stays shut.
+  QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Transferring 'SLOW.BIN' to '")));
+  QVERIFY(window.IsTransfering());
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(dialogs.size(), 1);
+  QCOMPARE(FileBytes(fixture.PcPath() / "SLOW.BIN"), FileBytes(fixture.CardPath() / "SLOW.BIN"));
+}
+
+// The middle one of three uploads cannot be read: the second dialog opens inside the
+// first, the failure is listed in it, and the run ends naming the file.
+void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
+  SimulatedHandheldOptions paced;
+  paced.Paced = true;
+  WindowFixture fixture(paced);
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) WriteFile(fixture.PcPath() / name, 40000);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  WindowFixture::SelectRows(*window.RightBox, {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
+  fs::remove(fixture.PcPath() / "B.BIN");
+
+  // The second dialog opens from a tick inside the first one's modal loop, so for a
+  // while both exist.
+  qsizetype mostDialogsAtOnce = 0;
+  QStringList failedRow;
+  ModalWatch watch([&](QWidget*) {
+    const QList<TFileOpProgress*> open = window.findChildren<TFileOpProgress*>();
+    mostDialogsAtOnce = std::max(mostDialogsAtOnce, open.size());
+    for (TFileOpProgress* dialog : open) {
+      if (!dialog->isVisible() || dialog->ListView1->topLevelItemCount() == 0) continue;
+      const QTreeWidgetItem* row = dialog->ListView1->topLevelItem(0);
+      failedRow = QStringList{row->text(0), row->text(1), row->text(2)};
+    }
+  });
+  WindowFixture::PressKey(Qt::Key_F5);
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done. 1 of 3 failed: 'B.BIN' could not be opened on the PC"));
+  QCOMPARE(mostDialogsAtOnce, qsizetype(2));
+  QCOMPARE(failedRow, (QStringList{QString::fromStdString(fixture.PcPath().string() + "/"),
+                                   QStringLiteral("gp:\\"), QStringLiteral("B.BIN")}));
+  QVERIFY(fs::exists(fixture.CardPath() / "A.BIN"));
+  QVERIFY(!fs::exists(fixture.CardPath() / "B.BIN"));
+  QCOMPARE(FileBytes(fixture.CardPath() / "C.BIN"), FileBytes(fixture.PcPath() / "C.BIN"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

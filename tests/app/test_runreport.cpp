@@ -1,0 +1,96 @@
+// The closing line of a run, from the snapshots the engine reports, in the orders the
+// engine reports them: failures mid-run, at the end, at the start, by the watchdog.
+
+#include <QTest>
+
+#include <cstring>
+
+#include "RunReport.h"
+#include "gpxfer.h"
+
+namespace {
+struct Snapshot {
+  std::uint8_t Status;
+  const char* FileName;
+  std::int32_t QueueCount;
+  std::uint8_t Kind;
+  std::uint32_t BytesLeft = 0;
+};
+using Run = QList<Snapshot>;
+
+sXFerStatus Make(const Snapshot& snapshot) {
+  sXFerStatus status;
+  std::strcpy(status.FileName, snapshot.FileName);
+  std::strcpy(status.DestDir, "gp:\\");
+  status.Status = snapshot.Status;
+  status.QueueCount = snapshot.QueueCount;
+  status.Kind = snapshot.Kind;
+  status.BytesLeft = snapshot.BytesLeft;
+  return status;
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(Run)
+
+class TestRunReport : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void closingText_data();
+  void closingText();
+};
+
+void TestRunReport::closingText_data() {
+  QTest::addColumn<Run>("run");
+  QTest::addColumn<QString>("closing");
+  constexpr std::uint8_t up = xkUpload;
+  constexpr std::uint8_t down = xkDownload;
+
+  QTest::newRow("all went through")
+      << Run{{xsStarted, "A", 1, up}, {xsStarted, "B", 0, up}, {xsQueueDone, "B", 0, up}} << "Done.";
+  QTest::newRow("the middle one of three cannot be read")
+      << Run{{xsStarted, "A", 2, up}, {xsStarted, "B", 1, up}, {xsOpenFailed, "B", 1, up},
+             {xsStarted, "C", 1, up}, {xsQueueDone, "C", 0, up}}
+      << "Done. 1 of 3 failed: 'B' could not be opened on the PC";
+  QTest::newRow("the last one fails while it runs")
+      << Run{{xsStarted, "SAVE.DAT", 0, down}, {xsFileIoFailed, "SAVE.DAT", 0, down},
+             {xsQueueDone, "SAVE.DAT", 0, down}}
+      << "Done. 1 of 1 failed: 'SAVE.DAT' could not be written on the PC";
+  QTest::newRow("the handheld fails an upload, the next one goes on")
+      << Run{{xsStarted, "A", 1, up}, {xsDeviceFailed, "A", 1, up}, {xsStarted, "B", 0, up},
+             {xsQueueDone, "B", 0, up}}
+      << "Done. 1 of 2 failed: 'A' failed on the handheld";
+  QTest::newRow("a lone entry that cannot start")
+      << Run{{xsStarted, "A", 0, down}, {xsCannotStart, "A", 0, down}}
+      << "Done. 1 of 1 failed: 'A' could not be started: its name, path or size is not usable";
+  QTest::newRow("a run after a lone failure starts afresh")
+      << Run{{xsStarted, "A", 0, down}, {xsCannotStart, "A", 0, down}, {xsStarted, "B", 0, down},
+             {xsQueueDone, "B", 0, down}}
+      << "Done.";
+  QTest::newRow("the watchdog drops the running entry and the queued ones")
+      << Run{{xsStarted, "A", 2, down}, {xsTimedOut, "A", 2, down}, {xsTimedOut, "B", 1, down},
+             {xsTimedOut, "C", 0, down}, {xsQueueDone, "C", 0, down}}
+      << "Done. 3 of 3 failed: 'A' got no answer from the handheld; 'B' got no answer from the handheld; "
+         "'C' got no answer from the handheld";
+  // An upload's progress carries the start's code; the same file queued twice is two entries.
+  QTest::newRow("an upload's progress, then the same file again")
+      << Run{{xsStarted, "A", 1, up, 2048}, {xsStarted, "A", 1, up, 1024}, {xsStarted, "A", 1, up, 0},
+             {xsStarted, "A", 0, up, 2048}, {xsRefused, "A", 0, up, 2048}, {xsQueueDone, "A", 0, up, 0}}
+      << "Done. 1 of 2 failed: 'A' was refused by the handheld";
+  // The engine keeps waiting for the right answer: not a failure.
+  QTest::newRow("a wrong answer to a folder request")
+      << Run{{xsStarted, "", 0, xkMakeFolder}, {xsUnexpectedReply, "", 0, xkMakeFolder},
+             {xsQueueDone, "", 0, xkMakeFolder}}
+      << "Done.";
+}
+
+void TestRunReport::closingText() {
+  QFETCH(Run, run);
+  QFETCH(QString, closing);
+  TRunReport report;
+  for (const Snapshot& snapshot : run) report.Record(Make(snapshot));
+  QCOMPARE(report.ClosingText(), closing);
+}
+
+QTEST_APPLESS_MAIN(TestRunReport)
+#include "test_runreport.moc"
