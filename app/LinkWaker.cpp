@@ -1,13 +1,11 @@
 #include "LinkWaker.h"
 
-#include <QMetaObject>
-
 #include "Gp32Comm.h"
 
 LinkWaker::LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, QObject* parent)
     : QObject(parent), Comm(comm), Dispatch(std::move(dispatch)) {
   Comm.Platform().SetWakeDescriptorsChanged([this] { RebuildNotifiers(); });
-  Comm.SetSelfWake([this] { QueueWake(); });
+  Comm.SetSelfWake([this] { QueuedWake.Post(); });
   RebuildNotifiers();
 }
 
@@ -20,7 +18,7 @@ void LinkWaker::SetEnabled(bool enabled) {
   IsEnabled = enabled;
   UpdateNotifiers();
   // A completion collected earlier has no descriptor left to announce it.
-  if (IsEnabled && Comm.CompletionPending()) QueueWake();
+  if (IsEnabled && Comm.CompletionPending()) QueuedWake.Post();
 }
 
 void LinkWaker::RebuildNotifiers() {
@@ -51,15 +49,6 @@ void LinkWaker::UpdateNotifiers() {
     const bool forWrite = notifier->type() == QSocketNotifier::Write;
     notifier->setEnabled(IsEnabled && (!forWrite || transferInFlight));
   }
-}
-
-void LinkWaker::QueueWake() {
-  if (WakeQueued) return;
-  WakeQueued = true;
-  QMetaObject::invokeMethod(this, [this] {
-    WakeQueued = false;
-    Wake();
-  }, Qt::QueuedConnection);
 }
 
 void LinkWaker::Wake() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "PostedCall.h"
+
 class Gp32Comm;
 
 class LinkWaker : public QObject {
@@ -24,12 +26,12 @@ class LinkWaker : public QObject {
  private:
   void RebuildNotifiers();
   void UpdateNotifiers();
-  void QueueWake();
   void Wake();
 
   Gp32Comm& Comm;
   std::function<void()> Dispatch;
   std::vector<std::unique_ptr<QSocketNotifier>> Notifiers;
   bool IsEnabled = false;
-  bool WakeQueued = false;
+  // For transfers that complete at once: no descriptor announces them.
+  TPostedCall QueuedWake{this, [this] { Wake(); }};
 };

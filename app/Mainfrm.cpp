@@ -27,10 +27,6 @@ constexpr int FontPixelSize = 11;
 constexpr int TimerIntervalMs = 100;
 constexpr int StatusPanel0Width = 600;
 
-const QColor clBlue(0x00, 0x00, 0xFF);
-const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
-const QColor clWhite(0xFF, 0xFF, 0xFF);
-
 const char* const TransferRunningText =
     "A transfer is already taking place. Please wait until the transfer is completed. ";
 const char* const NoConnectionText =
@@ -38,14 +34,14 @@ const char* const NoConnectionText =
     "in and that the drivers are installed.";
 
 template <typename Widget>
-Widget* MakeControl(QWidget* parent, const char* objectName, const QRect& bounds) {
+Widget* MakeControl(QWidget* parent, const QString& objectName, const QRect& bounds) {
   auto* control = new Widget(parent);
-  control->setObjectName(QLatin1String(objectName));
+  control->setObjectName(objectName);
   control->setGeometry(bounds);
   return control;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         const QRect& bounds) {
   auto* button = MakeControl<QPushButton>(parent, objectName, bounds);
   button->setText(caption);
@@ -53,23 +49,18 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
   return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* objectName, const QPoint& topLeft) {
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QPoint& topLeft) {
   // Room for the longest free-space text, clear of the small buttons.
   return MakeControl<QLabel>(parent, objectName, QRect(topLeft, QSize(280, 13)));
 }
 
-QLineEdit* MakePathEdit(QWidget* parent, const char* objectName, const QRect& bounds,
-                        const QColor& base, const QColor& text) {
+QLineEdit* MakePathEdit(QWidget* parent, const QString& objectName, const QRect& bounds) {
   auto* edit = MakeControl<QLineEdit>(parent, objectName, bounds);
   edit->setReadOnly(true);
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, base);
-  palette.setColor(QPalette::Text, text);
-  edit->setPalette(palette);
   return edit;
 }
 
-QTreeView* MakeListView(QWidget* parent, const char* objectName, const QRect& bounds) {
+QTreeView* MakeListView(QWidget* parent, const QString& objectName, const QRect& bounds) {
   auto* view = MakeControl<QTreeView>(parent, objectName, bounds);
   view->setRootIsDecorated(false);
   view->setItemsExpandable(false);
@@ -143,25 +134,28 @@ void TFrmMain::CreateControls() {
 }
 
 void TFrmMain::CreatePaneControls() {
-  LeftGroupBox = MakeControl<QGroupBox>(MainGroupBox, "LeftGroupBox", QRect(8, 15, 388, 450));
-  LeftBytesFree = MakeLabel(LeftGroupBox, "LeftBytesFree", QPoint(48, 12));
-  LeftBottomText = MakeLabel(LeftGroupBox, "LeftBottomText", QPoint(4, 428));
-  LeftBox = MakeListView(LeftGroupBox, "LeftBox", QRect(2, 52, 382, 393));
-  LeftDriveSelect = MakeButton(LeftGroupBox, "LeftDriveSelect", QStringLiteral("GP"), QRect(2, 11, 33, 17));
-  LeftParDir = MakeButton(LeftGroupBox, "LeftParDir", QStringLiteral("\\"), QRect(340, 11, 16, 17));
-  LeftUpDir = MakeButton(LeftGroupBox, "LeftUpDir", QStringLiteral(".."), QRect(364, 11, 16, 17));
-  LeftBoxDirectoryName = MakePathEdit(LeftGroupBox, "LeftBoxDirectoryName", QRect(48, 24, 321, 21),
-                                      clSkyBlue, palette().color(QPalette::Text));
+  static constexpr PaneDesign LeftPane{"Left", QRect(8, 15, 388, 450), "GP", 340, 364, 48};
+  static constexpr PaneDesign RightPane{"Right", QRect(405, 15, 380, 450), "PC", 332, 356, 56};
+  CreatePane(LeftPane, {LeftGroupBox, LeftBytesFree, LeftBottomText, LeftBox, LeftDriveSelect, LeftParDir,
+                        LeftUpDir, LeftBoxDirectoryName});
+  CreatePane(RightPane, {RightGroupBox, RightBytesFree, RightBottomText, RightBox, RightDriveSelect, RightParDir,
+                         RightUpDir, RightBoxDirectoryName});
+  // As designed, the PC pane's path edit shows as the active one.
+  ShowActivePane(*RightBoxDirectoryName, *LeftBoxDirectoryName);
+}
 
-  RightGroupBox = MakeControl<QGroupBox>(MainGroupBox, "RightGroupBox", QRect(405, 15, 380, 450));
-  RightBytesFree = MakeLabel(RightGroupBox, "RightBytesFree", QPoint(48, 12));
-  RightBottomText = MakeLabel(RightGroupBox, "RightBottomText", QPoint(4, 428));
-  RightBox = MakeListView(RightGroupBox, "RightBox", QRect(2, 52, 382, 393));
-  RightDriveSelect = MakeButton(RightGroupBox, "RightDriveSelect", QStringLiteral("PC"), QRect(2, 11, 33, 17));
-  RightUpDir = MakeButton(RightGroupBox, "RightUpDir", QStringLiteral(".."), QRect(356, 11, 16, 17));
-  RightParDir = MakeButton(RightGroupBox, "RightParDir", QStringLiteral("\\"), QRect(332, 11, 16, 17));
-  RightBoxDirectoryName = MakePathEdit(RightGroupBox, "RightBoxDirectoryName", QRect(56, 24, 321, 21),
-                                       clBlue, clWhite);
+void TFrmMain::CreatePane(const PaneDesign& design, const PaneControls& pane) {
+  // Every control of a pane is named after its side.
+  const auto named = [&design](const char* control) { return QLatin1String(design.Side) + QLatin1String(control); };
+  pane.Frame = MakeControl<QGroupBox>(MainGroupBox, named("GroupBox"), design.Frame);
+  pane.BytesFree = MakeLabel(pane.Frame, named("BytesFree"), QPoint(48, 12));
+  pane.BottomText = MakeLabel(pane.Frame, named("BottomText"), QPoint(4, 428));
+  pane.List = MakeListView(pane.Frame, named("Box"), QRect(2, 52, 382, 393));
+  pane.DriveSelect =
+      MakeButton(pane.Frame, named("DriveSelect"), QLatin1String(design.DriveCaption), QRect(2, 11, 33, 17));
+  pane.ParDir = MakeButton(pane.Frame, named("ParDir"), QStringLiteral("\\"), QRect(design.ParDirLeft, 11, 16, 17));
+  pane.UpDir = MakeButton(pane.Frame, named("UpDir"), QStringLiteral(".."), QRect(design.UpDirLeft, 11, 16, 17));
+  pane.PathEdit = MakePathEdit(pane.Frame, named("BoxDirectoryName"), QRect(design.PathEditLeft, 24, 321, 21));
 }
 
 void TFrmMain::CreateCommandButtons() {
@@ -184,7 +178,7 @@ void TFrmMain::CreateCommandButtons() {
   };
   int tag = 1;
   for (const ButtonDesign& design : Designs) {
-    QPushButton* button = MakeButton(MainGroupBox, design.Name, QLatin1String(design.Caption),
+    QPushButton* button = MakeButton(MainGroupBox, QLatin1String(design.Name), QLatin1String(design.Caption),
                                      QRect(design.Left, 488, 97, 25));
     button->setEnabled(design.Enabled);
     button->setProperty("Tag", tag++);
@@ -251,18 +245,6 @@ void TFrmMain::ApplicationIdle() {
   }
   // Poll takes no new packet while the slot is full, taken or not.
   slot.Packet = nullptr;
-}
-
-// A timer does not fire again while its own handler runs, yet the tick must run inside
-// the progress dialog that it opens. So each expiry posts the tick, one at a time, and
-// the tick runs from the event loop, nested modal loops included.
-void TFrmMain::PostTick() {
-  if (TickPosted) return;
-  TickPosted = true;
-  QMetaObject::invokeMethod(this, [this] {
-    TickPosted = false;
-    Timer1Timer();
-  }, Qt::QueuedConnection);
 }
 
 void TFrmMain::Timer1Timer() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Gp32Comm.h"
+#include "PostedCall.h"
 #include "RunReport.h"
 
 class LinkWaker;
@@ -110,14 +111,35 @@ class TFrmMain : public QMainWindow {
 
  private:
   void CreateControls();
+  // Where the two panes' controls differ.
+  struct PaneDesign {
+    const char* Side;
+    QRect Frame;
+    const char* DriveCaption;
+    int ParDirLeft;
+    int UpDirLeft;
+    int PathEditLeft;
+  };
+  // The controls of one pane, as the members that receive them.
+  struct PaneControls {
+    QGroupBox*& Frame;
+    QLabel*& BytesFree;
+    QLabel*& BottomText;
+    QTreeView*& List;
+    QPushButton*& DriveSelect;
+    QPushButton*& ParDir;
+    QPushButton*& UpDir;
+    QLineEdit*& PathEdit;
+  };
+
   void CreatePaneControls();
+  void CreatePane(const PaneDesign& design, const PaneControls& pane);
   void CreateCommandButtons();
   void CreateStatusBar(QWidget* client);
   void ConnectHandlers();
   void FillDriveMenu();
   void AddPathMenuItem(const QString& path, QMenu& menu);
   void PathMenuItemClick(const QString& path);
-  void PostTick();
   void FitDesignedOuterSize();
   void FormShow();
   void FormResize();
@@ -139,6 +161,8 @@ class TFrmMain : public QMainWindow {
   std::unique_ptr<LinkWaker> Waker;
   TRunReport RunReport;
   bool Transferring = false;
-  bool TickPosted = false;
+  // A timer does not fire again while its own handler runs, yet the tick must run
+  // inside the progress dialog that it opens: each expiry posts the tick instead.
+  TPostedCall Tick{this, [this] { Timer1Timer(); }};
   bool OuterSizeFitted = false;
 };

@@ -56,7 +56,7 @@ std::uint32_t LowWord(std::int64_t size) { return static_cast<std::uint32_t>(siz
 }  // namespace
 
 void TFrmMain::ConnectHandlers() {
-  connect(Timer1, &QTimer::timeout, this, &TFrmMain::PostTick);
+  connect(Timer1, &QTimer::timeout, this, [this] { Tick.Post(); });
   connect(RefreshBtn, &QPushButton::clicked, this, &TFrmMain::RefreshBtnClick);
   connect(CopyBtn, &QPushButton::clicked, this, &TFrmMain::CopyBtnClick);
   connect(MkDirBtn, &QPushButton::clicked, this, &TFrmMain::MkDirBtnClick);

@@ -143,6 +143,16 @@ class WindowFixture {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
 
+  // The packets the handheld received, read as string packets, that are wanted.
+  QStringList StringsSent(const std::function<bool(const QString&)>& wanted) const {
+    QStringList texts;
+    for (const Packet& packet : Handheld->RecordedPackets()) {
+      const QString text = QString::fromLatin1(reinterpret_cast<const char*>(packet.data()) + 1, packet[0]);
+      if (wanted(text)) texts << text;
+    }
+    return texts;
+  }
+
   // Waits for the run's closing line in panel 0.
   bool RunEnded() {
     return QTest::qWaitFor([this] {

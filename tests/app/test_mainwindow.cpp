@@ -441,11 +441,8 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
                (QStringList{QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")}));
 
   // Uploaded in row order: the names the handheld asked for come A, B, C.
-  QStringList uploaded;
-  for (const Packet& packet : fixture.Handheld->RecordedPackets()) {
-    const QByteArray text(reinterpret_cast<const char*>(packet.data()) + 1, packet[0]);
-    if (text.endsWith(".BIN")) uploaded << QString::fromLatin1(text);
-  }
+  const QStringList uploaded =
+      fixture.StringsSent([](const QString& text) { return text.endsWith(QLatin1String(".BIN")); });
   QCOMPARE(uploaded, (QStringList{QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")}));
 }
 
@@ -584,11 +581,9 @@ void TestMainWindow::deleteOnTheCardSkipsDotEntries() {
   QVERIFY(fs::exists(games / "B.GXB"));
   QVERIFY(fs::exists(fixture.CardPath() / "TOP.GXB"));
   // Nothing was asked about "." or "..": only the two paths, in row order.
-  QStringList paths;
-  for (const Packet& packet : fixture.Handheld->RecordedPackets()) {
-    const QByteArray text(reinterpret_cast<const char*>(packet.data()) + 1, packet[0]);
-    if (text.startsWith("gp:\\GAMES\\") && text != "gp:\\GAMES\\") paths << QString::fromLatin1(text);
-  }
+  const QStringList paths = fixture.StringsSent([](const QString& text) {
+    return text.startsWith(QLatin1String("gp:\\GAMES\\")) && text != QLatin1String("gp:\\GAMES\\");
+  });
   QCOMPARE(paths, (QStringList{QStringLiteral("gp:\\GAMES\\OLD"), QStringLiteral("gp:\\GAMES\\A.GXB")}));
   QTRY_VERIFY(!WindowFixture::Names(*window.LeftBox).contains(QStringLiteral("A.GXB")));
 }
