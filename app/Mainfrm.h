@@ -28,6 +28,7 @@ class TGp32Info;
 class TGPDir;
 class TGPXFer;
 class TPCDir;
+struct sXFerStatus;
 
 class TFrmMain : public QMainWindow {
   Q_OBJECT
@@ -156,11 +157,13 @@ class TFrmMain : public QMainWindow {
   void DrainStatus();
   bool DrainFront();
   void OpenProgressDialog();
+  void RelistAfter(const sXFerStatus& finished);
 
   std::array<QLabel*, 2> Panels{};
   std::unique_ptr<LinkWaker> Waker;
   TRunReport RunReport;
   bool Transferring = false;
+  bool HandheldPaneStale = false;
   // A timer does not fire again while its own handler runs, yet the tick must run
   // inside the progress dialog that it opens: each expiry posts the tick instead.
   TPostedCall Tick{this, [this] { Timer1Timer(); }};

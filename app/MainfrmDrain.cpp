@@ -39,11 +39,7 @@ bool TFrmMain::DrainFront() {
   if (IsFinished(status)) {
     RunReport.Record(status);
     text = RunReport.ClosingText();
-    if (status.Kind == xkDownload) {
-      PCDir->Refresh();
-    } else {
-      GPDir->Refresh();
-    }
+    RelistAfter(status);
     Transferring = false;
   } else {
     text = TransferText(status);
@@ -58,6 +54,21 @@ bool TFrmMain::DrainFront() {
   ShowStatusLine(text);
   XFer->StatusQueue.pop_front();
   return true;
+}
+
+void TFrmMain::RelistAfter(const sXFerStatus& finished) {
+  if (finished.Kind == xkDownload) {
+    PCDir->Refresh();
+  } else {
+    HandheldPaneStale = true;
+  }
+  // An entry that failed is finished while the engine already runs the next one: a
+  // listing request sent now would land in the middle of that exchange and spoil it.
+  // The card is listed once the engine is idle.
+  if (HandheldPaneStale && XFer->EngineState() == TGPXFer::stIdle) {
+    HandheldPaneStale = false;
+    GPDir->Refresh();
+  }
 }
 
 void TFrmMain::OpenProgressDialog() {

@@ -686,6 +686,7 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   QVERIFY(fixture.ListCard());
   WindowFixture::SelectRows(*window.RightBox, {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
   fs::remove(fixture.PcPath() / "B.BIN");
+  fixture.Handheld->RecordPackets(true);
 
   // The second dialog opens from a tick inside the first one's modal loop, so for a
   // while both exist.
@@ -706,9 +707,24 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   QCOMPARE(mostDialogsAtOnce, qsizetype(2));
   QCOMPARE(failedRow, (QStringList{QString::fromStdString(fixture.PcPath().string() + "/"),
                                    QStringLiteral("gp:\\"), QStringLiteral("B.BIN")}));
-  QVERIFY(fs::exists(fixture.CardPath() / "A.BIN"));
+  QCOMPARE(FileBytes(fixture.CardPath() / "A.BIN"), FileBytes(fixture.PcPath() / "A.BIN"));
   QVERIFY(!fs::exists(fixture.CardPath() / "B.BIN"));
   QCOMPARE(FileBytes(fixture.CardPath() / "C.BIN"), FileBytes(fixture.PcPath() / "C.BIN"));
+
+  // B's failure ends an entry while C runs: the card is listed once, after the run,
+  // never in the middle of C's upload.
+  QTRY_VERIFY(!window.GPDir->Busy());
+  std::vector<std::uint8_t> tail;
+  bool listed = false;
+  for (const Packet& packet : fixture.Handheld->RecordedPackets()) {
+    if (packet[0] == gpListFolder) {
+      QVERIFY2(!listed, "listed twice");
+      listed = true;
+    }
+    if (listed) tail.push_back(packet[0]);
+  }
+  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* gp:\ */, gpNext, gpNext, gpGetFreeSpace};
+  QCOMPARE(tail, listing);
 }
 
 QTEST_MAIN(TestMainWindow)
