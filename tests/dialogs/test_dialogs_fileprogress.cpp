@@ -324,4 +324,4 @@ class FileProgressTest : public QObject {
 };
 
 QTEST_MAIN(FileProgressTest)
-#include "tst_fileprogress.moc"
+#include "test_dialogs_fileprogress.moc"

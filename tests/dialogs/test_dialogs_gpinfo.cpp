@@ -164,4 +164,4 @@ class GpInfoTest : public QObject {
 };
 
 QTEST_MAIN(GpInfoTest)
-#include "tst_gpinfo.moc"
+#include "test_dialogs_gpinfo.moc"

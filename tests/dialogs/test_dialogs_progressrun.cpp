@@ -101,4 +101,4 @@ class ProgressRunTest : public QObject {
 };
 
 QTEST_MAIN(ProgressRunTest)
-#include "tst_progressrun.moc"
+#include "test_dialogs_progressrun.moc"
