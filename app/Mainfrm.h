@@ -151,6 +151,7 @@ class TFrmMain : public QMainWindow {
   void ShowActivePane(QLineEdit& active, QLineEdit& inactive);
   void OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHandheld);
   void MoveAndRelist(TCommonDirectory& pane, const char* step);
+  void ListHandheldPane();
   void MakePcFolder(const std::string& name);
   void DeletePcFiles();
   void QueueHandheldDeletes();

@@ -132,7 +132,7 @@ void TFrmMain::RefreshBtnClick() {
   if (!LeftActive) {
     PCDir->Refresh();
   } else if (CheckTransfer()) {
-    GPDir->Refresh();
+    ListHandheldPane();
   }
 }
 
@@ -160,7 +160,23 @@ void TFrmMain::OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHan
 
 void TFrmMain::MoveAndRelist(TCommonDirectory& pane, const char* step) {
   pane.ChangeDir(step);
-  pane.Refresh();
+  if (&pane == GPDir.get()) {
+    ListHandheldPane();
+  } else {
+    pane.Refresh();
+  }
+}
+
+// A listing request sent while the engine runs an entry would land in the middle of
+// that exchange and spoil it: the card is then listed when the run ends. The up and
+// root buttons pass no gate, so this is reached while transfers run.
+void TFrmMain::ListHandheldPane() {
+  if (XFer->EngineState() != TGPXFer::stIdle) {
+    HandheldPaneStale = true;
+    return;
+  }
+  HandheldPaneStale = false;
+  GPDir->Refresh();
 }
 
 void TFrmMain::LeftUpDirClick() { MoveAndRelist(*GPDir, ".."); }

@@ -62,13 +62,10 @@ void TFrmMain::RelistAfter(const sXFerStatus& finished) {
   } else {
     HandheldPaneStale = true;
   }
-  // An entry that failed is finished while the engine already runs the next one: a
-  // listing request sent now would land in the middle of that exchange and spoil it.
-  // The card is listed once the engine is idle.
-  if (HandheldPaneStale && XFer->EngineState() == TGPXFer::stIdle) {
-    HandheldPaneStale = false;
-    GPDir->Refresh();
-  }
+  // A failed entry is finished while the engine may already run the next one, and a
+  // run's end can follow its last failure in the same drain: the card is listed once,
+  // when the engine is idle.
+  if (HandheldPaneStale && XFer->EngineState() == TGPXFer::stIdle && !GPDir->Busy()) ListHandheldPane();
 }
 
 void TFrmMain::OpenProgressDialog() {

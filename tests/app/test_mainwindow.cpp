@@ -65,6 +65,8 @@ class TestMainWindow : public QObject {
   void quickRunStillShowsTheDialog();
   void backgroundInTheFirstTickLeavesTheRunInPanelZero();
   void failedEntryIsNamedAtTheEndOfTheRun();
+  void refusedLastEntryEndsTheRunNamingIt();
+  void upButtonDuringARunListsTheCardAfterIt();
 };
 
 void TestMainWindow::controlsAsDesigned_data() {
@@ -724,6 +726,66 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
     if (listed) tail.push_back(packet[0]);
   }
   const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* gp:\ */, gpNext, gpNext, gpGetFreeSpace};
+  QCOMPARE(tail, listing);
+}
+
+// The refusal finishes the run's only entry; the queue's end follows it while nothing
+// runs any more, and opens no second dialog.
+void TestMainWindow::refusedLastEntryEndsTheRunNamingIt() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  WriteFile(fixture.PcPath() / "SAVE.DAT", 5000);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  fixture.Handheld->RefuseNextUpload();
+  QSet<QWidget*> dialogs;
+  ModalWatch watch([&dialogs](QWidget* modal) {
+    if (qobject_cast<TFileOpProgress*>(modal) != nullptr) dialogs.insert(modal);
+  });
+  WindowFixture::DoubleClickRow(*window.RightBox, QStringLiteral("SAVE.DAT"));
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done. 1 of 1 failed: 'SAVE.DAT' was refused by the handheld"));
+  QCOMPARE(dialogs.size(), 1);
+  QVERIFY(!fs::exists(fixture.CardPath() / "SAVE.DAT"));
+
+  // The next run starts its report afresh.
+  window.ShowStatusLine(QString());
+  WindowFixture::DoubleClickRow(*window.RightBox, QStringLiteral("SAVE.DAT"));
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  QCOMPARE(FileBytes(fixture.CardPath() / "SAVE.DAT"), FileBytes(fixture.PcPath() / "SAVE.DAT"));
+}
+
+// The card's up button passes no gate; while a download runs in the background it
+// moves the pane, and the listing waits for the run's end instead of landing in the
+// middle of the download.
+void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
+  SimulatedHandheldOptions paced;
+  paced.Paced = true;
+  WindowFixture fixture(paced);
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  fs::create_directory(fixture.CardPath() / "GPGAME");
+  WriteFile(fixture.CardPath() / "GPGAME" / "SLOW.BIN", 150000);
+  QVERIFY(fixture.ListCard("gp:\\GPGAME\\"));
+  fixture.Handheld->RecordPackets(true);
+  ModalWatch background([](QWidget* modal) {
+    if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) progress->BackgroundBtn->click();
+  });
+  window.XFer->AddTransfer("gp:\\GPGAME\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 150000);
+  QTRY_VERIFY(window.IsTransfering());
+  QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+  QTest::mouseClick(window.LeftUpDir, Qt::LeftButton);
+  QCOMPARE(window.GPDir->GetPath(), std::string("gp:\\"));
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(FileBytes(fixture.PcPath() / "SLOW.BIN"), FileBytes(fixture.CardPath() / "GPGAME" / "SLOW.BIN"));
+  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("GPGAME")});
+  std::vector<std::uint8_t> tail;
+  for (const Packet& packet : fixture.Handheld->RecordedPackets())
+    if (!tail.empty() || packet[0] == gpListFolder) tail.push_back(packet[0]);
+  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* gp:\\ */, gpNext, gpGetFreeSpace};
   QCOMPARE(tail, listing);
 }
 
