@@ -656,7 +656,7 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
   WindowFixture fixture(paced);
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
-  WriteFile(fixture.CardPath() / "SLOW.BIN", 120000);
+  WriteFile(fixture.CardPath() / "SLOW.BIN", 40000);
   QSet<QWidget*> dialogs;
   ModalWatch background([&dialogs](QWidget* modal) {
     auto* progress = qobject_cast<TFileOpProgress*>(modal);
@@ -664,7 +664,7 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
     dialogs.insert(progress);
     progress->BackgroundBtn->click();
   });
-  window.XFer->AddTransfer("gp:\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 120000);
+  window.XFer->AddTransfer("gp:\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   // The run goes on without the dialog: panel 0 follows it and the gate stays shut.
@@ -767,13 +767,13 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
   fs::create_directory(fixture.CardPath() / "GPGAME");
-  WriteFile(fixture.CardPath() / "GPGAME" / "SLOW.BIN", 150000);
+  WriteFile(fixture.CardPath() / "GPGAME" / "SLOW.BIN", 40000);
   QVERIFY(fixture.ListCard("gp:\\GPGAME\\"));
   fixture.Handheld->RecordPackets(true);
   ModalWatch background([](QWidget* modal) {
     if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) progress->BackgroundBtn->click();
   });
-  window.XFer->AddTransfer("gp:\\GPGAME\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 150000);
+  window.XFer->AddTransfer("gp:\\GPGAME\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
