@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GPDir.h"
 #include "Mainfrm.h"
@@ -57,6 +58,13 @@ inline bool AnswerMessageBox(QWidget* modal, QList<SeenBox>& seen) {
   seen.append({box->icon(), box->text()});
   box->button(QMessageBox::Ok)->click();
   return true;
+}
+
+// Paced like a real USB link, so that a run lasts long enough to act during it.
+inline SimulatedHandheldOptions Paced() {
+  SimulatedHandheldOptions options;
+  options.Paced = true;
+  return options;
 }
 
 inline void WriteFile(const fs::path& path, std::size_t size, char seed = 'a') {
@@ -151,6 +159,15 @@ class WindowFixture {
       if (wanted(text)) texts << text;
     }
     return texts;
+  }
+
+  // The first bytes of the packets the handheld received from the first listing request
+  // on: a listing that came in the middle of an exchange leaves more behind it.
+  std::vector<std::uint8_t> OpcodesFromListing() const {
+    std::vector<std::uint8_t> opcodes;
+    for (const Packet& packet : Handheld->RecordedPackets())
+      if (!opcodes.empty() || packet[0] == gpListFolder) opcodes.push_back(packet[0]);
+    return opcodes;
   }
 
   // Waits for the run's closing line in panel 0.

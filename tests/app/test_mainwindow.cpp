@@ -651,9 +651,7 @@ void TestMainWindow::quickRunStillShowsTheDialog() {
 }
 
 void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
-  SimulatedHandheldOptions paced;
-  paced.Paced = true;
-  WindowFixture fixture(paced);
+  WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "SLOW.BIN", 40000);
@@ -678,9 +676,7 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
 // The middle one of three uploads cannot be read: the second dialog opens inside the
 // first, the failure is listed in it, and the run ends naming the file.
 void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
-  SimulatedHandheldOptions paced;
-  paced.Paced = true;
-  WindowFixture fixture(paced);
+  WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
   for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) WriteFile(fixture.PcPath() / name, 40000);
@@ -716,17 +712,8 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   // B's failure ends an entry while C runs: the card is listed once, after the run,
   // never in the middle of C's upload.
   QTRY_VERIFY(!window.GPDir->Busy());
-  std::vector<std::uint8_t> tail;
-  bool listed = false;
-  for (const Packet& packet : fixture.Handheld->RecordedPackets()) {
-    if (packet[0] == gpListFolder) {
-      QVERIFY2(!listed, "listed twice");
-      listed = true;
-    }
-    if (listed) tail.push_back(packet[0]);
-  }
-  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* gp:\ */, gpNext, gpNext, gpGetFreeSpace};
-  QCOMPARE(tail, listing);
+  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpNext, gpGetFreeSpace};
+  QCOMPARE(fixture.OpcodesFromListing(), listing);
 }
 
 // The refusal finishes the run's only entry; the queue's end follows it while nothing
@@ -761,9 +748,7 @@ void TestMainWindow::refusedLastEntryEndsTheRunNamingIt() {
 // moves the pane, and the listing waits for the run's end instead of landing in the
 // middle of the download.
 void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
-  SimulatedHandheldOptions paced;
-  paced.Paced = true;
-  WindowFixture fixture(paced);
+  WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
   fs::create_directory(fixture.CardPath() / "GPGAME");
@@ -782,11 +767,8 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
   QVERIFY(fixture.RunEnded());
   QCOMPARE(FileBytes(fixture.PcPath() / "SLOW.BIN"), FileBytes(fixture.CardPath() / "GPGAME" / "SLOW.BIN"));
   QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("GPGAME")});
-  std::vector<std::uint8_t> tail;
-  for (const Packet& packet : fixture.Handheld->RecordedPackets())
-    if (!tail.empty() || packet[0] == gpListFolder) tail.push_back(packet[0]);
-  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* gp:\\ */, gpNext, gpGetFreeSpace};
-  QCOMPARE(tail, listing);
+  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpGetFreeSpace};
+  QCOMPARE(fixture.OpcodesFromListing(), listing);
 }
 
 QTEST_MAIN(TestMainWindow)
