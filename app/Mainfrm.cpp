@@ -83,9 +83,6 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   GPDir = std::make_unique<TGPDir>(LeftBox, LeftBoxDirectoryName, LeftBytesFree, &Comm);
   XFer = std::make_unique<TGPXFer>(&Comm);
   InfoDialog = new TGp32Info(this, &Comm);
-  LeftActive = false;
-  Transferring = false;
-  ProgressDialog = nullptr;
   FillDriveMenu();
   Waker = std::make_unique<LinkWaker>(Comm, [this] { ApplicationIdle(); });
   ConnectHandlers();
