@@ -1,5 +1,7 @@
 #include "LinkWaker.h"
 
+#include <QElapsedTimer>
+
 #include "Gp32Comm.h"
 
 LinkWaker::LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, QObject* parent)
@@ -51,10 +53,18 @@ void LinkWaker::UpdateNotifiers() {
   }
 }
 
+// Dispatches while transfers keep completing, but a link that streams must not
+// starve the window: after a slice the rest waits for the event loop's next turn.
 void LinkWaker::Wake() {
   if (!IsEnabled) return;
+  QElapsedTimer slice;
+  slice.start();
   do {
     Dispatch();
+    if (slice.hasExpired(DispatchSliceMs)) {
+      QueuedWake.Post();
+      break;
+    }
   } while (IsEnabled && Comm.CompletionPending());
   UpdateNotifiers();
 }

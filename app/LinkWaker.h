@@ -28,6 +28,8 @@ class LinkWaker : public QObject {
   void UpdateNotifiers();
   void Wake();
 
+  static constexpr qint64 DispatchSliceMs = 10;
+
   Gp32Comm& Comm;
   std::function<void()> Dispatch;
   std::vector<std::unique_ptr<QSocketNotifier>> Notifiers;

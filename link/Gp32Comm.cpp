@@ -100,7 +100,9 @@ ReceivedPacketSlot& Gp32Comm::Poll() {
   return ReceivedPacket;
 }
 
-bool Gp32Comm::CompletionPending() const {
+bool Gp32Comm::CompletionPending() {
+  if (ReadPipe != InvalidPlatformHandle && WritePipe != InvalidPlatformHandle)
+    Backend->CollectCompletions(ReadCompletion, WriteCompletion);
   return (ReadCompletion && ReceivedPacket.Packet == nullptr) || WriteCompletion;
 }
 

@@ -38,8 +38,10 @@ class Gp32Comm {
   void SendValue(std::uint32_t value);
 
   bool Connected() const { return IsConnected; }
-  // A completion is waiting that the next Poll will service.
-  bool CompletionPending() const;
+  // A completion is waiting that the next Poll will service. It asks the backend
+  // too, without waiting, so a caller can go on dispatching while transfers keep
+  // completing instead of going back to the event loop for each one.
+  bool CompletionPending();
 
   void SetErrorSink(ErrorSink sink) { ReportError = std::move(sink); }
   // Called when the link signals a completion itself (a transfer that finished at

@@ -121,6 +121,7 @@ void SimulatedHandheld::CollectCompletions(std::optional<TransferOutcome>& read,
     } else {
       std::copy(Outbox.front().Bytes.begin(), Outbox.front().Bytes.end(), Read->Buffer);
       Outbox.pop_front();
+      ++Sent;
       read = TransferOutcome{true, PacketSize};
     }
     Read.reset();
@@ -202,7 +203,8 @@ void SimulatedHandheld::RearmWake(Clock::time_point now, bool handedOver) {
   EmptyCollections = handedOver ? 0 : EmptyCollections + 1;
   if (!WakeAt || *WakeAt > now) return;
   if (const std::optional<Clock::time_point> next = NextDue()) {
-    SetTimer(*next);
+    // A timer that has gone off stays readable, which is right while something is due.
+    if (*next > now) SetTimer(*next);
   } else if (EmptyCollections >= IdleCollections) {
     // Idle: stop waking the event loop. A single empty collection is usually the link
     // servicing what it was handed, about to start the next transfer, and re-arming

@@ -74,6 +74,7 @@ class SimulatedHandheld final : public Gp32Platform {
   void SetBiosVersion(const BiosVersion& version) { Session.SetBiosVersion(version); }
 
   std::size_t PacketsReceived() const { return Received; }
+  std::size_t PacketsSent() const { return Sent; }
   // Keeps a copy of every packet the PC sends from now on (off by default: a benchmark
   // sends gigabytes).
   void RecordPackets(bool on) { Recording = on; }
@@ -113,7 +114,10 @@ class SimulatedHandheld final : public Gp32Platform {
   int TimerFd = -1;
   std::optional<Clock::time_point> WakeAt;  // when the descriptor is due to turn readable
   // Collections in a row that found nothing due; this many mean the link is idle.
-  static constexpr int IdleCollections = 2;
+  // While packets stream, the link collects up to three times in a row between two
+  // transfers (it holds a completed write while it services a read), and switching
+  // the timer off and on again for that costs two system calls a packet.
+  static constexpr int IdleCollections = 4;
   int EmptyCollections = 0;
 
   bool Plugged = true;
@@ -127,6 +131,7 @@ class SimulatedHandheld final : public Gp32Platform {
   Clock::time_point BusFreeAt;
 
   std::size_t Received = 0;
+  std::size_t Sent = 0;
   std::optional<std::size_t> SilentFrom;
   std::optional<std::size_t> DropAfter;
   std::optional<Packet> NextAnswer;

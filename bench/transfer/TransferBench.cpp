@@ -1,12 +1,15 @@
-// The whole PC side of a transfer (engine, link, dispatch) against the simulated
-// handheld, unpaced, in one process: one file up to the card and back down again.
+// The whole PC side of a transfer against the simulated handheld, unpaced, in one
+// process: the main window's own dispatch (descriptor wake-up, idle dispatch, engine,
+// status drain with its progress dialog) carries one file up to the card and back.
 //
 //   quillmere-bench-transfer [MiB]     (256 by default)
 //
 // Prints download_MBps=, upload_MBps=, us_per_packet=, peak_rss_MiB= and, last,
 // transfer_MBps= (the lower of the two rates). MB are 10^6 bytes.
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,14 +20,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Gp32Comm.h"
+#include "Mainfrm.h"
 #include "SimulatedHandheld.h"
 #include "gpxfer.h"
-
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -67,33 +70,29 @@ bool SameContents(const fs::path& a, const fs::path& b) {
 
 struct Run {
   double Seconds = 0;
-  std::uint64_t PacketsToPc = 0;
   bool Succeeded = false;
 };
 
-// The main window's idle dispatch and status drain, without a window: the engine is
-// offered every packet first, and its snapshots are taken off as they come.
-Run Transfer(Gp32Comm& comm, TGPXFer& engine, const std::string& source, const std::string& dest,
-             std::uint8_t kind, std::uint32_t size) {
+// Spins the window's event loop until `done` holds; the modal progress dialog the
+// drain opens runs its own loop inside this one.
+void RunUntil(const std::function<bool()>& done) {
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(5);
+  loop.exec();
+}
+
+Run Transfer(TFrmMain& window, const std::string& source, const std::string& dest, std::uint8_t kind,
+             std::uint32_t size) {
   Run run;
   const Clock::time_point start = Clock::now();
-  engine.AddTransfer(source, dest, std::string(FileName), kind, size);
-  std::uint8_t lastStatus = xsStarted;
-  while (engine.QueueLength() != 0 || !engine.StatusQueue.empty()) {
-    ReceivedPacketSlot& slot = comm.Poll();
-    if (slot.Packet != nullptr) {
-      ++run.PacketsToPc;
-      engine.HandlePacket(slot.Packet);
-      slot.Packet = nullptr;
-    }
-    while (!engine.StatusQueue.empty()) {
-      lastStatus = engine.StatusQueue.front()->Status;
-      engine.StatusQueue.pop_front();
-    }
-    if (!comm.Connected()) break;
-  }
+  window.XFer->AddTransfer(source, dest, std::string(FileName), kind, size);
+  RunUntil([&] { return window.XFer->QueueLength() == 0 && window.XFer->StatusQueue.empty() && !window.IsTransfering(); });
   run.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.Succeeded = lastStatus == xsQueueDone && comm.Connected();
+  run.Succeeded = window.StatusPanel(0)->text() == "Done." && window.Comm.Connected();
   return run;
 }
 
@@ -101,7 +100,8 @@ double MBps(std::uint64_t bytes, double seconds) { return static_cast<double>(by
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   const std::uint64_t mebibytes = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 256;
   const std::uint64_t size = mebibytes * MiB;
   if (size == 0 || size > 0xFFFFFFFFu) {
@@ -120,19 +120,16 @@ int main(int argc, char** argv) {
   options.CardSize = size + 64 * MiB;
   auto handheld = std::make_unique<SimulatedHandheld>(card, options);
   SimulatedHandheld& sim = *handheld;
-  Gp32Comm comm(std::move(handheld));
-  comm.SetErrorSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-  if (!comm.Connect()) {
-    std::fprintf(stderr, "the simulated handheld did not connect\n");
-    return 1;
-  }
-  TGPXFer engine(&comm);
+  TFrmMain window(std::move(handheld));
+  window.show();
+  // The window's tick connects, and the tick after it turns the dispatch on.
+  RunUntil([&] { return window.StatusPanel(1)->text() == "Connected"; });
   const auto size32 = static_cast<std::uint32_t>(size);
 
-  const std::size_t sentBefore = sim.PacketsReceived();
-  const Run upload = Transfer(comm, engine, pc.string() + "/", "gp:\\", xkUpload, size32);
-  const Run download = Transfer(comm, engine, "gp:\\", back.string() + "/", xkDownload, size32);
-  const std::uint64_t packets = sim.PacketsReceived() - sentBefore + upload.PacketsToPc + download.PacketsToPc;
+  const std::size_t packetsBefore = sim.PacketsReceived() + sim.PacketsSent();
+  const Run upload = Transfer(window, pc.string() + "/", "gp:\\", xkUpload, size32);
+  const Run download = Transfer(window, "gp:\\", back.string() + "/", xkDownload, size32);
+  const std::uint64_t packets = sim.PacketsReceived() + sim.PacketsSent() - packetsBefore;
 
   const bool intact = upload.Succeeded && download.Succeeded && SameContents(pc / FileName, card / FileName) &&
                       SameContents(pc / FileName, back / FileName);

@@ -52,6 +52,7 @@ class TestMainWindow : public QObject {
   void doubleClickOpensACardFolder();
   void doubleClickDownloadsACardFile();
   void doubleClickOnAPcFolderNeedsTheLink();
+  void streamingDownloadLeavesTheWindowResponsive();
   void upAndRootButtonsMoveBothPanes();
   void copyUploadsTheSelectedPcFilesInRowOrder();
   void driveMenuTakesThePcPaneToAPlace();
@@ -370,6 +371,30 @@ void TestMainWindow::doubleClickDownloadsACardFile() {
   QVERIFY(!fs::exists(fixture.PcPath() / "OTHER.GXB"));
   // The PC pane is listed again with the new file.
   QVERIFY(WindowFixture::Names(*window.RightBox).contains(QStringLiteral("GAME.GXB")));
+}
+
+// Unpaced, packets complete as fast as they are dispatched; the window's own events
+// must still get their turn while a large file streams in.
+void TestMainWindow::streamingDownloadLeavesTheWindowResponsive() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  constexpr std::uint32_t size = 32 * 1024 * 1024;
+  const fs::path onCard = fixture.CardPath() / "BIG.BIN";
+  std::ofstream(onCard).close();
+  fs::resize_file(onCard, size);
+
+  int turnsDuringTransfer = 0;
+  QTimer turn;
+  QObject::connect(&turn, &QTimer::timeout, [&] {
+    if (window.XFer->QueueLength() != 0) ++turnsDuringTransfer;
+  });
+  turn.start(0);
+  window.XFer->AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, size);
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  QCOMPARE(fs::file_size(fixture.PcPath() / "BIG.BIN"), std::uintmax_t{size});
+  QVERIFY2(turnsDuringTransfer >= 3, qPrintable(QString::number(turnsDuringTransfer)));
 }
 
 void TestMainWindow::doubleClickOnAPcFolderNeedsTheLink() {

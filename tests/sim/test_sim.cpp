@@ -807,8 +807,9 @@ void TestSimulatedHandheld::wakeDescriptorReadableOnlyWhenDue() {
   const std::vector<WakeDescriptor> wakes = pc.Handheld().WakeDescriptors();
   QCOMPARE(wakes.size(), std::size_t{1});
   pollfd wake{wakes.front().Fd, POLLIN, 0};
+  // A few empty polls in a row are what tells the handheld that the link is idle.
   const auto drain = [&] {
-    for (int i = 0; i < 3; ++i) pc.Link.Comm.Poll();
+    for (int i = 0; i < 6; ++i) pc.Link.Comm.Poll();
   };
 
   pc.Handheld().SetAnswerDelay(std::chrono::milliseconds(200));
