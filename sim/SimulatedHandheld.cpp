@@ -215,8 +215,8 @@ void SimulatedHandheld::RearmWake(Clock::time_point now, bool handedOver) {
 
 // Setting the timer also clears its readability.
 void SimulatedHandheld::SetTimer(std::optional<Clock::time_point> due) {
-  itimerspec spec{};
-  if (due) spec.it_value = ToTimespec(*due);
-  timerfd_settime(TimerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+  itimerspec setting{};
+  if (due) setting.it_value = ToTimespec(*due);
+  timerfd_settime(TimerFd, TFD_TIMER_ABSTIME, &setting, nullptr);
   WakeAt = due;
 }
