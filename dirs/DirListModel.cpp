@@ -4,7 +4,8 @@ namespace {
 constexpr int ColumnCount = 2;
 }
 
-TDirListModel::TDirListModel(CellSource source) : Source(std::move(source)) {}
+TDirListModel::TDirListModel(CellSource source, Reorder reorder)
+    : Source(std::move(source)), ReorderRows(std::move(reorder)) {}
 
 void TDirListModel::SetItemCount(int count) {
   beginResetModel();
@@ -26,7 +27,10 @@ QVariant TDirListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TDirListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (orientation != Qt::Horizontal) return {};
+  // A column clicked for the first time sorts ascending, whatever the other one did.
+  if (role == Qt::InitialSortOrderRole) return Qt::AscendingOrder;
+  if (role != Qt::DisplayRole) return {};
   switch (section) {
     case 0:
       return QStringLiteral("Name");
@@ -35,4 +39,20 @@ QVariant TDirListModel::headerData(int section, Qt::Orientation orientation, int
     default:
       return {};
   }
+}
+
+void TDirListModel::sort(int column, Qt::SortOrder order) {
+  const QList<QPersistentModelIndex> none;
+  emit layoutAboutToBeChanged(none, VerticalSortHint);
+  const std::vector<std::size_t> rowOf = ReorderRows(column, order);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& index : before) {
+    const auto row = static_cast<std::size_t>(index.row());
+    // Rows past the entries (a card listing still coming in) stay where they are.
+    after.append(row < rowOf.size() ? this->index(static_cast<int>(rowOf[row]), index.column()) : index);
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged(none, VerticalSortHint);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "DirListModel.h"
 
@@ -54,6 +55,26 @@ void StepFromRoot(std::string& path, std::string_view name, const TPathStyle& st
 unsigned char UpperByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (byte >= 'a' && byte <= 'z') ? byte - ('a' - 'A') : byte;
+}
+
+// The groups of the order, top first.
+int Group(const TDirEntry& entry) {
+  if (!entry.IsDirectory()) return 3;
+  if (entry.Name == ".") return 0;
+  if (entry.Name == "..") return 1;
+  return 2;
+}
+
+bool Before(const TDirEntry& left, const TDirEntry& right, const TSortOrder& order) {
+  const int leftGroup = Group(left);
+  const int rightGroup = Group(right);
+  if (leftGroup != rightGroup) return leftGroup < rightGroup;
+  const int way = order.Descending ? -1 : 1;
+  if (order.Key == TSortKey::Size) {
+    if (!left.IsDirectory() && left.Size != right.Size) return (left.Size < right.Size) == (way > 0);
+    return CompareNames(left.Name, right.Name) < 0;
+  }
+  return way * CompareNames(left.Name, right.Name) < 0;
 }
 }  // namespace
 
@@ -116,14 +137,19 @@ int CompareNames(std::string_view left, std::string_view right) {
   return left.size() < right.size() ? -1 : 1;
 }
 
-void SortFolderEntries(TDirEntries& entries) {
-  const auto firstFile = std::find_if(entries.begin(), entries.end(),
-                                      [](const auto& entry) { return !entry->IsDirectory(); });
-  const auto byName = [](const auto& left, const auto& right) {
-    return CompareNames(left->Name, right->Name) < 0;
-  };
-  std::stable_sort(entries.begin(), firstFile, byName);
-  std::stable_sort(firstFile, entries.end(), byName);
+std::vector<std::size_t> SortFolderEntries(TDirEntries& entries, const TSortOrder& order) {
+  std::vector<std::size_t> sorted(entries.size());
+  std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](std::size_t left, std::size_t right) { return Before(*entries[left], *entries[right], order); });
+  std::vector<std::size_t> rowOf(entries.size());
+  TDirEntries reordered;
+  for (std::size_t row = 0; row < sorted.size(); ++row) {
+    rowOf[sorted[row]] = row;
+    reordered.push_back(std::move(entries[sorted[row]]));
+  }
+  entries.swap(reordered);
+  return rowOf;
 }
 
 TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
@@ -134,7 +160,10 @@ TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLa
       FreeLabel(freeLabel),
       Style(style),
       ListModel(std::make_unique<TDirListModel>(
-          [this](int row, int column, int role) { return ListViewData(row, column, role); })) {
+          [this](int row, int column, int role) { return ListViewData(row, column, role); },
+          [this](int column, Qt::SortOrder order) {
+            return SortBy({column == 1 ? TSortKey::Size : TSortKey::Name, order == Qt::DescendingOrder});
+          })) {
   ListView->setModel(ListModel.get());
   ListView->setRootIsDecorated(false);
   ListView->setUniformRowHeights(true);
@@ -143,6 +172,9 @@ TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLa
   ListView->setAllColumnsShowFocus(true);
   ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A click on "Name" or "Size" sorts by it, a second one the other way.
+  ListView->header()->setSortIndicator(0, Qt::AscendingOrder);
+  ListView->setSortingEnabled(true);
 }
 
 // The model goes first, and with it the view's questions to this pane.
@@ -175,7 +207,12 @@ void TCommonDirectory::AddEntry(std::unique_ptr<TDirEntry> entry) {
     Entries.push_back(std::move(entry));
 }
 
-void TCommonDirectory::SortEntries() { SortFolderEntries(Entries); }
+void TCommonDirectory::SortEntries() { SortFolderEntries(Entries, Order); }
+
+std::vector<std::size_t> TCommonDirectory::SortBy(const TSortOrder& order) {
+  Order = order;
+  return SortFolderEntries(Entries, Order);
+}
 
 QVariant TCommonDirectory::ListViewData(int row, int column, int role) {
   const TDirEntry* entry = GetEntry(static_cast<std::size_t>(row));

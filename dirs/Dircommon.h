@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -60,9 +61,19 @@ using TDirEntries = std::deque<std::unique_ptr<TDirEntry>>;
 
 // Byte order with a-z taken as A-Z; negative, zero or positive like strcmp.
 int CompareNames(std::string_view left, std::string_view right);
-// Folders first, each group in name order; names that compare equal keep their order.
-// Relies on every folder already standing before every file.
-void SortFolderEntries(TDirEntries& entries);
+
+// What a pane's rows are sorted by: the header's columns.
+enum class TSortKey { Name = 0, Size = 1 };
+struct TSortOrder {
+  TSortKey Key = TSortKey::Name;
+  bool Descending = false;
+};
+
+// "." and ".." on top, then the other folders, then the files, each group by the key.
+// Folders show no size, so by size they stay in name order; files of one size go by
+// name. Entries the order cannot tell apart keep their order. Gives, for each entry,
+// the row it stands at now.
+std::vector<std::size_t> SortFolderEntries(TDirEntries& entries, const TSortOrder& order = {});
 
 class TCommonDirectory {
  public:
@@ -94,7 +105,11 @@ class TCommonDirectory {
   void ClearEntries();
   // Folders go to the front, files to the back, as they arrive.
   void AddEntry(std::unique_ptr<TDirEntry> entry);
+  // Sorts the entries in the pane's order.
   void SortEntries();
+  // A new order, kept for the listings that follow; gives the row each entry went to.
+  std::vector<std::size_t> SortBy(const TSortOrder& order);
+  const TSortOrder& SortOrder() const { return Order; }
 
  protected:
   // The list view's question for one cell; rows past the entries stay blank.
@@ -110,5 +125,6 @@ class TCommonDirectory {
 
  private:
   TPathStyle Style;
+  TSortOrder Order;
   std::unique_ptr<TDirListModel> ListModel;
 };

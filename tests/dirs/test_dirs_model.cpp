@@ -34,21 +34,35 @@ void ExchangePasses(std::vector<const TDirEntry*>& entries, std::size_t first, s
   }
 }
 
+bool IsDotFolder(const TDirEntry* entry) {
+  return entry->IsDirectory() && (entry->Name == "." || entry->Name == "..");
+}
+
+// "." and ".." lifted to the top, in that order, each only once here.
 std::vector<const TDirEntry*> ReferenceOrder(const TCommonDirectory& pane) {
   std::vector<const TDirEntry*> entries;
-  for (std::size_t i = 0; i < pane.EntryCount(); ++i) entries.push_back(pane.GetEntry(i));
+  std::vector<const TDirEntry*> dots;
+  for (std::size_t i = 0; i < pane.EntryCount(); ++i) {
+    const TDirEntry* entry = pane.GetEntry(i);
+    (IsDotFolder(entry) ? dots : entries).push_back(entry);
+  }
   std::size_t folders = 0;
   while (folders < entries.size() && entries[folders]->IsDirectory()) ++folders;
   ExchangePasses(entries, 0, folders);
   ExchangePasses(entries, folders, entries.size());
+  std::stable_sort(dots.begin(), dots.end(), [](auto left, auto right) { return left->Name.size() < right->Name.size(); });
+  entries.insert(entries.begin(), dots.begin(), dots.end());
   return entries;
 }
 
-// Arrivals are written "d:name" for a folder and "f:name" for a file.
+// Arrivals are written "d:name" for a folder and "f:name" for a file, "f:name:size"
+// for a file of that size.
 void AddArrivals(TCommonDirectory& pane, const QByteArrayList& arrivals) {
   for (const QByteArray& arrival : arrivals) {
     const bool folder = arrival.startsWith("d:");
-    pane.AddEntry(std::make_unique<TDirEntry>(arrival.mid(2).toStdString(), 0, folder ? 1 : 0));
+    const QByteArrayList parts = arrival.mid(2).split(':');
+    const qint64 size = parts.size() > 1 ? parts[1].toLongLong() : 0;
+    pane.AddEntry(std::make_unique<TDirEntry>(parts[0].toStdString(), size, folder ? 1 : 0));
   }
 }
 
@@ -168,6 +182,10 @@ class TestDirsModel : public QObject {
     QTest::newRow("same folder names: reverse arrival")
         << QByteArrayList{"d:a", "d:A"} << QByteArrayList{"A", "a"};
     QTest::newRow("same file names: arrival") << QByteArrayList{"f:a", "f:A"} << QByteArrayList{"a", "A"};
+    // The empty name sorts before ".", yet the dot entries stay on top.
+    QTest::newRow("dot entries above an empty name")
+        << QByteArrayList{"d:..", "d:", "d:."} << QByteArrayList{".", "..", ""};
+    QTest::newRow("a file named . is a file") << QByteArrayList{"f:.", "d:a"} << QByteArrayList{"a", "."};
   }
   void SortOrder() {
     QFETCH(QByteArrayList, arrivals);
@@ -175,6 +193,27 @@ class TestDirsModel : public QObject {
     TPCDir pane(&View, &Edit, &Label);
     AddArrivals(pane, arrivals);
     pane.SortEntries();
+    QCOMPARE(Names(pane), order);
+  }
+
+  // The header's columns, each way: the dot entries and the folders stay on top.
+  void SortByColumn_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QByteArrayList>("order");
+    QTest::newRow("name up") << 0 << false << QByteArrayList{".", "..", "a", "B", "c", "D", "e", "F", "g"};
+    QTest::newRow("name down") << 0 << true << QByteArrayList{".", "..", "B", "a", "g", "F", "e", "D", "c"};
+    // Folders show no size: they stay in name order; files of one size go by name.
+    QTest::newRow("size up") << 1 << false << QByteArrayList{".", "..", "a", "B", "D", "e", "g", "F", "c"};
+    QTest::newRow("size down") << 1 << true << QByteArrayList{".", "..", "a", "B", "c", "F", "D", "e", "g"};
+  }
+  void SortByColumn() {
+    QFETCH(int, key);
+    QFETCH(bool, descending);
+    QFETCH(QByteArrayList, order);
+    TPCDir pane(&View, &Edit, &Label);
+    AddArrivals(pane, {"f:e:5", "d:B", "f:c:9", "d:..", "f:g:5", "f:D:5", "d:a", "f:F:7", "d:."});
+    pane.SortBy({static_cast<TSortKey>(key), descending});
     QCOMPARE(Names(pane), order);
   }
 

@@ -1,6 +1,7 @@
 // The PC pane on real folders: what is listed, how rows read, icons, space.
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -27,6 +28,11 @@ struct PaneOnFolder {
     QVERIFY(Pane.Refresh());
   }
   QString Cell(int row, int column) const { return ::Cell(View, row, column); }
+  void ClickHeader(int section) {
+    QHeaderView& header = *View.header();
+    const QPoint middle(header.sectionViewportPosition(section) + header.sectionSize(section) / 2, header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
+  }
   QStringList Column(int column) const { return ::Column(View, column); }
 };
 
@@ -69,6 +75,38 @@ class TestDirsPc : public QObject {
     QCOMPARE(pc.Pane.GetEntry(6)->Size, 4294967296);
     QCOMPARE(pc.Edit.text(), Folder.path() + "/");
     QVERIFY(ShowsSpaceOf(pc.Label, Folder.path()));
+  }
+
+  // Each click sorts by its column, a second one the other way; the selected row
+  // follows its entry, and the next listing keeps the order.
+  void HeaderClicksSortByColumn() {
+    PaneOnFolder pc;
+    pc.View.resize(400, 300);
+    pc.View.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pc.View));
+    pc.ListFolder(Folder.path());
+    pc.View.selectionModel()->select(pc.View.model()->index(5, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(pc.Cell(5, 0), QString("b.txt"));
+
+    const QStringList nameDown{".", "..", "sub", "linked", "big.bin", "b.txt", "A.txt"};
+    const QStringList sizeUp{".", "..", "linked", "sub", "b.txt", "A.txt", "big.bin"};
+    const QStringList sizeDown{".", "..", "linked", "sub", "big.bin", "A.txt", "b.txt"};
+    pc.ClickHeader(0);
+    QCOMPARE(pc.Column(0), nameDown);
+    QCOMPARE(pc.View.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    pc.ClickHeader(1);
+    QCOMPARE(pc.Column(0), sizeUp);
+    pc.ClickHeader(1);
+    QCOMPARE(pc.Column(0), sizeDown);
+    const QModelIndexList selected = pc.View.selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.front().data().toString(), QString("b.txt"));
+
+    QVERIFY(pc.Pane.Refresh());
+    QCOMPARE(pc.Column(0), sizeDown);
+    pc.ClickHeader(0);
+    QCOMPARE(pc.Column(0), (QStringList{".", "..", "linked", "sub", "A.txt", "b.txt", "big.bin"}));
   }
 
   void EmptyFolderListsDotEntries() {
