@@ -77,11 +77,11 @@ QTreeView* MakeListView(QWidget* parent, const QString& objectName, const QRect&
 TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
     : QMainWindow(parent), Comm(std::move(platform)) {
   CreateControls();
-  Comm.SetErrorSink([this](const std::string& line) { ShowStatusLine(QString::fromStdString(line)); });
   PCDir = std::make_unique<TPCDir>(RightBox, RightBoxDirectoryName, RightBytesFree);
   PCDir->Refresh();
   GPDir = std::make_unique<TGPDir>(LeftBox, LeftBoxDirectoryName, LeftBytesFree, &Comm);
   XFer = std::make_unique<TGPXFer>(&Comm);
+  Comm.SetErrorSink([this](const std::string& line) { LinkFailed(QString::fromStdString(line)); });
   InfoDialog = new TGp32Info(this, &Comm);
   FillDriveMenu();
   Waker = std::make_unique<LinkWaker>(Comm, [this] { ApplicationIdle(); });
@@ -222,6 +222,15 @@ void TFrmMain::FitDesignedOuterSize() {
 void TFrmMain::FormShow() { RightBox->setFocus(); }
 
 void TFrmMain::ShowStatusLine(const QString& line) { Panels[0]->setText(line); }
+
+// The snapshots queued so far are older than the line and must not hide it; a run
+// that the failure cuts short carries the line into its closing text.
+void TFrmMain::LinkFailed(const QString& line) {
+  ShowStatusLine(line);
+  StaleSnapshots = XFer->StatusQueue.size();
+  if (Transferring || XFer->QueueLength() != 0) RunLinkError = line;
+  XFer->LinkLost();
+}
 
 bool TFrmMain::IsTransfering() const { return Transferring || GPDir->Busy(); }
 

@@ -155,6 +155,7 @@ class TFrmMain : public QMainWindow {
   void MakePcFolder(const std::string& name);
   void DeletePcFiles();
   void QueueHandheldDeletes();
+  void LinkFailed(const QString& line);
   void DrainStatus();
   bool DrainFront();
   void OpenProgressDialog();
@@ -165,6 +166,10 @@ class TFrmMain : public QMainWindow {
   TRunReport RunReport;
   bool Transferring = false;
   bool HandheldPaneStale = false;
+  // Snapshots queued before the last link failure line, not yet drained.
+  std::size_t StaleSnapshots = 0;
+  // The link failure line of the run in progress, if it had one.
+  QString RunLinkError;
   // A timer does not fire again while its own handler runs, yet the tick must run
   // inside the progress dialog that it opens: each expiry posts the tick instead.
   TPostedCall Tick{this, [this] { Timer1Timer(); }};

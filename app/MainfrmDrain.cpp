@@ -35,23 +35,28 @@ bool TFrmMain::DrainFront() {
   const sXFerStatus& status = *XFer->StatusQueue.front();
   if (Transferring && ProgressDialog != nullptr && ProgressDialog->isVisible())
     ProgressDialog->UpdateProgress(status);
+  // Progress older than a link failure line would hide it.
+  const bool stale = StaleSnapshots != 0;
   QString text;
   if (IsFinished(status)) {
     RunReport.Record(status);
     text = RunReport.ClosingText();
+    if (!RunLinkError.isEmpty()) text = RunLinkError + QStringLiteral(". ") + text;
+    RunLinkError.clear();
     RelistAfter(status);
     Transferring = false;
   } else {
     text = TransferText(status);
     if (!Transferring) {
-      ShowStatusLine(text);
+      if (!stale) ShowStatusLine(text);
       Transferring = true;
       OpenProgressDialog();
       return false;
     }
     RunReport.Record(status);
   }
-  ShowStatusLine(text);
+  if (!stale || IsFinished(status)) ShowStatusLine(text);
+  if (stale) --StaleSnapshots;
   XFer->StatusQueue.pop_front();
   return true;
 }

@@ -17,6 +17,7 @@ bool EndsEntryInFailure(const sXFerStatus& status) {
     case xsRefused:
     case xsDeviceFailed:
     case xsTimedOut:
+    case xsDisconnected:
       return true;
     case xsUnexpectedReply:
       return MovesFileData(status);
@@ -43,6 +44,8 @@ QString FailureReason(const sXFerStatus& status) {
       return QStringLiteral("got an unexpected answer from the handheld");
     case xsTimedOut:
       return QStringLiteral("got no answer from the handheld");
+    case xsDisconnected:
+      return QStringLiteral("did not finish: the handheld was disconnected");
     default:
       return QString();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "Gp32Comm.h"
 #include "Packet.h"
@@ -60,8 +61,27 @@ TGPXFer::TGPXFer(Gp32Comm* comm) : Comm(comm) {
 
 TGPXFer::~TGPXFer() = default;
 
+// Marks the engine at work for the scope of one of its entry points; a link loss
+// reported meanwhile is acted on when the outermost one returns.
+class TGPXFer::WorkScope {
+ public:
+  explicit WorkScope(TGPXFer& engine) : Engine(engine), Outermost(!engine.Working) { Engine.Working = true; }
+  ~WorkScope() {
+    if (!Outermost) return;
+    Engine.Working = false;
+    Engine.FailRunIfLinkLost();
+  }
+  WorkScope(const WorkScope&) = delete;
+  WorkScope& operator=(const WorkScope&) = delete;
+
+ private:
+  TGPXFer& Engine;
+  bool Outermost;
+};
+
 void TGPXFer::AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
                           std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size) {
+  const WorkScope scope(*this);
   Queue.push_back(std::make_unique<TXFerEntry>(std::move(sourceFolder), std::move(destFolder), std::move(fileName),
                                                kind, size));
   Waiting = static_cast<std::int32_t>(Queue.size()) - 1;
@@ -73,6 +93,7 @@ void TGPXFer::AddTransfer(std::optional<std::string> sourceFolder, std::optional
 
 bool TGPXFer::HandlePacket(const std::uint8_t* packet) {
   if (State == stIdle) return false;
+  const WorkScope scope(*this);
   Ticks = 0;
   switch (State) {
     case stUpload:
@@ -94,8 +115,24 @@ void TGPXFer::AbortTransfers() {
 
 void TGPXFer::WatchdogTimer() {
   if (++Ticks <= SilentTicksAllowed) return;
+  const WorkScope scope(*this);
+  FailRun(xsTimedOut);
+}
+
+void TGPXFer::LinkLost() {
+  LinkLostPending = true;
+  if (!Working) FailRunIfLinkLost();
+}
+
+void TGPXFer::FailRunIfLinkLost() {
+  if (!std::exchange(LinkLostPending, false) || Queue.empty()) return;
+  FailRun(xsDisconnected);
+}
+
+// The running entry and every one queued behind it fail with the same status.
+void TGPXFer::FailRun(std::uint8_t status) {
   Ticks = 0;
-  CurrentStatus.Status = xsTimedOut;
+  CurrentStatus.Status = status;
   PushStatus();
   EndEntry();
   if (AbortRequested) {
@@ -104,7 +141,7 @@ void TGPXFer::WatchdogTimer() {
   }
   while (!Queue.empty()) {
     FillStatus(*Queue.front());
-    CurrentStatus.Status = xsTimedOut;
+    CurrentStatus.Status = status;
     PushStatus();
     DropQueueHead();
   }

@@ -31,6 +31,7 @@ enum TXFerStatusCode : std::uint8_t {
   xsDeviceFailed = 16,
   xsSizeReceived = 17,
   xsTimedOut = 32,
+  xsDisconnected = 33,
   xsOpenFailed = 64,
   xsQueueDone = 65,
   xsFileIoFailed = 80,
@@ -102,6 +103,10 @@ class TGPXFer {
   void AbortTransfers();
   // One tick of the 1000 ms watchdog; public so that tests can tick it.
   void WatchdogTimer();
+  // The link went down: the running entry and every one behind it fail at once
+  // rather than wait for the watchdog. Safe to call from inside the engine's own
+  // sends, where the link reports a failed write.
+  void LinkLost();
 
   TXFerState EngineState() const { return State; }
   bool WatchdogRunning() const { return Watchdog.isActive(); }
@@ -113,6 +118,8 @@ class TGPXFer {
   std::deque<std::unique_ptr<sXFerStatus>> StatusQueue;
 
  private:
+  class WorkScope;
+
   bool StartTransfer(TXFerEntry& entry);
   void FinishTransfer();
   void PushStatus();
@@ -125,6 +132,8 @@ class TGPXFer {
   void DropQueueHead();
   void EndRun();
   void StartWatchdog();
+  void FailRun(std::uint8_t status);
+  void FailRunIfLinkLost();
 
   bool StartDownload();
   bool StartUpload();
@@ -156,6 +165,10 @@ class TGPXFer {
   sXFerStatus CurrentStatus;
   QTimer Watchdog;
   std::int8_t Ticks = 0;
+  // Set while the engine runs its own code; a link loss reported then waits for it to
+  // return, since the entry it works on would be freed under it.
+  bool Working = false;
+  bool LinkLostPending = false;
   // When the handheld last asked for a size or a block size.
   TimeOfDay UploadStamp;
   // Bytes of the download's current block still to come.

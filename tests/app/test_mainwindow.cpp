@@ -161,9 +161,9 @@ void TestMainWindow::checkTransferRefusesInEachState_data() {
   QTest::newRow("link down") << "unplugged" << false << int(QMessageBox::Critical) << NoConnectionText;
   QTest::newRow("card listing") << "listing" << false << int(QMessageBox::Warning) << TransferRunningText;
   QTest::newRow("transfer") << "transfer" << false << int(QMessageBox::Warning) << TransferRunningText;
-  // Only the warning shows when both hold.
-  QTest::newRow("transfer, link down") << "transfer unplugged" << false << int(QMessageBox::Warning)
-                                       << TransferRunningText;
+  // Losing the link ends the run at once, so the gate no longer reports it busy.
+  QTest::newRow("transfer, link down") << "transfer unplugged" << false << int(QMessageBox::Critical)
+                                       << NoConnectionText;
 }
 
 void TestMainWindow::checkTransferRefusesInEachState() {

@@ -48,7 +48,14 @@ inline std::vector<std::string> FolderContents(const std::filesystem::path& fold
 
 class TransferRig {
  public:
-  TransferRig() { Link.Connect(); }
+  // As in the main window, a link failure reaches the engine at once.
+  TransferRig() {
+    Link.Comm.SetErrorSink([this](const std::string& line) {
+      Link.ErrorLines << QString::fromStdString(line);
+      Engine.LinkLost();
+    });
+    Link.Connect();
+  }
 
   std::string PcFolder() const { return PcDir.path().toStdString() + "/"; }
   std::filesystem::path PcPath(const std::string& name) const { return PcFolder() + name; }

@@ -81,7 +81,7 @@ void TestXferDownload::failedDownloadLeavesEarlierFile_data() {
   QTest::addColumn<QString>("fault");
   QTest::addColumn<QList<int>>("lastCodes");
   QTest::newRow("handheld falls silent") << "silent" << QList<int>({xsTimedOut, xsQueueDone});
-  QTest::newRow("handheld drops off the bus") << "unplugged" << QList<int>({xsTimedOut, xsQueueDone});
+  QTest::newRow("handheld drops off the bus") << "unplugged" << QList<int>({xsDisconnected, xsQueueDone});
   QTest::newRow("block longer than the file") << "overlong" << QList<int>({xsUnexpectedReply, xsQueueDone});
 }
 

@@ -39,6 +39,8 @@ class TestXferQueue : public QObject {
   void abortDropsWaitingEntries();
   void watchdogEndsSilentDownloadOfThree();
   void watchdogStopsWhenQueueRunsEmpty();
+  void linkLossFailsTheRunAtOnce_data();
+  void linkLossFailsTheRunAtOnce();
   void unacknowledgedMakeFolderTimesOut();
   void packetDeclinedWhileIdle();
   void longTextsShowEmpty();
@@ -217,6 +219,46 @@ void TestXferQueue::watchdogEndsSilentDownloadOfThree() {
   QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
   QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({"ONE.BIN"}));
   QCOMPARE(FileBytes(rig.PcPath("ONE.BIN")), earlier);
+}
+
+void TestXferQueue::linkLossFailsTheRunAtOnce_data() {
+  QTest::addColumn<int>("dropAfter");
+  // The path packet's write fails inside the engine's own send; later, a read fails
+  // while the link is polled.
+  QTest::newRow("while the engine sends") << 1;
+  QTest::newRow("during the data") << 40;
+}
+
+// The entry in flight and those behind it fail with the disconnection at once, not
+// after the watchdog's fifteen seconds; the link comes back with the handheld.
+void TestXferQueue::linkLossFailsTheRunAtOnce() {
+  QFETCH(int, dropAfter);
+  TransferRig rig;
+  const std::vector<std::string> names = {"ONE.BIN", "TWO.BIN", "THREE.BIN"};
+  for (const std::string& name : names) WriteFileBytes(rig.CardPath(name), SampleBytes(100000));
+  const std::vector<char> earlier = SampleBytes(77);
+  WriteFileBytes(rig.PcPath("ONE.BIN"), earlier);
+
+  rig.Handheld().DropOffBusAfterPacket(dropAfter);
+  for (const std::string& name : names)
+    rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
+  QVERIFY(rig.RunUntilIdle(2000));
+  QVERIFY(!rig.Link.Comm.Connected());
+  QVERIFY(!rig.Link.ErrorLines.isEmpty());
+
+  QList<int> codes = rig.TakeCodes();
+  codes.removeAll(xsStarted);
+  codes.removeAll(xsSizeReceived);
+  QCOMPARE(codes, QList<int>({xsDisconnected, xsDisconnected, xsDisconnected, xsQueueDone}));
+  QVERIFY(!rig.Engine.WatchdogRunning());
+  QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({"ONE.BIN"}));
+  QCOMPARE(FileBytes(rig.PcPath("ONE.BIN")), earlier);
+
+  rig.Handheld().PlugIn();
+  QVERIFY(rig.Link.Connect());
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("TWO.BIN"), xkDownload, 100000);
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(FileBytes(rig.PcPath("TWO.BIN")), FileBytes(rig.CardPath("TWO.BIN")));
 }
 
 // No false time-out after a run that went well.

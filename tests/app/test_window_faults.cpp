@@ -1,0 +1,115 @@
+// The main window when the handheld goes away or misbehaves during a run: the failure
+// is shown at once and stays readable, nothing on the PC is cut, and the window comes
+// back to work with the handheld.
+
+#include <QStatusBar>
+#include <QTest>
+
+#include "Fileprogress.h"
+#include "WindowFixture.h"
+
+namespace {
+template <typename Control>
+Control& Named(const QWidget& window, const char* name) {
+  auto* control = window.findChild<Control*>(QLatin1String(name));
+  Q_ASSERT(control != nullptr);
+  return *control;
+}
+
+// Every text panel 0 showed, sampled from whatever event loop runs, modal ones included.
+class PanelRecorder {
+ public:
+  explicit PanelRecorder(const WindowFixture& fixture) : Fixture(fixture) {
+    QObject::connect(&Timer, &QTimer::timeout, [this] { Sample(); });
+    Timer.start(1);
+  }
+  void Sample() {
+    const QString text = Fixture.Panel(0);
+    if (Texts.isEmpty() || Texts.back() != text) Texts << text;
+  }
+  // The texts shown from the first link failure line on.
+  QStringList FromFailureLine() const {
+    for (qsizetype i = 0; i < Texts.size(); ++i)
+      if (Texts[i].startsWith(QLatin1String("GP32: ERROR: "))) return Texts.mid(i);
+    return {};
+  }
+
+ private:
+  const WindowFixture& Fixture;
+  QTimer Timer;
+  QStringList Texts;
+};
+}  // namespace
+
+class TestWindowFaults : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void linkLossDuringADownloadShowsAtOnce_data();
+  void linkLossDuringADownloadShowsAtOnce();
+};
+
+void TestWindowFaults::linkLossDuringADownloadShowsAtOnce_data() {
+  QTest::addColumn<bool>("holdTicks");
+  QTest::newRow("dialog up") << false;
+  // The ticks wait, so the run's progress is still queued when the link fails.
+  QTest::newRow("progress still queued") << true;
+}
+
+void TestWindowFaults::linkLossDuringADownloadShowsAtOnce() {
+  QFETCH(bool, holdTicks);
+  WindowFixture fixture(Paced());
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "BIG.BIN", 200000);
+  WriteFile(fixture.PcPath() / "BIG.BIN", 300, 'k');
+  const QByteArray earlier = FileBytes(fixture.PcPath() / "BIG.BIN");
+  QVERIFY(fixture.ListCard());
+
+  auto& timer = Named<QTimer>(window, "Timer1");
+  if (holdTicks) timer.stop();
+  // Several blocks in, from inside the progress dialog's own loop when it is up.
+  const std::size_t unplugAfter = fixture.Handheld->PacketsReceived() + 200;
+  bool unplugged = false;
+  ModalWatch unplugDuringDialog([&](QWidget* modal) {
+    if (unplugged || qobject_cast<TFileOpProgress*>(modal) == nullptr) return;
+    if (fixture.Handheld->PacketsReceived() < unplugAfter) return;
+    unplugged = true;
+    fixture.Handheld->Unplug();
+  });
+  PanelRecorder panel(fixture);
+  WindowFixture::DoubleClickRow(Named<QTreeView>(window, "LeftBox"), QStringLiteral("BIG.BIN"));
+  if (holdTicks) {
+    QTRY_VERIFY(fixture.Handheld->PacketsReceived() > unplugAfter);
+    unplugged = true;
+    fixture.Handheld->Unplug();
+    QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("GP32: ERROR: ")));
+    timer.start();
+  }
+
+  // Far sooner than the watchdog's fifteen seconds.
+  const QString closing =
+      QStringLiteral("Done. 1 of 1 failed: 'BIG.BIN' did not finish: the handheld was disconnected");
+  QTRY_VERIFY_WITH_TIMEOUT(fixture.Panel(0).endsWith(closing), 4000);
+  QVERIFY(unplugged);
+  QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  QVERIFY(!window.IsTransfering());
+  QCOMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
+  panel.Sample();
+  const QStringList shown = panel.FromFailureLine();
+  QVERIFY2(shown.filter(QStringLiteral("Transferring")).isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+  QCOMPARE(FileBytes(fixture.PcPath() / "BIG.BIN"), earlier);
+  QCOMPARE(std::distance(fs::directory_iterator(fixture.PcPath()), fs::directory_iterator()), 1);
+
+  // The handheld comes back, and so does the link; the same copy now goes through.
+  fixture.Handheld->PlugIn();
+  QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
+  QVERIFY(fixture.ListCard());
+  WindowFixture::DoubleClickRow(Named<QTreeView>(window, "LeftBox"), QStringLiteral("BIG.BIN"));
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  QCOMPARE(FileBytes(fixture.PcPath() / "BIG.BIN"), FileBytes(fixture.CardPath() / "BIG.BIN"));
+}
+
+QTEST_MAIN(TestWindowFaults)
+#include "test_window_faults.moc"
