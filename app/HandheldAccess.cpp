@@ -1,0 +1,108 @@
+#include "HandheldAccess.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+const QString SeenKey = QStringLiteral("handhelds/seen");
+
+// pkexec's own statuses: the user dismissed the authentication, or it was not granted
+// or could not be asked for.
+constexpr int PkexecDismissed = 126;
+constexpr int PkexecNotAuthorised = 127;
+
+QString Hex4(std::uint16_t value) { return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')); }
+
+QString TriggerArguments(UsbIds ids) {
+  return QStringLiteral("--action=change --subsystem-match=usb --attr-match=idVendor=%1 "
+                        "--attr-match=idProduct=%2")
+      .arg(Hex4(ids.Vendor), Hex4(ids.Product));
+}
+
+// Runs as root: the rule text in $2 goes to the file $1 whole or not at all, then udev
+// reads it and goes over the plugged handheld again. Any failure of its own exits 1, apart
+// from pkexec's statuses.
+const QString RootScript = QStringLiteral(
+    "umask 022 && printf '%s' \"$2\" > \"$1.new\" && mv -f \"$1.new\" \"$1\" && "
+    "udevadm control --reload && udevadm trigger %1 || exit 1");
+}  // namespace
+
+QString FormatUsbIds(UsbIds ids) { return Hex4(ids.Vendor) + QLatin1Char(':') + Hex4(ids.Product); }
+
+void RememberHandheld(QSettings& settings, UsbIds ids) {
+  QList<UsbIds> seen = HandheldsSeen(settings);
+  if (seen.contains(ids)) return;
+  seen.append(ids);
+  QStringList texts;
+  for (const UsbIds& each : seen) texts.append(FormatUsbIds(each));
+  settings.setValue(SeenKey, texts);
+}
+
+QList<UsbIds> HandheldsSeen(QSettings& settings) {
+  QList<UsbIds> seen;
+  // The settings file is the user's to edit: anything that is not a pair of ids is passed over.
+  for (const QString& text : settings.value(SeenKey).toStringList()) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2 || parts[0].size() != 4 || parts[1].size() != 4) continue;
+    bool vendorOk = false;
+    bool productOk = false;
+    const UsbIds ids{static_cast<std::uint16_t>(parts[0].toUInt(&vendorOk, 16)),
+                     static_cast<std::uint16_t>(parts[1].toUInt(&productOk, 16))};
+    if (vendorOk && productOk && !seen.contains(ids)) seen.append(ids);
+  }
+  return seen;
+}
+
+QString HandheldRuleText(QList<UsbIds> ids) {
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  QString text = QStringLiteral(
+      "# Written by Quillmere (File > Allow access to this handheld): the user at the seat\n"
+      "# may open these GP32 handhelds, and no other USB device.\n");
+  for (const UsbIds& each : ids)
+    text += QStringLiteral("SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", "
+                           "ATTR{idVendor}==\"%1\", ATTR{idProduct}==\"%2\", TAG+=\"uaccess\"\n")
+                .arg(Hex4(each.Vendor), Hex4(each.Product));
+  return text;
+}
+
+QString HandheldRuleCommands(const QList<UsbIds>& ids, UsbIds plugged, const QString& rulePath) {
+  // The rule's lines hold no single quote, so each goes in single quotes as it is.
+  QString commands = QStringLiteral("printf '%s\\n'");
+  for (const QString& line : HandheldRuleText(ids).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    commands += QStringLiteral(" '") + line + QLatin1Char('\'');
+  commands += QStringLiteral(" | sudo tee %1 >/dev/null\n").arg(rulePath);
+  commands += QStringLiteral("sudo udevadm control --reload\n");
+  commands += QStringLiteral("sudo udevadm trigger %1\n").arg(TriggerArguments(plugged));
+  return commands;
+}
+
+THandheldAccess::THandheldAccess(QString rulePath, QObject* parent)
+    : QObject(parent), RulePath(std::move(rulePath)) {
+  connect(&Process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) emit Finished(Outcome::NoPkexec);
+  });
+  connect(&Process, &QProcess::finished, this, [this](int status, QProcess::ExitStatus how) {
+    if (how == QProcess::NormalExit && status == 0)
+      emit Finished(Outcome::Granted);
+    else if (how == QProcess::NormalExit &&
+             (status == PkexecDismissed || status == PkexecNotAuthorised))
+      emit Finished(Outcome::Refused);
+    else
+      emit Finished(Outcome::Failed);
+  });
+}
+
+void THandheldAccess::Grant(const QList<UsbIds>& ids, UsbIds plugged) {
+  if (Running()) return;
+  QList<UsbIds> all = ids;
+  all.append(plugged);
+  LastCommands = HandheldRuleCommands(all, plugged, RulePath);
+  Process.setProcessChannelMode(QProcess::ForwardedChannels);
+  Process.start(QStringLiteral("pkexec"),
+                {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                 RootScript.arg(TriggerArguments(plugged)), QStringLiteral("sh"), RulePath,
+                 HandheldRuleText(all)});
+}

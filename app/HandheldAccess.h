@@ -1,0 +1,64 @@
+#pragma once
+// Giving the user at the seat access to exactly the handheld: a udev rule that names its
+// vendor and product ids, written as root through pkexec, or the commands to run by hand
+// where that cannot be done.
+
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+#include <compare>
+#include <cstdint>
+
+class QSettings;
+
+struct UsbIds {
+  std::uint16_t Vendor = 0;
+  std::uint16_t Product = 0;
+  auto operator<=>(const UsbIds&) const = default;
+};
+
+// "1234:abcd", as lsusb shows them.
+QString FormatUsbIds(UsbIds ids);
+
+// The handhelds seen so far are kept in the settings, so the rule can be written again
+// for all of them after a reinstall.
+void RememberHandheld(QSettings& settings, UsbIds ids);
+QList<UsbIds> HandheldsSeen(QSettings& settings);
+
+inline constexpr char HandheldRulePath[] = "/etc/udev/rules.d/70-quillmere.rules";
+
+// The rule file: one line for each pair of ids, in order, each pair once.
+QString HandheldRuleText(QList<UsbIds> ids);
+
+// What root runs to install the rule for the handhelds and bring up the one plugged in:
+// the exact commands for a terminal, with sudo.
+QString HandheldRuleCommands(const QList<UsbIds>& ids, UsbIds plugged,
+                             const QString& rulePath = QString::fromLatin1(HandheldRulePath));
+
+class THandheldAccess : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Outcome { Granted, NoPkexec, Refused, Failed };
+  Q_ENUM(Outcome)
+
+  explicit THandheldAccess(QString rulePath = QString::fromLatin1(HandheldRulePath),
+                           QObject* parent = nullptr);
+
+  bool Running() const { return Process.state() != QProcess::NotRunning; }
+  // Writes the rule for the handhelds through pkexec, reloads udev's rules and triggers
+  // the plugged one, without waiting: Finished tells how it went.
+  void Grant(const QList<UsbIds>& ids, UsbIds plugged);
+  // The commands that do the same by hand, for the last Grant.
+  const QString& Commands() const { return LastCommands; }
+
+ signals:
+  void Finished(THandheldAccess::Outcome outcome);
+
+ private:
+  const QString RulePath;
+  QProcess Process;
+  QString LastCommands;
+};
