@@ -28,7 +28,7 @@ std::string BusAndAddress(libusb_device* device, const char* format) {
 std::string PermissionNotice(libusb_device* device) {
   return "GP32: ERROR: no permission to open the handheld (" +
          BusAndAddress(device, "USB bus %03u, device %03u") +
-         "): install the udev rule 70-gp32.rules, then unplug and replug it";
+         "): give your user access to it as the README says, then unplug and replug it";
 }
 
 std::optional<std::size_t> ParsePipeNumber(std::string_view text) {

@@ -254,7 +254,7 @@ void TestUsbPlatform::missingPermissionIsReportedOnce() {
   }
   QCOMPARE(link.Lines.size(), std::size_t{1});
   const QString line = QString::fromStdString(link.Lines[0]);
-  QVERIFY2(line.contains("permission") && line.contains("70-gp32.rules") && line.contains("replug"),
+  QVERIFY2(line.contains("permission") && line.contains("README") && line.contains("replug"),
            qPrintable(line));
 
   QCOMPARE(chmod(node.c_str(), 0644), 0);
