@@ -13,6 +13,7 @@ bool EndsEntryInFailure(const sXFerStatus& status) {
   switch (status.Status) {
     case xsOpenFailed:
     case xsFileIoFailed:
+    case xsSourceChanged:
     case xsCannotStart:
     case xsRefused:
     case xsDeviceFailed:
@@ -34,6 +35,8 @@ QString FailureReason(const sXFerStatus& status) {
     case xsFileIoFailed:
       return IsDownload(status) ? QStringLiteral("could not be written on the PC")
                                 : QStringLiteral("could not be read on the PC");
+    case xsSourceChanged:
+      return QStringLiteral("changed on the PC while it was being sent");
     case xsCannotStart:
       return QStringLiteral("could not be started: its name, path or size is not usable");
     case xsRefused:

@@ -46,11 +46,18 @@ std::unique_ptr<TUploadSource> TUploadSource::Open(const std::string& path) {
     std::fclose(file);
     return nullptr;
   }
-  return std::unique_ptr<TUploadSource>(new TUploadSource(file, static_cast<std::uint64_t>(info.st_size)));
+  return std::unique_ptr<TUploadSource>(
+      new TUploadSource(file, static_cast<std::uint64_t>(info.st_size), info.st_mtim));
 }
 
-TUploadSource::TUploadSource(std::FILE* file, std::uint64_t size)
-    : File(file), FileSize(size), Buffer(LargeBufferFor(file)) {}
+TUploadSource::TUploadSource(std::FILE* file, std::uint64_t size, const timespec& modified)
+    : File(file), FileSize(size), Modified(modified), Buffer(LargeBufferFor(file)) {}
+
+bool TUploadSource::Unchanged() const {
+  struct stat info {};
+  return fstat(fileno(File), &info) == 0 && static_cast<std::uint64_t>(info.st_size) == FileSize &&
+         info.st_mtim.tv_sec == Modified.tv_sec && info.st_mtim.tv_nsec == Modified.tv_nsec;
+}
 
 TUploadSource::~TUploadSource() { std::fclose(File); }
 

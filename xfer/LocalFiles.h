@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -17,15 +18,19 @@ class TUploadSource {
   TUploadSource(const TUploadSource&) = delete;
   TUploadSource& operator=(const TUploadSource&) = delete;
 
+  // The size when the file was opened.
   std::uint64_t Size() const { return FileSize; }
   // Reads exactly `length` bytes, or reports failure.
   bool Read(std::uint8_t* buffer, std::size_t length);
+  // The file still has the size and modification time it was opened with.
+  bool Unchanged() const;
 
  private:
-  TUploadSource(std::FILE* file, std::uint64_t size);
+  TUploadSource(std::FILE* file, std::uint64_t size, const timespec& modified);
 
   std::FILE* File;
   std::uint64_t FileSize;
+  timespec Modified;
   std::unique_ptr<char[]> Buffer;
 };
 

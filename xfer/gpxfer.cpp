@@ -150,6 +150,7 @@ void TGPXFer::FailRun(std::uint8_t status) {
 
 bool TGPXFer::StartTransfer(TXFerEntry& entry) {
   Current = &entry;
+  if ((entry.Kind & KindMask) == xkUpload) OpenUploadSource(entry);
   Remaining = entry.Size;
   FillStatus(entry);
   CurrentStatus.Status = xsStarted;
@@ -217,6 +218,9 @@ void TGPXFer::EndFailedEntry() {
 // behind) and takes it off the queue, without starting anything.
 void TGPXFer::EndEntry() {
   Source.reset();
+  BlockData.reset();
+  BlockRead = false;
+  SourceFailure.reset();
   Target.reset();
   Remaining = 0;
   Block = 0;
@@ -324,6 +328,16 @@ bool TGPXFer::CompleteDownload() {
   return true;
 }
 
+// The file may have changed since the pane listed it: the entry takes the size the
+// file has as its upload starts, which is the size sent and shown from the start on.
+void TGPXFer::OpenUploadSource(TXFerEntry& entry) {
+  if (!entry.FileName) return;
+  const std::string pcPath = JoinPath(entry.SourceDir, *entry.FileName);
+  if (!FitsPath(pcPath)) return;
+  Source = TUploadSource::Open(pcPath);
+  if (Source && Source->Size() <= LargestUploadSize) entry.Size = static_cast<std::uint32_t>(Source->Size());
+}
+
 bool TGPXFer::StartUpload() {
   const TXFerEntry& entry = *Current;
   if (!entry.FileName) return FailWith(xsCannotStart);
@@ -331,12 +345,12 @@ bool TGPXFer::StartUpload() {
   const std::string pcPath = JoinPath(entry.SourceDir, *entry.FileName);
   const std::string handheldFolder = entry.DestDir.value_or(std::string());
   if (!FitsPath(pcPath) || !FitsPath(handheldFolder)) return FailWith(xsCannotStart);
-  Source = TUploadSource::Open(pcPath);
   if (!Source) return FailWith(xsOpenFailed);
   if (Source->Size() > LargestUploadSize) {
     Source.reset();
     return FailWith(xsCannotStart);
   }
+  BlockData = std::make_unique_for_overwrite<std::uint8_t[]>(LargestUploadBlock);
   StartWatchdog();
   Comm->SendCommand(gpUploadFile);
   Comm->SendString(handheldFolder);
@@ -346,6 +360,8 @@ bool TGPXFer::StartUpload() {
 }
 
 bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
+  // The handheld was told to stop; whatever it answers, the entry ends for that reason.
+  if (SourceFailure) return FailWith(*SourceFailure);
   switch (packet[0]) {
     case gpUploadWantName:
       Comm->SendString(*Current->FileName);
@@ -356,7 +372,7 @@ bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
       return true;
     case gpUploadWantBlockSize:
       AdaptBlockSize();
-      Comm->SendValue(Block);
+      AnnounceBlock();
       return true;
     case gpUploadWantBlock:
       return SendBlock();
@@ -391,13 +407,30 @@ void TGPXFer::SetBlock(std::uint32_t size) {
   CurrentStatus.BlockSize = size;
 }
 
+// The block is read, and the file checked, before its size goes out: a file that
+// cannot be read or has changed since its upload started is stopped with a block of
+// 0 bytes, which the handheld refuses. Stopping part-way through a block instead would
+// leave the handheld taking the next entry's packets as data.
+void TGPXFer::AnnounceBlock() {
+  BlockRead = Block == 0 || Source->Read(BlockData.get(), Block);
+  const bool unchanged = Source->Unchanged();
+  if (BlockRead && unchanged) {
+    Comm->SendValue(Block);
+    return;
+  }
+  BlockRead = false;
+  SourceFailure = unchanged ? xsFileIoFailed : xsSourceChanged;
+  Comm->SendValue(0);
+}
+
 bool TGPXFer::SendBlock() {
-  for (std::uint32_t left = Block; left != 0;) {
-    const std::uint32_t length = std::min<std::uint32_t>(left, PacketSize);
+  // Data goes out only as announced: a request for a block whose size was not asked
+  // for is not part of the exchange.
+  if (!std::exchange(BlockRead, false)) return FailWith(xsUnexpectedReply);
+  for (std::uint32_t offset = 0; offset < Block; offset += PacketSize) {
     Packet data{};
-    if (!Source->Read(data.data(), length)) return FailWith(xsFileIoFailed);
+    std::copy_n(BlockData.get() + offset, std::min<std::uint32_t>(Block - offset, PacketSize), data.begin());
     Comm->QueuePacket(data);
-    left -= length;
   }
   Remaining -= Block;
   if (Remaining < Block) SetBlock(Remaining);

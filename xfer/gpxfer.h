@@ -35,6 +35,7 @@ enum TXFerStatusCode : std::uint8_t {
   xsOpenFailed = 64,
   xsQueueDone = 65,
   xsFileIoFailed = 80,
+  xsSourceChanged = 81,
   xsCannotStart = 96,
   xsRefused = 112,
 };
@@ -143,9 +144,11 @@ class TGPXFer {
   bool ReceiveBlockLength(const std::uint8_t* packet);
   bool ReceiveData(const std::uint8_t* packet);
   bool CompleteDownload();
+  void OpenUploadSource(TXFerEntry& entry);
   bool HandleUploadRequest(const std::uint8_t* packet);
   void AdaptBlockSize();
   void SetBlock(std::uint32_t size);
+  void AnnounceBlock();
   bool SendBlock();
   void HandleAcknowledgement(const std::uint8_t* packet);
 
@@ -156,6 +159,12 @@ class TGPXFer {
   // The running upload reads Source; the running download writes Target, a
   // temporary file that takes the real name only once the whole file is in.
   std::unique_ptr<TUploadSource> Source;
+  // The upload's next block, read before its size is announced.
+  std::unique_ptr<std::uint8_t[]> BlockData;
+  bool BlockRead = false;
+  // Why the upload was stopped with a block of 0 bytes; the handheld's next answer
+  // ends the entry with it.
+  std::optional<std::uint8_t> SourceFailure;
   std::unique_ptr<TDownloadTarget> Target;
   Gp32Comm* Comm;
   TXFerState State = stIdle;

@@ -62,10 +62,14 @@ class TransferRig {
   std::filesystem::path CardPath(const std::string& name) const { return Link.CardPath() / name; }
   SimulatedHandheld& Handheld() { return *Link.Handheld; }
 
+  // Runs the link until done() holds.
+  bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    return Link.PumpUntil([this](const std::uint8_t* packet) { return Engine.HandlePacket(packet); }, done,
+                          timeoutMs);
+  }
   // Runs the link until the engine's queue is empty.
   bool RunUntilIdle(int timeoutMs = 5000) {
-    return Link.PumpUntil([this](const std::uint8_t* packet) { return Engine.HandlePacket(packet); },
-                          [this] { return Engine.QueueLength() == 0; }, timeoutMs);
+    return RunUntil([this] { return Engine.QueueLength() == 0; }, timeoutMs);
   }
   // Runs the link for a while, whatever the engine does.
   void PumpFor(int ms) {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "TransferRig.h"
@@ -36,6 +37,25 @@ QList<int> QuickBlocks(int size) {
   return blocks;
 }
 
+// The names the card lists in its root, asked for over the link as the card pane does;
+// nothing when the listing does not end.
+std::optional<QStringList> ListCardRoot(TransferRig& rig) {
+  Gp32Comm& comm = rig.Link.Comm;
+  comm.SendCommand(gpListFolder);
+  comm.SendString("gp:\\");
+  QStringList names;
+  bool ended = false;
+  const auto take = [&](const std::uint8_t* packet) {
+    if (packet[0] == gpFolderEnd) ended = true;
+    if (packet[0] != gpFolderEntry) return false;
+    names << QString::fromLatin1(reinterpret_cast<const char*>(packet + 3), packet[2]);
+    comm.SendCommand(gpNext);
+    return true;
+  };
+  if (!rig.Link.PumpUntil(take, [&] { return ended; }, 2000)) return std::nullopt;
+  return names;
+}
+
 // Hundredths since midnight of a time in the first hour.
 int At(int minute, int second, int hundredths) { return (minute * 60 + second) * 100 + hundredths; }
 }  // namespace
@@ -49,6 +69,8 @@ class TestXferUpload : public QObject {
   void endsEarly_data();
   void endsEarly();
   void unexpectedRequestEndsEntry();
+  void fileChangesAroundTheUpload_data();
+  void fileChangesAroundTheUpload();
 };
 
 void TestXferUpload::blockSizes_data() {
@@ -111,8 +133,6 @@ void TestXferUpload::endsEarly_data() {
   QTest::newRow("handheld refuses") << "refuse" << 700 << QList<int>({xsStarted, xsRefused, xsQueueDone});
   QTest::newRow("handheld fails")
       << "fail" << 700 << QList<int>({xsStarted, xsStarted, xsDeviceFailed, xsQueueDone});
-  QTest::newRow("file shorter than listed")
-      << "none" << 701 << QList<int>({xsStarted, xsFileIoFailed, xsQueueDone});
 }
 
 void TestXferUpload::endsEarly() {
@@ -147,6 +167,72 @@ void TestXferUpload::unexpectedRequestEndsEntry() {
   QCOMPARE(std::string(snapshots[1].FileName), Name);
   QCOMPARE(int(snapshots[2].Status), int(xsStarted));
   QCOMPARE(std::string(snapshots[2].FileName), std::string("OTHER.BIN"));
+}
+
+void TestXferUpload::fileChangesAroundTheUpload_data() {
+  QTest::addColumn<int>("listedSize");
+  QTest::addColumn<int>("sizeAtStart");
+  QTest::addColumn<QString>("change");  // what happens to the file once the upload runs
+  QTest::addColumn<int>("code");        // how the entry ends; xsQueueDone when it went through
+
+  QTest::newRow("grown before the start") << 700 << 100000 << "" << int(xsQueueDone);
+  QTest::newRow("shrunk before the start") << 100000 << 700 << "" << int(xsQueueDone);
+  QTest::newRow("grows while sent") << 100000 << 100000 << "grow" << int(xsSourceChanged);
+  QTest::newRow("shrinks while sent") << 100000 << 100000 << "shrink" << int(xsSourceChanged);
+  QTest::newRow("rewritten while sent") << 100000 << 100000 << "rewrite" << int(xsSourceChanged);
+}
+
+// The size sent is the file's own as its upload starts, a file that changes after
+// that fails its entry, and either way the handheld stays in step: the next entry
+// and a listing work, and the card holds no cut or wrong file under the name.
+void TestXferUpload::fileChangesAroundTheUpload() {
+  QFETCH(int, listedSize);
+  QFETCH(int, sizeAtStart);
+  QFETCH(QString, change);
+  QFETCH(int, code);
+
+  const ScriptedClock clock({}, 10);
+  TransferRig rig;
+  const std::vector<char> contents = SampleBytes(sizeAtStart);
+  WriteFileBytes(rig.PcPath(Name), contents);
+  // An hour old, so that any change to it shows in its modification time.
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(rig.PcPath(Name), old);
+  const std::vector<char> other = SampleBytes(3000);
+  WriteFileBytes(rig.PcPath("OTHER.BIN"), other);
+
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, listedSize);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", std::string("OTHER.BIN"), xkUpload, 3000);
+  if (!change.isEmpty()) {
+    // Into the second block.
+    QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsReceived() >= 20; }));
+    if (change == "grow") std::ofstream(rig.PcPath(Name), std::ios::binary | std::ios::app) << "more";
+    if (change == "shrink") std::filesystem::resize_file(rig.PcPath(Name), 50000);
+    if (change == "rewrite") {
+      std::fstream file(rig.PcPath(Name), std::ios::binary | std::ios::in | std::ios::out);
+      file.seekp(60000);
+      file << "rewritten";
+    }
+  }
+  QVERIFY(rig.RunUntilIdle());
+
+  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  QCOMPARE(snapshots.front().TotalSize, std::uint32_t(sizeAtStart));
+  QList<int> failures;
+  for (const sXFerStatus& status : snapshots)
+    if (status.Status != xsStarted && status.Status != xsQueueDone) failures << status.Status;
+  QCOMPARE(failures, code == xsQueueDone ? QList<int>() : QList<int>({code}));
+  if (code == xsQueueDone) {
+    QCOMPARE(FileBytes(rig.CardPath(Name)), contents);
+  } else {
+    QVERIFY(!std::filesystem::exists(rig.CardPath(Name)));
+  }
+  QCOMPARE(FileBytes(rig.CardPath("OTHER.BIN")), other);
+  const std::optional<QStringList> listed = ListCardRoot(rig);
+  QVERIFY(listed);
+  QStringList expected = {QStringLiteral("OTHER.BIN")};
+  if (code == xsQueueDone) expected.prepend(QString::fromStdString(Name));
+  QCOMPARE(*listed, expected);
 }
 
 QTEST_GUILESS_MAIN(TestXferUpload)
