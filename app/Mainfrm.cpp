@@ -12,19 +12,16 @@
 #include <QMoveEvent>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTreeView>
 
 #include "GPDir.h"
 #include "Gpinfo.h"
-#include "LinkWaker.h"
 #include "PCDir.h"
-#include "gpxfer.h"
+#include "Session.h"
 
 namespace {
 constexpr QRect DesignedWindow(278, 209, 800, 600);
 constexpr int FontPixelSize = 11;
-constexpr int TimerIntervalMs = 100;
 constexpr int StatusPanel0Width = 600;
 
 const char* const TransferRunningText =
@@ -75,27 +72,26 @@ QTreeView* MakeListView(QWidget* parent, const QString& objectName, const QRect&
 }  // namespace
 
 TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
-    : QMainWindow(parent), Comm(std::move(platform)) {
+    : QMainWindow(parent), LinkSession(std::make_unique<TSession>(std::move(platform), this)) {
   CreateControls();
+  connect(LinkSession.get(), &TSession::LinkError, this, &TFrmMain::LinkFailed);
+  connect(LinkSession.get(), &TSession::LinkStateChanged, this, &TFrmMain::ShowLinkState);
+  LinkSession->SetStatusSink([this](const sXFerStatus& status) { return DrainFront(status); });
   PCDir = std::make_unique<TPCDir>(RightBox, RightBoxDirectoryName, RightBytesFree);
   PCDir->Refresh();
-  GPDir = std::make_unique<TGPDir>(LeftBox, LeftBoxDirectoryName, LeftBytesFree, &Comm);
-  XFer = std::make_unique<TGPXFer>(&Comm);
-  Comm.SetErrorSink([this](const std::string& line) { LinkFailed(QString::fromStdString(line)); });
-  InfoDialog = new TGp32Info(this, &Comm);
+  GPDir = std::make_unique<TGPDir>(LeftBox, LeftBoxDirectoryName, LeftBytesFree, &LinkSession->Listing());
+  InfoDialog = new TGp32Info(this, &LinkSession->Info());
   FillDriveMenu();
-  Waker = std::make_unique<LinkWaker>(Comm, [this] { ApplicationIdle(); });
   ConnectHandlers();
-  Timer1->start();
+  LinkSession->Start();
 }
 
 TFrmMain::~TFrmMain() {
-  Waker.reset();
   PCDir.reset();
   GPDir.reset();
-  XFer.reset();
+  LinkSession.reset();
   RightPopupMenu->clear();
-  // The link closes as a member; the dialogs go with the window's children after it.
+  // The dialogs go with the window's children after the session.
 }
 
 void TFrmMain::CreateControls() {
@@ -112,9 +108,6 @@ void TFrmMain::CreateControls() {
   CreateCommandButtons();
   CreateStatusBar(client);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(TimerIntervalMs);
   // Never attached to a control, so it never shows.
   LeftPopupMenu = new QMenu(this);
   LeftPopupMenu->setObjectName(QStringLiteral("LeftPopupMenu"));
@@ -224,18 +217,19 @@ void TFrmMain::FormShow() { RightBox->setFocus(); }
 void TFrmMain::ShowStatusLine(const QString& line) { Panels[0]->setText(line); }
 
 // The snapshots queued so far are older than the line and must not hide it; a run
-// that the failure cuts short carries the line into its closing text.
+// that the failure cuts short carries the line into its closing text. The session
+// tells the engine of the loss only after this.
 void TFrmMain::LinkFailed(const QString& line) {
   ShowStatusLine(line);
-  StaleSnapshots = XFer->StatusQueue.size();
-  if (Transferring || XFer->QueueLength() != 0) RunLinkError = line;
-  XFer->LinkLost();
+  const TGPXFer& engine = LinkSession->Engine();
+  StaleSnapshots = engine.StatusQueue.size();
+  if (Transferring || engine.QueueLength() != 0) RunLinkError = line;
 }
 
 bool TFrmMain::IsTransfering() const { return Transferring || GPDir->Busy(); }
 
 bool TFrmMain::CheckTransfer() {
-  if (!IsTransfering() && Comm.Connected()) return true;
+  if (!IsTransfering() && LinkSession->Connected()) return true;
   if (IsTransfering()) {
     QMessageBox::warning(this, QStringLiteral("Warning"), QLatin1String(TransferRunningText));
   } else {
@@ -244,23 +238,6 @@ bool TFrmMain::CheckTransfer() {
   return false;
 }
 
-void TFrmMain::ApplicationIdle() {
-  ReceivedPacketSlot& slot = Comm.Poll();
-  if (const std::uint8_t* packet = slot.Packet) {
-    if (!XFer->HandlePacket(packet) && !GPDir->HandlePacket(packet)) InfoDialog->HandlePacket(packet);
-  }
-  // Poll takes no new packet while the slot is full, taken or not.
-  slot.Packet = nullptr;
-}
-
-void TFrmMain::Timer1Timer() {
-  if (Comm.Connected()) {
-    Panels[1]->setText(QStringLiteral("Connected"));
-    Waker->SetEnabled(true);
-  } else {
-    Panels[1]->setText(QStringLiteral("Disconnected"));
-    Waker->SetEnabled(false);
-    Comm.Connect();
-  }
-  DrainStatus();
+void TFrmMain::ShowLinkState(bool connected) {
+  Panels[1]->setText(connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
 }

@@ -1,17 +1,16 @@
 #pragma once
 // The main window: two panes (handheld card left, PC right), the function-key row,
-// and the status bar. It owns the link and every long-lived object of the program.
+// and the status bar. It owns the session, which holds the connection to the
+// handheld, and shows what the session reports.
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
 
-#include "Gp32Comm.h"
-#include "PostedCall.h"
 #include "RunReport.h"
 
-class LinkWaker;
+class Gp32Platform;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -20,7 +19,6 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
-class QTimer;
 class QTreeView;
 class TCommonDirectory;
 class TFileOpProgress;
@@ -28,6 +26,7 @@ class TGp32Info;
 class TGPDir;
 class TGPXFer;
 class TPCDir;
+class TSession;
 struct sXFerStatus;
 
 class TFrmMain : public QMainWindow {
@@ -41,8 +40,8 @@ class TFrmMain : public QMainWindow {
   // The gate for commands that need the link: refuses with a message box while the
   // link is down or a transfer or handheld listing runs.
   bool CheckTransfer();
-  void ApplicationIdle();
-  void Timer1Timer();
+  // The connection the window shows.
+  TSession& Session() { return *LinkSession; }
 
   // Panel 0 carries transfer progress and link errors, panel 1 the link state.
   QLabel* StatusPanel(int index) const { return Panels.at(index); }
@@ -89,17 +88,14 @@ class TFrmMain : public QMainWindow {
   QPushButton* MkDirBtn;
   QPushButton* DeleteBtn;
   QPushButton* InfoBtn;
-  QTimer* Timer1;
   QMenu* LeftPopupMenu;
   QMenu* RightPopupMenu;
   QMenuBar* MainMenu1;
   QAction* File1;
 
-  // The window's own members; the link is shared by address and owned here.
-  Gp32Comm Comm;
+  // The window's own members.
   std::unique_ptr<TPCDir> PCDir;
   std::unique_ptr<TGPDir> GPDir;
-  std::unique_ptr<TGPXFer> XFer;
   TGp32Info* InfoDialog;
   bool LeftActive = false;
   TFileOpProgress* ProgressDialog = nullptr;
@@ -156,13 +152,15 @@ class TFrmMain : public QMainWindow {
   void DeletePcFiles();
   void QueueHandheldDeletes();
   void LinkFailed(const QString& line);
-  void DrainStatus();
-  bool DrainFront();
+  void ShowLinkState(bool connected);
+  bool DrainFront(const sXFerStatus& status);
   void OpenProgressDialog();
   void RelistAfter(const sXFerStatus& finished);
 
   std::array<QLabel*, 2> Panels{};
-  std::unique_ptr<LinkWaker> Waker;
+  // A child of the window, so that its timer is found among the window's; released
+  // first when the window goes.
+  std::unique_ptr<TSession> LinkSession;
   TRunReport RunReport;
   bool Transferring = false;
   bool HandheldPaneStale = false;
@@ -170,8 +168,5 @@ class TFrmMain : public QMainWindow {
   std::size_t StaleSnapshots = 0;
   // The link failure line of the run in progress, if it had one.
   QString RunLinkError;
-  // A timer does not fire again while its own handler runs, yet the tick must run
-  // inside the progress dialog that it opens: each expiry posts the tick instead.
-  TPostedCall Tick{this, [this] { Timer1Timer(); }};
   bool OuterSizeFitted = false;
 };

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeView>
 
 #include <unistd.h>
@@ -24,7 +23,7 @@
 #include "Mainfrm.h"
 #include "PCDir.h"
 #include "PcPlaces.h"
-#include "gpxfer.h"
+#include "Session.h"
 
 namespace {
 const QColor clBlue(0x00, 0x00, 0xFF);
@@ -56,7 +55,6 @@ std::uint32_t LowWord(std::int64_t size) { return static_cast<std::uint32_t>(siz
 }  // namespace
 
 void TFrmMain::ConnectHandlers() {
-  connect(Timer1, &QTimer::timeout, this, [this] { Tick.Post(); });
   connect(RefreshBtn, &QPushButton::clicked, this, &TFrmMain::RefreshBtnClick);
   connect(CopyBtn, &QPushButton::clicked, this, &TFrmMain::CopyBtnClick);
   connect(MkDirBtn, &QPushButton::clicked, this, &TFrmMain::MkDirBtnClick);
@@ -152,9 +150,9 @@ void TFrmMain::OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHan
     return;
   }
   if (fromHandheld) {
-    XFer->AddTransfer(GPDir->GetPath(), PCDir->GetPath(), entry->Name, xkDownload, LowWord(entry->Size));
+    LinkSession->Engine().AddTransfer(GPDir->GetPath(), PCDir->GetPath(), entry->Name, xkDownload, LowWord(entry->Size));
   } else {
-    XFer->AddTransfer(PCDir->GetPath(), GPDir->GetPath(), entry->Name, xkUpload, LowWord(entry->Size));
+    LinkSession->Engine().AddTransfer(PCDir->GetPath(), GPDir->GetPath(), entry->Name, xkUpload, LowWord(entry->Size));
   }
 }
 
@@ -171,7 +169,7 @@ void TFrmMain::MoveAndRelist(TCommonDirectory& pane, const char* step) {
 // that exchange and spoil it: the card is then listed when the run ends. The up and
 // root buttons pass no gate, so this is reached while transfers run.
 void TFrmMain::ListHandheldPane() {
-  if (XFer->EngineState() != TGPXFer::stIdle) {
+  if (LinkSession->Engine().EngineState() != TGPXFer::stIdle) {
     HandheldPaneStale = true;
     return;
   }
@@ -216,7 +214,7 @@ void TFrmMain::CopyBtnClick() {
     const TDirEntry* entry = source.GetEntry(static_cast<std::size_t>(row));
     // Folders are never copied.
     if (entry == nullptr || entry->IsDirectory()) continue;
-    XFer->AddTransfer(source.GetPath(), destinationPath, entry->Name, kind, LowWord(entry->Size));
+    LinkSession->Engine().AddTransfer(source.GetPath(), destinationPath, entry->Name, kind, LowWord(entry->Size));
   }
 }
 
@@ -227,7 +225,7 @@ void TFrmMain::MkDirBtnClick() {
   if (typed.isEmpty()) return;
   if (LeftActive) {
     // The card's names are 8-bit text; the folder is named by its full path.
-    XFer->AddTransfer(PCDir->GetPath(), GPDir->GetPath() + typed.toLatin1().toStdString(), std::nullopt,
+    LinkSession->Engine().AddTransfer(PCDir->GetPath(), GPDir->GetPath() + typed.toLatin1().toStdString(), std::nullopt,
                       xkMakeFolder, 0);
   } else {
     MakePcFolder(QFile::encodeName(typed).toStdString());
@@ -254,7 +252,7 @@ void TFrmMain::QueueHandheldDeletes() {
   for (int row : SelectedRows(*LeftBox)) {
     const TDirEntry* entry = GPDir->GetEntry(static_cast<std::size_t>(row));
     if (entry == nullptr || IsDotEntry(*entry)) continue;
-    XFer->AddTransfer(std::nullopt, GPDir->GetPath(), entry->Name,
+    LinkSession->Engine().AddTransfer(std::nullopt, GPDir->GetPath(), entry->Name,
                       entry->IsDirectory() ? xkDeleteFolder : xkDeleteFile, 0);
   }
 }

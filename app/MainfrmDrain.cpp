@@ -1,6 +1,7 @@
-// The second half of every timer tick: the transfer engine's snapshots, oldest first,
-// into the status bar and the progress dialog. The tick runs again inside the modal
-// loop of the dialog it opens, so it holds no snapshot across that call.
+// The window's status sink: the transfer engine's snapshots, oldest first, as the
+// session's tick drains them, into the status bar and the progress dialog. The tick
+// runs again inside the modal loop of the dialog it opens, so it holds no snapshot
+// across that call.
 
 #include <QLabel>
 
@@ -10,8 +11,8 @@
 #include "GPDir.h"
 #include "Mainfrm.h"
 #include "PCDir.h"
+#include "Session.h"
 #include "TransferFailure.h"
-#include "gpxfer.h"
 
 namespace {
 QString TransferText(const sXFerStatus& status) {
@@ -23,16 +24,9 @@ QString TransferText(const sXFerStatus& status) {
 }
 }  // namespace
 
-void TFrmMain::DrainStatus() {
-  while (!XFer->StatusQueue.empty()) {
-    if (!DrainFront()) return;
-  }
-}
-
 // False when the front snapshot opened a progress dialog: the tick ends there, and
 // the snapshot stays queued for the drain inside the dialog.
-bool TFrmMain::DrainFront() {
-  const sXFerStatus& status = *XFer->StatusQueue.front();
+bool TFrmMain::DrainFront(const sXFerStatus& status) {
   if (Transferring && ProgressDialog != nullptr && ProgressDialog->isVisible())
     ProgressDialog->UpdateProgress(status);
   // Progress older than a link failure line would hide it.
@@ -57,7 +51,6 @@ bool TFrmMain::DrainFront() {
   }
   if (!stale || IsFinished(status)) ShowStatusLine(text);
   if (stale) --StaleSnapshots;
-  XFer->StatusQueue.pop_front();
   return true;
 }
 
@@ -70,11 +63,12 @@ void TFrmMain::RelistAfter(const sXFerStatus& finished) {
   // A failed entry is finished while the engine may already run the next one, and a
   // run's end can follow its last failure in the same drain: the card is listed once,
   // when the engine is idle.
-  if (HandheldPaneStale && XFer->EngineState() == TGPXFer::stIdle && !GPDir->Busy()) ListHandheldPane();
+  if (HandheldPaneStale && LinkSession->Engine().EngineState() == TGPXFer::stIdle && !GPDir->Busy())
+    ListHandheldPane();
 }
 
 void TFrmMain::OpenProgressDialog() {
-  const auto dialog = std::make_unique<TFileOpProgress>(this, XFer.get());
+  const auto dialog = std::make_unique<TFileOpProgress>(this, &LinkSession->Engine());
   ProgressDialog = dialog.get();
   dialog->exec();
   ProgressDialog = nullptr;

@@ -2,13 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
-#include <cstdlib>
-#include <ctime>
-#include <string_view>
 
 #include "DialogForm.h"
-#include "Gp32Comm.h"
+#include "InfoExchange.h"
 
 namespace {
 const QString RetrievingText = QStringLiteral("Retrieving...");
@@ -28,9 +24,9 @@ QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, const QRect& boun
 }
 }  // namespace
 
-TGp32Info::TGp32Info(QWidget* owner, Gp32Comm* comm)
+TGp32Info::TGp32Info(QWidget* owner, TInfoExchange* info)
     : TFixedDialog(owner, QStringLiteral("Gp32Info"), QStringLiteral("Info"), QSize(327, 111)),
-      Comm(comm) {
+      Info(info) {
   Label1 = MakeFormLabel(this, "Label1", QStringLiteral("BIOS Version:"), QPoint(16, 16));
   Label2 = MakeFormLabel(this, "Label2", QStringLiteral("PDUID:"), QPoint(16, 48));
   Label3 = MakeFormLabel(this, "Label3", QStringLiteral("SMCID:"), QPoint(16, 80));
@@ -39,6 +35,10 @@ TGp32Info::TGp32Info(QWidget* owner, Gp32Comm* comm)
   SMCIDEdit = MakeReadOnlyEdit(this, "SMCIDEdit", QRect(88, 76, 233, 21));
   setTabOrder(BIOSEdit, PDUIDEdit);
   setTabOrder(PDUIDEdit, SMCIDEdit);
+  connect(Info, &TInfoExchange::PduIdRead, this, [this](const QString& id) { ShowFromStart(*PDUIDEdit, id); });
+  connect(Info, &TInfoExchange::SmcIdRead, this, [this](const QString& id) { ShowFromStart(*SMCIDEdit, id); });
+  connect(Info, &TInfoExchange::BiosVersionRead, this,
+          [this](const QString& version) { ShowFromStart(*BIOSEdit, version); });
 }
 
 void TGp32Info::showEvent(QShowEvent* event) {
@@ -47,66 +47,4 @@ void TGp32Info::showEvent(QShowEvent* event) {
 }
 
 // The edits keep the previous showing's values until the new answers arrive.
-void TGp32Info::FormShow() {
-  SendKeyedRequest(gpGetPduId);
-  Step = ifAwaitPduId;
-  Active = true;
-}
-
-void TGp32Info::MakeKey() {
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
-  for (char& character : Key) {
-    const int r = std::rand() % 36;
-    character = static_cast<char>(r < 10 ? '0' + r : 'A' + (r - 10));
-  }
-}
-
-void TGp32Info::SendKeyedRequest(std::uint8_t opcode) {
-  MakeKey();
-  Comm->QueuePacket(MakeKeyedCommandPacket(opcode, std::string_view(Key.data(), Key.size())));
-}
-
-void TGp32Info::ApplyKey(Packet& packet) const {
-  for (std::size_t i = 0; i < KeyLength; ++i) packet[i] ^= static_cast<std::uint8_t>(Key[i]);
-}
-
-QString TGp32Info::HexText(const Packet& packet) {
-  QString text;
-  for (std::size_t i = 0; i < KeyLength; ++i)
-    text += QStringLiteral("%1").arg(unsigned{packet[i]}, 2, 16, QLatin1Char('0')).toUpper();
-  return text;
-}
-
-QString TGp32Info::VersionText(const Packet& packet) {
-  return QStringLiteral("%1.%2.%3")
-      .arg(unsigned{packet[15]})
-      .arg(unsigned{packet[13]})
-      .arg(unsigned{packet[12]});
-}
-
-bool TGp32Info::HandlePacket(const std::uint8_t* received) {
-  if (!Active) return false;
-  Packet packet;
-  std::copy_n(received, PacketSize, packet.begin());
-  switch (Step) {
-    case ifAwaitPduId:
-      ApplyKey(packet);
-      ShowFromStart(*PDUIDEdit, HexText(packet));
-      Step = ifAwaitSmcId;
-      SendKeyedRequest(gpGetSmcId);
-      break;
-    case ifAwaitSmcId:
-      ApplyKey(packet);
-      ShowFromStart(*SMCIDEdit, HexText(packet));
-      Step = ifAwaitBiosVersion;
-      Comm->SendCommand(gpGetBiosVersion);
-      break;
-    case ifAwaitBiosVersion:
-      ShowFromStart(*BIOSEdit, VersionText(packet));
-      Step = ifIdle;
-      break;
-    default:
-      break;
-  }
-  return true;
-}
+void TGp32Info::FormShow() { Info->Start(); }

@@ -1,24 +1,19 @@
 #pragma once
-// The small dialog that reads the handheld's BIOS version, unit id and card id.
-
-#include <array>
-#include <cstdint>
+// The small dialog that shows the handheld's BIOS version, unit id and card id, as
+// the session's information exchange reads them.
 
 #include "DialogForm.h"
-#include "Packet.h"
 
-class Gp32Comm;
 class QLabel;
 class QLineEdit;
+class TInfoExchange;
 
 class TGp32Info : public TFixedDialog {
   Q_OBJECT
 
  public:
-  TGp32Info(QWidget* owner, Gp32Comm* comm);
-
-  // Last receiver of the dispatch chain: once shown, the dialog takes every packet.
-  bool HandlePacket(const std::uint8_t* packet);
+  // The exchange is the session's; showing the dialog starts it.
+  TGp32Info(QWidget* owner, TInfoExchange* info);
 
   QLabel* Label1;
   QLabel* Label2;
@@ -31,17 +26,7 @@ class TGp32Info : public TFixedDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  enum : std::uint8_t { ifIdle = 0, ifAwaitPduId = 1, ifAwaitSmcId = 2, ifAwaitBiosVersion = 3 };
-
   void FormShow();
-  void MakeKey();
-  void SendKeyedRequest(std::uint8_t opcode);
-  void ApplyKey(Packet& packet) const;
-  static QString HexText(const Packet& packet);
-  static QString VersionText(const Packet& packet);
 
-  Gp32Comm* Comm;
-  bool Active = false;
-  std::array<char, KeyLength> Key{};
-  std::uint8_t Step = ifIdle;
+  TInfoExchange* Info;
 };

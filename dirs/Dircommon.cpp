@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 #include "DirListModel.h"
 
@@ -52,30 +51,6 @@ void StepFromRoot(std::string& path, std::string_view name, const TPathStyle& st
   if (rooted.size() != before) path = rooted;
 }
 
-unsigned char UpperByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte >= 'a' && byte <= 'z') ? byte - ('a' - 'A') : byte;
-}
-
-// The groups of the order, top first.
-int Group(const TDirEntry& entry) {
-  if (!entry.IsDirectory()) return 3;
-  if (entry.Name == ".") return 0;
-  if (entry.Name == "..") return 1;
-  return 2;
-}
-
-bool Before(const TDirEntry& left, const TDirEntry& right, const TSortOrder& order) {
-  const int leftGroup = Group(left);
-  const int rightGroup = Group(right);
-  if (leftGroup != rightGroup) return leftGroup < rightGroup;
-  const int way = order.Descending ? -1 : 1;
-  if (order.Key == TSortKey::Size) {
-    if (!left.IsDirectory() && left.Size != right.Size) return (left.Size < right.Size) == (way > 0);
-    return CompareNames(left.Name, right.Name) < 0;
-  }
-  return way * CompareNames(left.Name, right.Name) < 0;
-}
 }  // namespace
 
 void CutToRoot(std::string& path, const TPathStyle& style) {
@@ -123,33 +98,6 @@ std::string FormatThousands(std::int64_t number) {
     grouped += digits[i];
   }
   return grouped;
-}
-
-int CompareNames(std::string_view left, std::string_view right) {
-  const std::size_t common = std::min(left.size(), right.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const unsigned char a = UpperByte(left[i]);
-    const unsigned char b = UpperByte(right[i]);
-    if (a != b) return a < b ? -1 : 1;
-  }
-  // The shorter name ends first: its terminating zero is the smaller byte.
-  if (left.size() == right.size()) return 0;
-  return left.size() < right.size() ? -1 : 1;
-}
-
-std::vector<std::size_t> SortFolderEntries(TDirEntries& entries, const TSortOrder& order) {
-  std::vector<std::size_t> sorted(entries.size());
-  std::iota(sorted.begin(), sorted.end(), std::size_t{0});
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&](std::size_t left, std::size_t right) { return Before(*entries[left], *entries[right], order); });
-  std::vector<std::size_t> rowOf(entries.size());
-  TDirEntries reordered;
-  for (std::size_t row = 0; row < sorted.size(); ++row) {
-    rowOf[sorted[row]] = row;
-    reordered.push_back(std::move(entries[sorted[row]]));
-  }
-  entries.swap(reordered);
-  return rowOf;
 }
 
 TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
@@ -200,12 +148,7 @@ void TCommonDirectory::ClearEntries() {
   while (!Entries.empty()) Entries.pop_front();
 }
 
-void TCommonDirectory::AddEntry(std::unique_ptr<TDirEntry> entry) {
-  if (entry->IsDirectory())
-    Entries.push_front(std::move(entry));
-  else
-    Entries.push_back(std::move(entry));
-}
+void TCommonDirectory::AddEntry(std::unique_ptr<TDirEntry> entry) { AddFolderEntry(Entries, std::move(entry)); }
 
 void TCommonDirectory::SortEntries() { SortFolderEntries(Entries, Order); }
 

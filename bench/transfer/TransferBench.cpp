@@ -1,5 +1,5 @@
 // The whole PC side of a transfer against the simulated handheld, unpaced, in one
-// process: the main window's own dispatch (descriptor wake-up, idle dispatch, engine,
+// process: the main window's session (descriptor wake-up, idle dispatch, engine,
 // status drain with its progress dialog) carries one file up to the card and back.
 //
 //   quillmere-bench-transfer [MiB]     (256 by default)
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Mainfrm.h"
+#include "Session.h"
 #include "SimulatedHandheld.h"
 #include "gpxfer.h"
 namespace fs = std::filesystem;
@@ -89,10 +90,10 @@ Run Transfer(TFrmMain& window, const std::string& source, const std::string& des
              std::uint32_t size) {
   Run run;
   const Clock::time_point start = Clock::now();
-  window.XFer->AddTransfer(source, dest, std::string(FileName), kind, size);
-  RunUntil([&] { return window.XFer->QueueLength() == 0 && window.XFer->StatusQueue.empty() && !window.IsTransfering(); });
+  window.Session().Engine().AddTransfer(source, dest, std::string(FileName), kind, size);
+  RunUntil([&] { return window.Session().Engine().QueueLength() == 0 && window.Session().Engine().StatusQueue.empty() && !window.IsTransfering(); });
   run.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.Succeeded = window.StatusPanel(0)->text() == "Done." && window.Comm.Connected();
+  run.Succeeded = window.StatusPanel(0)->text() == "Done." && window.Session().Connected();
   return run;
 }
 

@@ -23,6 +23,7 @@
 #include "GPDir.h"
 #include "Mainfrm.h"
 #include "PCDir.h"
+#include "Session.h"
 #include "SimulatedHandheld.h"
 
 namespace fs = std::filesystem;

@@ -111,8 +111,8 @@ void TestMainWindow::windowAsDesigned() {
   QCOMPARE(window.objectName(), QStringLiteral("FrmMain"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Quillmere :-)"));
   QCOMPARE(window.frameGeometry(), QRect(278, 209, 800, 600));
-  QCOMPARE(window.Timer1->interval(), 100);
-  QVERIFY(window.Timer1->isActive());
+  QCOMPARE(window.findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);
+  QVERIFY(window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
   // One empty "File" item, and nothing else in the menu bar.
   QCOMPARE(window.MainMenu1->actions().size(), 1);
   QCOMPARE(window.File1->text(), QStringLiteral("File"));
@@ -142,7 +142,7 @@ void TestMainWindow::panelOneFollowsTheLink() {
   fixture.Handheld->Unplug();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
   QVERIFY2(fixture.Panel(0).startsWith(QLatin1String("GP32: ERROR: ")), qPrintable(fixture.Panel(0)));
-  QVERIFY(!fixture.Window->Comm.Connected());
+  QVERIFY(!fixture.Window->Session().Connected());
 
   fixture.Handheld->PlugIn();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
@@ -181,7 +181,7 @@ void TestMainWindow::checkTransferRefusesInEachState() {
     ModalWatch background([](QWidget* modal) {
       if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) progress->BackgroundBtn->click();
     });
-    window.XFer->AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+    window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   }
@@ -387,10 +387,10 @@ void TestMainWindow::streamingDownloadLeavesTheWindowResponsive() {
   int turnsDuringTransfer = 0;
   QTimer turn;
   QObject::connect(&turn, &QTimer::timeout, [&] {
-    if (window.XFer->QueueLength() != 0) ++turnsDuringTransfer;
+    if (window.Session().Engine().QueueLength() != 0) ++turnsDuringTransfer;
   });
   turn.start(0);
-  window.XFer->AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, size);
+  window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, size);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(fs::file_size(fixture.PcPath() / "BIG.BIN"), std::uintmax_t{size});
@@ -666,7 +666,7 @@ void TestMainWindow::quickRunStillShowsTheDialog() {
   ModalWatch watch([&dialogs](QWidget* modal) {
     if (qobject_cast<TFileOpProgress*>(modal) != nullptr) dialogs.insert(modal);
   });
-  window.XFer->AddTransfer(window.PCDir->GetPath(), "gp:\\NEWDIR", std::nullopt, xkMakeFolder, 0);
+  window.Session().Engine().AddTransfer(window.PCDir->GetPath(), "gp:\\NEWDIR", std::nullopt, xkMakeFolder, 0);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(dialogs.size(), 1);
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
@@ -687,7 +687,7 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
     dialogs.insert(progress);
     progress->BackgroundBtn->click();
   });
-  window.XFer->AddTransfer("gp:\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 40000);
+  window.Session().Engine().AddTransfer("gp:\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   // The run goes on without the dialog: panel 0 follows it and the gate stays shut.
@@ -783,7 +783,7 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
   ModalWatch background([](QWidget* modal) {
     if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) progress->BackgroundBtn->click();
   });
-  window.XFer->AddTransfer("gp:\\GPGAME\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 40000);
+  window.Session().Engine().AddTransfer("gp:\\GPGAME\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Gpinfo.h"
+#include "InfoExchange.h"
 #include "SimulatedLink.h"
 
 Q_DECLARE_METATYPE(HandheldId)
@@ -34,10 +35,11 @@ class GpInfoTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<SimulatedLink> Link;
+  std::unique_ptr<TInfoExchange> Info;
   std::unique_ptr<TGp32Info> Dialog;
 
   bool PumpUntil(const std::function<bool()>& done) {
-    return Link->PumpUntil([this](const std::uint8_t* packet) { return Dialog->HandlePacket(packet); },
+    return Link->PumpUntil([this](const std::uint8_t* packet) { return Info->HandlePacket(packet); },
                            done);
   }
 
@@ -50,11 +52,13 @@ class GpInfoTest : public QObject {
     Link = std::make_unique<SimulatedLink>();
     QVERIFY(Link->Connect());
     Link->Handheld->RecordPackets(true);
-    Dialog = std::make_unique<TGp32Info>(nullptr, &Link->Comm);
+    Info = std::make_unique<TInfoExchange>(Link->Comm);
+    Dialog = std::make_unique<TGp32Info>(nullptr, Info.get());
   }
 
   void cleanup() {
     Dialog.reset();
+    Info.reset();
     Link.reset();
   }
 
@@ -77,11 +81,11 @@ class GpInfoTest : public QObject {
   // Packets reach the dialog last; until it has been shown they pass by untouched.
   void declinesPacketsUntilShown() {
     const Packet packet = MakeCommandPacket(gpFolderEnd);
-    QVERIFY(!Dialog->HandlePacket(packet.data()));
+    QVERIFY(!Info->HandlePacket(packet.data()));
     QCOMPARE(Link->Handheld->PacketsReceived(), std::size_t{0});
     Dialog->show();
     Dialog->hide();
-    QVERIFY(Dialog->HandlePacket(packet.data()));
+    QVERIFY(Info->HandlePacket(packet.data()));
   }
 
   void exchange_data() {
@@ -129,7 +133,7 @@ class GpInfoTest : public QObject {
     // Idle now: every packet is still taken, and nothing changes.
     const QString unitShown = Dialog->PDUIDEdit->text();
     const Packet stray = MakeValuePacket(0xFFFFFFFF);
-    QVERIFY(Dialog->HandlePacket(stray.data()));
+    QVERIFY(Info->HandlePacket(stray.data()));
     QCOMPARE(Dialog->PDUIDEdit->text(), unitShown);
     QCOMPARE(Dialog->BIOSEdit->text(), versionText);
     QCOMPARE(Link->Handheld->PacketsReceived(), std::size_t{3});

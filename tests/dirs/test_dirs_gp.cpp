@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "CardListing.h"
 #include "GPDir.h"
 #include "PaneRows.h"
 #include "SimulatedLink.h"
@@ -48,11 +49,11 @@ void MakeFile(const std::filesystem::path& path, qint64 size) {
 
 struct PaneOnLink {
   explicit PaneOnLink(SimulatedHandheldOptions options = {},
-                      std::chrono::milliseconds silenceLimit = TGPDir::DefaultSilenceLimit)
-      : Link(options), Pane(&View, &Edit, &Label, &Link.Comm, silenceLimit) {}
+                      std::chrono::milliseconds silenceLimit = TCardListing::DefaultSilenceLimit)
+      : Link(options), Listing(Link.Comm, silenceLimit), Pane(&View, &Edit, &Label, &Listing) {}
 
   bool ListUntilIdle(int timeoutMs = 5000) {
-    return Link.PumpUntil([this](const std::uint8_t* packet) { return Pane.HandlePacket(packet); },
+    return Link.PumpUntil([this](const std::uint8_t* packet) { return Listing.HandlePacket(packet); },
                           [this] { return !Pane.Busy(); }, timeoutMs);
   }
   QString Cell(int row, int column) const { return ::Cell(View, row, column); }
@@ -63,6 +64,7 @@ struct PaneOnLink {
   QTreeView View;
   QLineEdit Edit;
   QLabel Label;
+  TCardListing Listing;
   TGPDir Pane;
 };
 }  // namespace
@@ -180,13 +182,13 @@ class TestDirsGp : public QObject {
     PaneOnLink gp;
     MakeFile(gp.Card("X"), 1);
     const Packet stray = Command(0x72);
-    QVERIFY(!gp.Pane.HandlePacket(stray.data()));
+    QVERIFY(!gp.Listing.HandlePacket(stray.data()));
     QVERIFY(gp.Link.Connect());
     QVERIFY(gp.Pane.Refresh());
-    QVERIFY(gp.Pane.HandlePacket(stray.data()));
+    QVERIFY(gp.Listing.HandlePacket(stray.data()));
     QVERIFY(gp.ListUntilIdle());
     QCOMPARE(gp.Column(0), QStringList{"X"});
-    QVERIFY(!gp.Pane.HandlePacket(Command(0x96).data()));
+    QVERIFY(!gp.Listing.HandlePacket(Command(0x96).data()));
     QCOMPARE(gp.Pane.EntryCount(), std::size_t(1));
   }
 

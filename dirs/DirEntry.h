@@ -1,0 +1,46 @@
+#pragma once
+// One entry of a folder listing and the order the panes show entries in. Free of
+// widgets, so that a listing can be taken without a window.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Paths are 8-bit text of at most this many characters.
+inline constexpr std::size_t MaxPathLength = 255;
+
+struct TDirEntry {
+  TDirEntry(std::string name, std::int64_t size, std::uint32_t attributes)
+      : Name(std::move(name)), Size(size), Attributes(attributes) {}
+
+  bool IsDirectory() const { return (Attributes & 1) != 0; }
+
+  std::string Name;  // without any path
+  std::int64_t Size;
+  std::int32_t IconIndex = -1;  // -1: not looked up yet or not found
+  std::uint32_t Attributes;     // bit 0: a folder
+};
+
+using TDirEntries = std::deque<std::unique_ptr<TDirEntry>>;
+
+// Folders go to the front, files to the back, as they arrive.
+void AddFolderEntry(TDirEntries& entries, std::unique_ptr<TDirEntry> entry);
+// Byte order with a-z taken as A-Z; negative, zero or positive like strcmp.
+int CompareNames(std::string_view left, std::string_view right);
+
+// What a pane's rows are sorted by: the header's columns.
+enum class TSortKey { Name = 0, Size = 1 };
+struct TSortOrder {
+  TSortKey Key = TSortKey::Name;
+  bool Descending = false;
+};
+
+// "." and ".." on top, then the other folders, then the files, each group by the key.
+// Folders show no size, so by size they stay in name order; files of one size go by
+// name. Entries the order cannot tell apart keep their order. Gives, for each entry,
+// the row it stands at now.
+std::vector<std::size_t> SortFolderEntries(TDirEntries& entries, const TSortOrder& order = {});

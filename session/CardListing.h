@@ -1,0 +1,58 @@
+#pragma once
+// Listing one folder of the handheld's card: the request, the entries as they come,
+// then the card's space. Free of widgets; the card pane shows what it delivers.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "DirEntry.h"
+
+class Gp32Comm;
+
+class TCardListing : public QObject {
+  Q_OBJECT
+
+ public:
+  // A listing that hears nothing for this long is ended with what it has.
+  static constexpr std::chrono::milliseconds DefaultSilenceLimit{15000};
+
+  explicit TCardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit = DefaultSilenceLimit);
+
+  // Asks the handheld for the folder; false, with nothing sent, when the path is too long.
+  bool List(const std::string& path);
+  // True when the packet belonged to a listing in progress; it takes every packet then.
+  bool HandlePacket(const std::uint8_t* packet);
+  // A listing has been asked for and has not ended yet.
+  bool Busy() const { return IsBusy; }
+  // The entries of the last listing, folders first, each group in name order.
+  TDirEntries TakeEntries();
+
+ signals:
+  // The entries are all in, or the listing was cut short: TakeEntries has them.
+  void EntriesReceived();
+  // The card's space in bytes, which ends the listing.
+  void SpaceReceived(std::uint32_t totalBytes, std::uint32_t freeBytes);
+  // Not busy any more, whether the space came or not.
+  void Ended();
+
+ private:
+  enum TListState : std::uint8_t { lsIdle = 0, lsListing = 1, lsAwaitFree = 2 };
+
+  void AddReceivedEntry(const std::uint8_t* packet);
+  void EndEntries();
+  void FinishListing();
+  void WatchListing();
+
+  Gp32Comm& Comm;
+  TDirEntries Entries;
+  TListState ListState = lsIdle;
+  bool IsBusy = false;
+  std::chrono::milliseconds SilenceLimit;
+  QTimer ListingWatch;
+  QElapsedTimer SinceLastPacket;
+};

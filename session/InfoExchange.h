@@ -1,0 +1,46 @@
+#pragma once
+// Reading the handheld's unit id, card id and BIOS version: two keyed requests whose
+// answers come back masked with the key, then the version. Free of widgets; the
+// information dialog shows what it reads.
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "Packet.h"
+
+class Gp32Comm;
+
+class TInfoExchange : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TInfoExchange(Gp32Comm& comm);
+
+  // Asks afresh for all three; the answers come as the signals below, in their order.
+  void Start();
+  // Last receiver of the dispatch chain: once started, the exchange takes every packet.
+  bool HandlePacket(const std::uint8_t* packet);
+
+ signals:
+  // The ids as 32 hexadecimal digits, the version as "major.minor.build".
+  void PduIdRead(const QString& id);
+  void SmcIdRead(const QString& id);
+  void BiosVersionRead(const QString& version);
+
+ private:
+  enum : std::uint8_t { ifIdle = 0, ifAwaitPduId = 1, ifAwaitSmcId = 2, ifAwaitBiosVersion = 3 };
+
+  void MakeKey();
+  void SendKeyedRequest(std::uint8_t opcode);
+  void ApplyKey(Packet& packet) const;
+  static QString HexText(const Packet& packet);
+  static QString VersionText(const Packet& packet);
+
+  Gp32Comm& Comm;
+  bool Active = false;
+  std::array<char, KeyLength> Key{};
+  std::uint8_t Step = ifIdle;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// One connection to the handheld, without a window: the link and its waker, the
+// dispatch chain (transfer engine, card listing, information exchange), the engine's
+// status queue and the tick that looks after them. The main window owns one and
+// shows what it reports; a program without widgets can run one on a core event loop.
+//
+// How events flow, all on the one thread:
+//  - Timer tick (Timer1, every 100 ms). Each expiry posts the tick rather than running
+//    it, because a timer does not fire again while its own handler runs and the tick
+//    must also run inside the modal progress dialog it may open. The tick reports the
+//    link's state; while the link is up it turns the waker on, while it is down it
+//    turns the waker off and tries to connect. Then it drains the status queue.
+//  - Link wake. The waker's socket notifiers on the backend's descriptors (or a posted
+//    call, for a transfer that completed at once) run the dispatch, again and again
+//    while completions are pending, handing the event loop back after a 10 ms slice.
+//  - Dispatch (ApplicationIdle). Poll services one completion without waiting; a packet
+//    received is offered to the engine, then the card listing, then the information
+//    exchange, and the first that takes it ends the chain.
+//  - Status drain. The engine's snapshots, oldest first, go to the status sink. A sink
+//    that does not take the front one (the window, as it opens its progress dialog)
+//    ends the drain there; the snapshot stays queued, and the ticks that run inside
+//    the dialog's own event loop hand it over again.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "CardListing.h"
+#include "Gp32Comm.h"
+#include "InfoExchange.h"
+#include "LinkWaker.h"
+#include "PostedCall.h"
+#include "gpxfer.h"
+
+class TSession : public QObject {
+  Q_OBJECT
+
+ public:
+  // Takes one snapshot; false leaves it at the front of the queue and ends the drain.
+  using StatusSink = std::function<bool(const sXFerStatus&)>;
+
+  explicit TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent = nullptr);
+  ~TSession() override;
+
+  // Starts the tick; the first one tries to connect.
+  void Start();
+  // Where the snapshots go; without a sink they are dropped.
+  void SetStatusSink(StatusSink sink) { Sink = std::move(sink); }
+
+  bool Connected() const { return Comm.Connected(); }
+  Gp32Comm& Link() { return Comm; }
+  TGPXFer& Engine() { return XFer; }
+  TCardListing& Listing() { return CardListing; }
+  TInfoExchange& Info() { return InfoExchange; }
+
+  // The handlers, under their design names.
+  void Timer1Timer();
+  void ApplicationIdle();
+
+ signals:
+  // The link went up or down; the first tick always reports it.
+  void LinkStateChanged(bool connected);
+  // A line about the link worth showing the user. The link has failed: the engine
+  // fails its run right after this signal.
+  void LinkError(const QString& line);
+
+ private:
+  void DrainStatus();
+
+  Gp32Comm Comm;
+  TGPXFer XFer;
+  TCardListing CardListing;
+  TInfoExchange InfoExchange;
+  LinkWaker Waker;
+  QTimer* Timer1;
+  StatusSink Sink;
+  std::optional<bool> ReportedState;
+  TPostedCall Tick{this, [this] { Timer1Timer(); }};
+};

@@ -1,0 +1,116 @@
+// The session without a window, on a core event loop, against the simulated handheld:
+// what a program without widgets does with it (wait for the link, list a card folder
+// with its space, read the ids and version, run a transfer and follow its snapshots),
+// and the status drain's promise to a sink that does not take a snapshot yet.
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "Session.h"
+#include "SimulatedHandheld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void WriteFile(const fs::path& path, std::size_t size) {
+  std::ofstream out(path, std::ios::binary);
+  for (std::size_t i = 0; i < size; ++i) out.put(static_cast<char>('a' + i % 23));
+}
+
+std::string Slashed(const QTemporaryDir& dir) { return dir.path().toStdString() + "/"; }
+
+struct SessionOnSim {
+  SessionOnSim() {
+    auto handheld = std::make_unique<SimulatedHandheld>(Card.path().toStdString());
+    Handheld = handheld.get();
+    Session = std::make_unique<TSession>(std::move(handheld));
+  }
+
+  QTemporaryDir Card;
+  QTemporaryDir Pc;
+  SimulatedHandheld* Handheld = nullptr;  // owned by the session's link
+  std::unique_ptr<TSession> Session;
+};
+}  // namespace
+
+class TestSession : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void listsReadsAndTransfersWithoutWidgets() {
+    SessionOnSim sim;
+    fs::create_directory(fs::path(sim.Card.path().toStdString()) / "GPMM");
+    WriteFile(fs::path(sim.Card.path().toStdString()) / "GAME.GXB", 70000);
+    sim.Handheld->SetBiosVersion({1, 2, 30});
+    TSession& session = *sim.Session;
+    QSignalSpy linkStates(&session, &TSession::LinkStateChanged);
+    session.Start();
+    QTRY_VERIFY(!linkStates.isEmpty() && linkStates.last().at(0).toBool());
+    QCOMPARE(linkStates.first().at(0).toBool(), false);
+
+    QSignalSpy space(&session.Listing(), &TCardListing::SpaceReceived);
+    QVERIFY(session.Listing().List("gp:\\"));
+    QTRY_VERIFY(!session.Listing().Busy());
+    QCOMPARE(space.size(), 1);
+    QVERIFY(space.first().at(1).value<std::uint32_t>() <= space.first().at(0).value<std::uint32_t>());
+    const TDirEntries entries = session.Listing().TakeEntries();
+    QCOMPARE(entries.size(), std::size_t{2});
+    QCOMPARE(entries[0]->Name, std::string("GPMM"));
+    QVERIFY(entries[0]->IsDirectory());
+    QCOMPARE(entries[1]->Name, std::string("GAME.GXB"));
+    QCOMPARE(entries[1]->Size, 70000);
+
+    QSignalSpy version(&session.Info(), &TInfoExchange::BiosVersionRead);
+    QSignalSpy unitId(&session.Info(), &TInfoExchange::PduIdRead);
+    session.Info().Start();
+    QTRY_COMPARE(version.size(), 1);
+    QCOMPARE(version.first().at(0).toString(), QStringLiteral("1.2.30"));
+    QCOMPARE(unitId.first().at(0).toString().size(), 32);
+
+    std::vector<std::uint8_t> statuses;
+    session.SetStatusSink([&](const sXFerStatus& status) {
+      statuses.push_back(status.Status);
+      return true;
+    });
+    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string("GAME.GXB"), xkDownload, 70000);
+    QTRY_VERIFY(!statuses.empty() && statuses.back() == xsQueueDone);
+    QCOMPARE(statuses.front(), std::uint8_t{xsStarted});
+    QCOMPARE(fs::file_size(fs::path(Slashed(sim.Pc)) / "GAME.GXB"), std::uintmax_t{70000});
+  }
+
+  // A sink that does not take a snapshot (the window opening its progress dialog) ends
+  // that drain; the next tick offers the same snapshot again, and none is lost or
+  // reordered.
+  void refusedSnapshotIsOfferedAgain() {
+    SessionOnSim sim;
+    TSession& session = *sim.Session;
+    int refusals = 1;
+    std::vector<std::uint8_t> taken;
+    std::vector<std::uint8_t> offered;
+    session.SetStatusSink([&](const sXFerStatus& status) {
+      offered.push_back(status.Status);
+      if (refusals-- > 0) return false;
+      taken.push_back(status.Status);
+      return true;
+    });
+    // A name the engine refuses: started, then failed, both queued before any tick.
+    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string(".."), xkDownload, 1);
+    QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{2});
+    session.Timer1Timer();
+    QCOMPARE(offered, std::vector<std::uint8_t>{xsStarted});
+    QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{2});
+    session.Timer1Timer();
+    QCOMPARE(taken, (std::vector<std::uint8_t>{xsStarted, xsCannotStart}));
+    QVERIFY(session.Engine().StatusQueue.empty());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "test_session.moc"
