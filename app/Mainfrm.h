@@ -47,6 +47,16 @@ class TFrmMain : public QMainWindow {
   QLabel* StatusPanel(int index) const { return Panels.at(index); }
   void ShowStatusLine(const QString& line);
 
+  // Tests reach the panes and the active side through it; controls by object name.
+  friend struct TFrmMainTestAccess;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // Commands, under the names of the buttons and keys that give them.
   void RefreshBtnClick();
   void CopyBtnClick();
@@ -61,7 +71,7 @@ class TFrmMain : public QMainWindow {
   void RightParDirClick();
   void RightDriveSelectClick();
 
-  // The controls, under the names the rest of the program and the tests use.
+  // The controls, under their object names.
   QStatusBar* StatusBar;
   QGroupBox* MainGroupBox;
   QGroupBox* LeftGroupBox;
@@ -100,13 +110,6 @@ class TFrmMain : public QMainWindow {
   bool LeftActive = false;
   TFileOpProgress* ProgressDialog = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void CreateControls();
   // Where the two panes' controls differ.
   struct PaneDesign {

@@ -23,6 +23,7 @@ class TFileOpProgress : public TFixedDialog {
 
   void UpdateProgress(const sXFerStatus& status);
 
+ private:
   QLabel* FromLbl;
   QProgressBar* ProgressBar1;
   QPushButton* AbortBtn;
@@ -34,7 +35,6 @@ class TFileOpProgress : public TFixedDialog {
   QLabel* SpeedLbl;
   QLabel* BlockSizeLbl;
 
- private:
   void BackgroundBtnClick();
   void AbortBtnClick();
   void MeasureSpeed(const sXFerStatus& status);

@@ -15,6 +15,10 @@ class TGp32Info : public TFixedDialog {
   // The exchange is the session's; showing the dialog starts it.
   TGp32Info(QWidget* owner, TInfoExchange* info);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
@@ -22,10 +26,6 @@ class TGp32Info : public TFixedDialog {
   QLineEdit* PDUIDEdit;
   QLineEdit* SMCIDEdit;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
   void FormShow();
 
   TInfoExchange* Info;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "FindControl.h"
 #include "GPDir.h"
 #include "Mainfrm.h"
 #include "PCDir.h"
@@ -27,6 +28,14 @@
 #include "SimulatedHandheld.h"
 
 namespace fs = std::filesystem;
+
+// What the tests may see of the window beyond its controls.
+struct TFrmMainTestAccess {
+  static TPCDir& PCDir(TFrmMain& window) { return *window.PCDir; }
+  static TGPDir& GPDir(TFrmMain& window) { return *window.GPDir; }
+  static bool LeftActive(const TFrmMain& window) { return window.LeftActive; }
+  static const TFileOpProgress* ProgressDialog(const TFrmMain& window) { return window.ProgressDialog; }
+};
 
 // Acts on each modal window while it is up, from whatever event loop runs at the
 // time, the modal loops the program opens included.
@@ -101,15 +110,15 @@ class WindowFixture {
   }
 
   void ShowPcFolder(const std::string& path) {
-    Window->PCDir->ChangeDir(path.c_str());
-    Window->PCDir->Refresh();
+    TFrmMainTestAccess::PCDir(*Window).ChangeDir(path.c_str());
+    TFrmMainTestAccess::PCDir(*Window).Refresh();
   }
 
   // Lists a folder of the card in the left pane, as the user's F2 there would.
   bool ListCard(const std::string& folder = "gp:\\") {
-    Window->GPDir->ChangeDir(folder.c_str());
-    Window->GPDir->Refresh();
-    return QTest::qWaitFor([this] { return !Window->GPDir->Busy(); });
+    TFrmMainTestAccess::GPDir(*Window).ChangeDir(folder.c_str());
+    TFrmMainTestAccess::GPDir(*Window).Refresh();
+    return QTest::qWaitFor([this] { return !TFrmMainTestAccess::GPDir(*Window).Busy(); });
   }
 
   static int RowOf(const QTreeView& list, const QString& name) {

@@ -114,23 +114,23 @@ void TestMainWindow::windowAsDesigned() {
   QCOMPARE(window.findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);
   QVERIFY(window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
   // One empty "File" item, and nothing else in the menu bar.
-  QCOMPARE(window.MainMenu1->actions().size(), 1);
-  QCOMPARE(window.File1->text(), QStringLiteral("File"));
-  QVERIFY(window.File1->menu() == nullptr);
-  QVERIFY(window.LeftPopupMenu->actions().isEmpty());
-  QVERIFY(window.LeftBoxDirectoryName->isReadOnly());
-  QVERIFY(window.RightBoxDirectoryName->isReadOnly());
-  QCOMPARE(window.LeftBox->selectionMode(), QAbstractItemView::ExtendedSelection);
-  QCOMPARE(window.LeftBox->selectionBehavior(), QAbstractItemView::SelectRows);
-  QCOMPARE(window.LeftBox->header()->sectionSize(0), 150);
+  QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions().size(), 1);
+  QCOMPARE(Find<QAction>(window, "File1")->text(), QStringLiteral("File"));
+  QVERIFY(Find<QAction>(window, "File1")->menu() == nullptr);
+  QVERIFY(Find<QMenu>(window, "LeftPopupMenu")->actions().isEmpty());
+  QVERIFY(Find<QLineEdit>(window, "LeftBoxDirectoryName")->isReadOnly());
+  QVERIFY(Find<QLineEdit>(window, "RightBoxDirectoryName")->isReadOnly());
+  QCOMPARE(Find<QTreeView>(window, "LeftBox")->selectionMode(), QAbstractItemView::ExtendedSelection);
+  QCOMPARE(Find<QTreeView>(window, "LeftBox")->selectionBehavior(), QAbstractItemView::SelectRows);
+  QCOMPARE(Find<QTreeView>(window, "LeftBox")->header()->sectionSize(0), 150);
   // Panel 1 is empty until the first tick.
   QVERIFY(fixture.Panel(1).isEmpty());
   // The PC pane is listed from the start; the card pane waits for the user.
-  QVERIFY(window.RightBox->model()->rowCount() > 0);
-  QCOMPARE(window.LeftBox->model()->rowCount(), 0);
+  QVERIFY(Find<QTreeView>(window, "RightBox")->model()->rowCount() > 0);
+  QCOMPARE(Find<QTreeView>(window, "LeftBox")->model()->rowCount(), 0);
   QVERIFY(QTest::qWaitForWindowActive(&window));
-  QCOMPARE(QApplication::focusWidget(), window.RightBox);
-  QVERIFY(!window.LeftActive);
+  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "RightBox"));
+  QVERIFY(!TFrmMainTestAccess::LeftActive(window));
 }
 
 void TestMainWindow::panelOneFollowsTheLink() {
@@ -149,7 +149,7 @@ void TestMainWindow::panelOneFollowsTheLink() {
   // The link works again: a listing goes through.
   fs::create_directory(fixture.CardPath() / "GPMM");
   QVERIFY(fixture.ListCard());
-  QCOMPARE(WindowFixture::Names(*fixture.Window->LeftBox), QStringList{QStringLiteral("GPMM")});
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")), QStringList{QStringLiteral("GPMM")});
 }
 
 void TestMainWindow::checkTransferRefusesInEachState_data() {
@@ -179,7 +179,8 @@ void TestMainWindow::checkTransferRefusesInEachState() {
     WriteFile(fixture.CardPath() / "BIG.BIN", 1000);
     fixture.Handheld->StaySilentFromPacket(1);
     ModalWatch background([](QWidget* modal) {
-      if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) progress->BackgroundBtn->click();
+      if (auto* progress = qobject_cast<TFileOpProgress*>(modal))
+        Find<QPushButton>(*progress, "BackgroundBtn")->click();
     });
     window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
     QTRY_VERIFY(window.IsTransfering());
@@ -189,7 +190,7 @@ void TestMainWindow::checkTransferRefusesInEachState() {
     fixture.Handheld->Unplug();
     QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
   }
-  if (state == QLatin1String("listing")) window.GPDir->Refresh();
+  if (state == QLatin1String("listing")) TFrmMainTestAccess::GPDir(window).Refresh();
 
   QList<SeenBox> boxes;
   ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
@@ -256,25 +257,28 @@ void TestMainWindow::layoutFollowsTheOuterSize() {
   fixture.ResizeOuter(outer);
   QTRY_COMPARE(window.frameGeometry().size(), outer);
 
-  QCOMPARE(window.StatusBar->geometry(), statusBar);
+  QCOMPARE(Find<QStatusBar>(window, "StatusBar")->geometry(), statusBar);
   const int measure = window.fontMetrics().horizontalAdvance(QString(24, QLatin1Char('X')));
   QCOMPARE(window.StatusPanel(0)->width(), statusBar.width() - measure);
-  QCOMPARE(window.MainGroupBox->size(), mainBox);
-  QCOMPARE(window.LeftGroupBox->geometry(), leftBox);
-  QCOMPARE(window.RightGroupBox->geometry(), rightBox);
-  for (QLineEdit* edit : {window.LeftBoxDirectoryName, window.RightBoxDirectoryName})
+  QCOMPARE(Find<QGroupBox>(window, "MainGroupBox")->size(), mainBox);
+  QCOMPARE(Find<QGroupBox>(window, "LeftGroupBox")->geometry(), leftBox);
+  QCOMPARE(Find<QGroupBox>(window, "RightGroupBox")->geometry(), rightBox);
+  for (QLineEdit* edit :
+       {Find<QLineEdit>(window, "LeftBoxDirectoryName"), Find<QLineEdit>(window, "RightBoxDirectoryName")})
     QCOMPARE(edit->geometry(), pathEdit);
-  for (QTreeView* view : {window.LeftBox, window.RightBox}) {
+  for (QTreeView* view : {Find<QTreeView>(window, "LeftBox"), Find<QTreeView>(window, "RightBox")}) {
     QCOMPARE(view->geometry(), list);
     QCOMPARE(view->header()->sectionSize(0), nameColumn);
     QCOMPARE(view->header()->sectionSize(1), sizeColumn);
   }
-  QCOMPARE(window.LeftParDir->geometry(), QRect(rootLeft, 11, 16, 17));
-  QCOMPARE(window.RightParDir->geometry(), QRect(rootLeft, 11, 16, 17));
-  QCOMPARE(window.LeftUpDir->geometry(), QRect(upLeft, 11, 16, 17));
-  QCOMPARE(window.RightUpDir->geometry(), QRect(upLeft, 11, 16, 17));
-  const QList<QPushButton*> row = {window.RefreshBtn, window.ViewBtn,  window.EditBtn,   window.CopyBtn,
-                                   window.MoveBtn,    window.MkDirBtn, window.DeleteBtn, window.InfoBtn};
+  QCOMPARE(Find<QPushButton>(window, "LeftParDir")->geometry(), QRect(rootLeft, 11, 16, 17));
+  QCOMPARE(Find<QPushButton>(window, "RightParDir")->geometry(), QRect(rootLeft, 11, 16, 17));
+  QCOMPARE(Find<QPushButton>(window, "LeftUpDir")->geometry(), QRect(upLeft, 11, 16, 17));
+  QCOMPARE(Find<QPushButton>(window, "RightUpDir")->geometry(), QRect(upLeft, 11, 16, 17));
+  const QList<QPushButton*> row = {Find<QPushButton>(window, "RefreshBtn"), Find<QPushButton>(window, "ViewBtn"),
+                                   Find<QPushButton>(window, "EditBtn"),    Find<QPushButton>(window, "CopyBtn"),
+                                   Find<QPushButton>(window, "MoveBtn"),    Find<QPushButton>(window, "MkDirBtn"),
+                                   Find<QPushButton>(window, "DeleteBtn"),  Find<QPushButton>(window, "InfoBtn")};
   for (int i = 0; i < row.size(); ++i)
     QCOMPARE(row[i]->geometry(), QRect(8 + i * buttonStep, buttonTop, buttonWidth, 25));
 }
@@ -286,34 +290,34 @@ void TestMainWindow::tinyWindowsDoNotBreakTheLayout() {
   for (const QSize outer : {QSize(1, 1), QSize(40, 30), QSize(90, 200), QSize(300, 60)}) {
     fixture.ResizeOuter(outer);
     QTest::qWait(10);
-    QVERIFY(window.LeftBox->width() >= 0);
-    QVERIFY(window.MainGroupBox->height() >= 0);
-    QVERIFY(window.RefreshBtn->width() >= 0);
+    QVERIFY(Find<QTreeView>(window, "LeftBox")->width() >= 0);
+    QVERIFY(Find<QGroupBox>(window, "MainGroupBox")->height() >= 0);
+    QVERIFY(Find<QPushButton>(window, "RefreshBtn")->width() >= 0);
   }
   fixture.ResizeOuter(QSize(800, 600));
-  QTRY_COMPARE(window.LeftBox->width(), 375);
+  QTRY_COMPARE(Find<QTreeView>(window, "LeftBox")->width(), 375);
 }
 
 void TestMainWindow::focusedListMakesItsPaneActive() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
-  QCOMPARE(Base(window.RightBoxDirectoryName), clBlue);
-  QCOMPARE(TextColour(window.RightBoxDirectoryName), clWhite);
-  QCOMPARE(Base(window.LeftBoxDirectoryName), clSkyBlue);
-  QCOMPARE(TextColour(window.LeftBoxDirectoryName), clGray);
+  QCOMPARE(Base(Find<QLineEdit>(window, "RightBoxDirectoryName")), clBlue);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "RightBoxDirectoryName")), clWhite);
+  QCOMPARE(Base(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clSkyBlue);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clGray);
 
-  QTest::mouseClick(window.LeftBox->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-  QVERIFY(window.LeftActive);
-  QCOMPARE(Base(window.LeftBoxDirectoryName), clBlue);
-  QCOMPARE(TextColour(window.LeftBoxDirectoryName), clWhite);
-  QCOMPARE(Base(window.RightBoxDirectoryName), clSkyBlue);
-  QCOMPARE(TextColour(window.RightBoxDirectoryName), clGray);
+  QTest::mouseClick(Find<QTreeView>(window, "LeftBox")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  QVERIFY(TFrmMainTestAccess::LeftActive(window));
+  QCOMPARE(Base(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clBlue);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clWhite);
+  QCOMPARE(Base(Find<QLineEdit>(window, "RightBoxDirectoryName")), clSkyBlue);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "RightBoxDirectoryName")), clGray);
 
   // A button or a path edit taking the focus leaves the active pane as it was.
-  QTest::mouseClick(window.RightUpDir, Qt::LeftButton);
-  window.RightBoxDirectoryName->setFocus();
-  QVERIFY(window.LeftActive);
+  QTest::mouseClick(Find<QPushButton>(window, "RightUpDir"), Qt::LeftButton);
+  Find<QLineEdit>(window, "RightBoxDirectoryName")->setFocus();
+  QVERIFY(TFrmMainTestAccess::LeftActive(window));
 }
 
 void TestMainWindow::functionKeysActOnTheListThatHadTheFocus() {
@@ -321,18 +325,18 @@ void TestMainWindow::functionKeysActOnTheListThatHadTheFocus() {
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "A.GXB", 10);
-  QTest::mouseClick(window.LeftBox->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-  window.RefreshBtn->setFocus();
-  QCOMPARE(QApplication::focusWidget(), window.RefreshBtn);
+  QTest::mouseClick(Find<QTreeView>(window, "LeftBox")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  Find<QPushButton>(window, "RefreshBtn")->setFocus();
+  QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(window, "RefreshBtn"));
 
   // F2 with the button focused lists the card, the pane whose list had the focus.
   WindowFixture::PressKey(Qt::Key_F2);
-  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("A.GXB")});
-  QCOMPARE(window.LeftBoxDirectoryName->text(), QStringLiteral("gp:\\"));
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")), QStringList{QStringLiteral("A.GXB")});
+  QCOMPARE(Find<QLineEdit>(window, "LeftBoxDirectoryName")->text(), QStringLiteral("gp:\\"));
 
   // F5 from there copies the card's selected file, Ctrl held or not.
-  WindowFixture::SelectRows(*window.LeftBox, {QStringLiteral("A.GXB")});
-  window.CopyBtn->setFocus();
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("A.GXB")});
+  Find<QPushButton>(window, "CopyBtn")->setFocus();
   WindowFixture::PressKey(Qt::Key_F5, Qt::ControlModifier);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(FileBytes(fixture.PcPath() / "A.GXB"), FileBytes(fixture.CardPath() / "A.GXB"));
@@ -346,11 +350,12 @@ void TestMainWindow::doubleClickOpensACardFolder() {
   WriteFile(fixture.CardPath() / "GPMM" / "SONG.MP3", 300);
   QVERIFY(fixture.ListCard());
 
-  WindowFixture::DoubleClickRow(*window.LeftBox, QStringLiteral("GPMM"));
-  QTRY_COMPARE(window.LeftBoxDirectoryName->text(), QStringLiteral("gp:\\GPMM\\"));
-  QTRY_VERIFY(!window.GPDir->Busy());
-  QCOMPARE(WindowFixture::Names(*window.LeftBox),
-           (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("MUSIC"), QStringLiteral("SONG.MP3")}));
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "LeftBox"), QStringLiteral("GPMM"));
+  QTRY_COMPARE(Find<QLineEdit>(window, "LeftBoxDirectoryName")->text(), QStringLiteral("gp:\\GPMM\\"));
+  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(window).Busy());
+  QCOMPARE(
+      WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")),
+      (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("MUSIC"), QStringLiteral("SONG.MP3")}));
 }
 
 void TestMainWindow::doubleClickDownloadsACardFile() {
@@ -362,15 +367,15 @@ void TestMainWindow::doubleClickDownloadsACardFile() {
   WriteFile(fixture.CardPath() / "OTHER.GXB", 50);
   QVERIFY(fixture.ListCard());
 
-  WindowFixture::SelectRows(*window.LeftBox, {QStringLiteral("OTHER.GXB")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("OTHER.GXB")});
   // The double-click makes its own row the only selected one.
-  WindowFixture::DoubleClickRow(*window.LeftBox, QStringLiteral("GAME.GXB"));
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "LeftBox"), QStringLiteral("GAME.GXB"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(FileBytes(fixture.PcPath() / "GAME.GXB"), FileBytes(fixture.CardPath() / "GAME.GXB"));
   QVERIFY(!fs::exists(fixture.PcPath() / "OTHER.GXB"));
   // The PC pane is listed again with the new file.
-  QVERIFY(WindowFixture::Names(*window.RightBox).contains(QStringLiteral("GAME.GXB")));
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "RightBox")).contains(QStringLiteral("GAME.GXB")));
 }
 
 // Unpaced, packets complete as fast as they are dispatched; the window's own events
@@ -403,21 +408,21 @@ void TestMainWindow::doubleClickOnAPcFolderNeedsTheLink() {
   TFrmMain& window = *fixture.Window;
   fs::create_directory(fixture.PcPath() / "saves");
   fixture.ShowPcFolder(fixture.PcPath().string());
-  const std::string start = window.PCDir->GetPath();
+  const std::string start = TFrmMainTestAccess::PCDir(window).GetPath();
   fixture.Handheld->Unplug();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
 
   QList<SeenBox> boxes;
   {
     ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
-    WindowFixture::DoubleClickRow(*window.RightBox, QStringLiteral("saves"));
+    WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "RightBox"), QStringLiteral("saves"));
     QTRY_COMPARE(boxes.size(), 1);
   }
   QCOMPARE(boxes.front().Text, NoConnectionText);
-  QCOMPARE(window.PCDir->GetPath(), start);
+  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), start);
   // The ".." button needs no link.
-  QTest::mouseClick(window.RightUpDir, Qt::LeftButton);
-  QCOMPARE(window.PCDir->GetPath(), fixture.PcPath().parent_path().string() + "/");
+  QTest::mouseClick(Find<QPushButton>(window, "RightUpDir"), Qt::LeftButton);
+  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), fixture.PcPath().parent_path().string() + "/");
 }
 
 void TestMainWindow::upAndRootButtonsMoveBothPanes() {
@@ -427,17 +432,17 @@ void TestMainWindow::upAndRootButtonsMoveBothPanes() {
   fs::create_directories(fixture.CardPath() / "GPMM" / "MUSIC");
   QVERIFY(fixture.ListCard("gp:\\GPMM\\MUSIC\\"));
 
-  QTest::mouseClick(window.LeftUpDir, Qt::LeftButton);
-  QCOMPARE(window.GPDir->GetPath(), std::string("gp:\\GPMM\\"));
-  QTRY_VERIFY(!window.GPDir->Busy());
-  QVERIFY(WindowFixture::Names(*window.LeftBox).contains(QStringLiteral("MUSIC")));
-  QTest::mouseClick(window.LeftParDir, Qt::LeftButton);
-  QCOMPARE(window.GPDir->GetPath(), std::string("gp:\\"));
-  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("GPMM")});
+  QTest::mouseClick(Find<QPushButton>(window, "LeftUpDir"), Qt::LeftButton);
+  QCOMPARE(TFrmMainTestAccess::GPDir(window).GetPath(), std::string("gp:\\GPMM\\"));
+  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(window).Busy());
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(QStringLiteral("MUSIC")));
+  QTest::mouseClick(Find<QPushButton>(window, "LeftParDir"), Qt::LeftButton);
+  QCOMPARE(TFrmMainTestAccess::GPDir(window).GetPath(), std::string("gp:\\"));
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")), QStringList{QStringLiteral("GPMM")});
 
-  QTest::mouseClick(window.RightParDir, Qt::LeftButton);
-  QCOMPARE(window.PCDir->GetPath(), std::string("/"));
-  QCOMPARE(window.RightBoxDirectoryName->text(), QStringLiteral("/"));
+  QTest::mouseClick(Find<QPushButton>(window, "RightParDir"), Qt::LeftButton);
+  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), std::string("/"));
+  QCOMPARE(Find<QLineEdit>(window, "RightBoxDirectoryName")->text(), QStringLiteral("/"));
 }
 
 void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
@@ -454,8 +459,8 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
   fixture.Handheld->RecordPackets(true);
 
   // Picked out of order, with a folder that is not copied.
-  WindowFixture::SelectRows(*window.RightBox, {QStringLiteral("C.BIN"), QStringLiteral("FOLDER"),
-                                               QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("C.BIN"), QStringLiteral("FOLDER"),
+                                                                   QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
@@ -464,7 +469,7 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
   QVERIFY(!fs::exists(fixture.CardPath() / "D.BIN"));
   QVERIFY(!fs::exists(fixture.CardPath() / "FOLDER"));
   // The card pane is listed again after the run.
-  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox),
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")),
                (QStringList{QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")}));
 
   // Uploaded in row order: the names the handheld asked for come A, B, C.
@@ -477,7 +482,7 @@ void TestMainWindow::driveMenuTakesThePcPaneToAPlace() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
-  const QList<QAction*> items = window.RightPopupMenu->actions();
+  const QList<QAction*> items = Find<QMenu>(window, "RightPopupMenu")->actions();
   QVERIFY(!items.isEmpty());
   QStringList paths;
   for (QAction* item : items) {
@@ -490,8 +495,8 @@ void TestMainWindow::driveMenuTakesThePcPaneToAPlace() {
 
   const int root = int(paths.indexOf(QStringLiteral("/")));
   items[root]->trigger();
-  QCOMPARE(window.PCDir->GetPath(), std::string("/"));
-  QCOMPARE(window.RightBoxDirectoryName->text(), QStringLiteral("/"));
+  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), std::string("/"));
+  QCOMPARE(Find<QLineEdit>(window, "RightBoxDirectoryName")->text(), QStringLiteral("/"));
 }
 
 void TestMainWindow::newFolder_data() {
@@ -524,7 +529,7 @@ void TestMainWindow::newFolder() {
   fs::create_directory(side / "OLDDIR");
   fixture.ShowPcFolder(fixture.PcPath().string());
   QVERIFY(fixture.ListCard());
-  QTreeView& list = onCard ? *window.LeftBox : *window.RightBox;
+  QTreeView& list = onCard ? *Find<QTreeView>(window, "LeftBox") : *Find<QTreeView>(window, "RightBox");
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 200));
   // Made behind the pane's back: only a new listing shows it.
   WriteFile(side / "LATE.TXT", 1);
@@ -575,16 +580,17 @@ void TestMainWindow::deleteOnThePcRemovesFilesOnly() {
   WriteFile(fixture.PcPath() / "above.txt", 5);
   fixture.ShowPcFolder(here.string());
 
-  WindowFixture::SelectRows(*window.RightBox, {QStringLiteral(".."), QStringLiteral("folder"), QStringLiteral("gone.txt")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"),
+                            {QStringLiteral(".."), QStringLiteral("folder"), QStringLiteral("gone.txt")});
   WindowFixture::PressKey(Qt::Key_F8, Qt::KeyboardModifiers(modifiers));
   QVERIFY(!fs::exists(here / "gone.txt"));
   QVERIFY(fs::exists(here / "kept.txt"));
   QVERIFY(fs::is_directory(here / "folder"));
   QVERIFY(fs::exists(fixture.PcPath() / "above.txt"));
   // The rows stay until the next listing.
-  QVERIFY(WindowFixture::Names(*window.RightBox).contains(QStringLiteral("gone.txt")));
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "RightBox")).contains(QStringLiteral("gone.txt")));
   WindowFixture::PressKey(Qt::Key_F2);
-  QVERIFY(!WindowFixture::Names(*window.RightBox).contains(QStringLiteral("gone.txt")));
+  QVERIFY(!WindowFixture::Names(*Find<QTreeView>(window, "RightBox")).contains(QStringLiteral("gone.txt")));
 }
 
 void TestMainWindow::deleteOnTheCardSkipsDotEntries() {
@@ -599,8 +605,8 @@ void TestMainWindow::deleteOnTheCardSkipsDotEntries() {
   QVERIFY(fixture.ListCard("gp:\\GAMES\\"));
   fixture.Handheld->RecordPackets(true);
 
-  WindowFixture::SelectRows(*window.LeftBox, {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("OLD"),
-                                              QStringLiteral("A.GXB")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral(".."), QStringLiteral("."),
+                                                                  QStringLiteral("OLD"), QStringLiteral("A.GXB")});
   WindowFixture::PressKey(Qt::Key_F8);
   QVERIFY(fixture.RunEnded());
   QVERIFY(!fs::exists(games / "OLD"));
@@ -612,7 +618,7 @@ void TestMainWindow::deleteOnTheCardSkipsDotEntries() {
     return text.startsWith(QLatin1String("gp:\\GAMES\\")) && text != QLatin1String("gp:\\GAMES\\");
   });
   QCOMPARE(paths, (QStringList{QStringLiteral("gp:\\GAMES\\OLD"), QStringLiteral("gp:\\GAMES\\A.GXB")}));
-  QTRY_VERIFY(!WindowFixture::Names(*window.LeftBox).contains(QStringLiteral("A.GXB")));
+  QTRY_VERIFY(!WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(QStringLiteral("A.GXB")));
 }
 
 void TestMainWindow::infoShowsIdsAndVersion() {
@@ -631,8 +637,9 @@ void TestMainWindow::infoShowsIdsAndVersion() {
   QStringList shown;
   ModalWatch closeOnceRead([&shown](QWidget* modal) {
     auto* info = qobject_cast<TGp32Info*>(modal);
-    if (info == nullptr || info->BIOSEdit->text() == QLatin1String("Retrieving...")) return;
-    shown = {info->PDUIDEdit->text(), info->SMCIDEdit->text(), info->BIOSEdit->text()};
+    if (info == nullptr || Find<QLineEdit>(*info, "BIOSEdit")->text() == QLatin1String("Retrieving...")) return;
+    shown = {Find<QLineEdit>(*info, "PDUIDEdit")->text(), Find<QLineEdit>(*info, "SMCIDEdit")->text(),
+             Find<QLineEdit>(*info, "BIOSEdit")->text()};
     info->close();
   });
   WindowFixture::PressKey(Qt::Key_F9);
@@ -651,7 +658,7 @@ void TestMainWindow::infoNeedsTheLink() {
     infoShown = infoShown || qobject_cast<TGp32Info*>(modal) != nullptr;
     AnswerMessageBox(modal, boxes);
   });
-  QTest::mouseClick(fixture.Window->InfoBtn, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*fixture.Window, "InfoBtn"), Qt::LeftButton);
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes.front().Text, NoConnectionText);
   QVERIFY(!infoShown);
@@ -666,13 +673,14 @@ void TestMainWindow::quickRunStillShowsTheDialog() {
   ModalWatch watch([&dialogs](QWidget* modal) {
     if (qobject_cast<TFileOpProgress*>(modal) != nullptr) dialogs.insert(modal);
   });
-  window.Session().Engine().AddTransfer(window.PCDir->GetPath(), "gp:\\NEWDIR", std::nullopt, xkMakeFolder, 0);
+  window.Session().Engine().AddTransfer(TFrmMainTestAccess::PCDir(window).GetPath(), "gp:\\NEWDIR", std::nullopt,
+                                        xkMakeFolder, 0);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(dialogs.size(), 1);
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QVERIFY(fs::is_directory(fixture.CardPath() / "NEWDIR"));
-  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("NEWDIR")});
-  QVERIFY(window.ProgressDialog == nullptr);
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")), QStringList{QStringLiteral("NEWDIR")});
+  QVERIFY(TFrmMainTestAccess::ProgressDialog(window) == nullptr);
 }
 
 void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
@@ -685,9 +693,10 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
     auto* progress = qobject_cast<TFileOpProgress*>(modal);
     if (progress == nullptr) return;
     dialogs.insert(progress);
-    progress->BackgroundBtn->click();
+    Find<QPushButton>(*progress, "BackgroundBtn")->click();
   });
-  window.Session().Engine().AddTransfer("gp:\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 40000);
+  window.Session().Engine().AddTransfer("gp:\\", TFrmMainTestAccess::PCDir(window).GetPath(), "SLOW.BIN", xkDownload,
+                                        40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   // The run goes on without the dialog: panel 0 follows it and the gate stays shut.
@@ -707,7 +716,8 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) WriteFile(fixture.PcPath() / name, 40000);
   fixture.ShowPcFolder(fixture.PcPath().string());
   QVERIFY(fixture.ListCard());
-  WindowFixture::SelectRows(*window.RightBox, {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"),
+                            {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
   fs::remove(fixture.PcPath() / "B.BIN");
   fixture.Handheld->RecordPackets(true);
 
@@ -719,8 +729,8 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
     const QList<TFileOpProgress*> open = window.findChildren<TFileOpProgress*>();
     mostDialogsAtOnce = std::max(mostDialogsAtOnce, open.size());
     for (TFileOpProgress* dialog : open) {
-      if (!dialog->isVisible() || dialog->ListView1->topLevelItemCount() == 0) continue;
-      const QTreeWidgetItem* row = dialog->ListView1->topLevelItem(0);
+      if (!dialog->isVisible() || Find<QTreeWidget>(*dialog, "ListView1")->topLevelItemCount() == 0) continue;
+      const QTreeWidgetItem* row = Find<QTreeWidget>(*dialog, "ListView1")->topLevelItem(0);
       failedRow = QStringList{row->text(0), row->text(1), row->text(2)};
     }
   });
@@ -736,7 +746,7 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
 
   // B's failure ends an entry while C runs: the card is listed once, after the run,
   // never in the middle of C's upload.
-  QTRY_VERIFY(!window.GPDir->Busy());
+  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(window).Busy());
   const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpNext, gpGetFreeSpace};
   QCOMPARE(fixture.OpcodesFromListing(), listing);
 }
@@ -755,7 +765,7 @@ void TestMainWindow::refusedLastEntryEndsTheRunNamingIt() {
   ModalWatch watch([&dialogs](QWidget* modal) {
     if (qobject_cast<TFileOpProgress*>(modal) != nullptr) dialogs.insert(modal);
   });
-  WindowFixture::DoubleClickRow(*window.RightBox, QStringLiteral("SAVE.DAT"));
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "RightBox"), QStringLiteral("SAVE.DAT"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done. 1 of 1 failed: 'SAVE.DAT' was refused by the handheld"));
   QCOMPARE(dialogs.size(), 1);
@@ -763,7 +773,7 @@ void TestMainWindow::refusedLastEntryEndsTheRunNamingIt() {
 
   // The next run starts its report afresh.
   window.ShowStatusLine(QString());
-  WindowFixture::DoubleClickRow(*window.RightBox, QStringLiteral("SAVE.DAT"));
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "RightBox"), QStringLiteral("SAVE.DAT"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(FileBytes(fixture.CardPath() / "SAVE.DAT"), FileBytes(fixture.PcPath() / "SAVE.DAT"));
@@ -781,17 +791,18 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
   QVERIFY(fixture.ListCard("gp:\\GPGAME\\"));
   fixture.Handheld->RecordPackets(true);
   ModalWatch background([](QWidget* modal) {
-    if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) progress->BackgroundBtn->click();
+    if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) Find<QPushButton>(*progress, "BackgroundBtn")->click();
   });
-  window.Session().Engine().AddTransfer("gp:\\GPGAME\\", window.PCDir->GetPath(), "SLOW.BIN", xkDownload, 40000);
+  window.Session().Engine().AddTransfer("gp:\\GPGAME\\", TFrmMainTestAccess::PCDir(window).GetPath(), "SLOW.BIN",
+                                        xkDownload, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
-  QTest::mouseClick(window.LeftUpDir, Qt::LeftButton);
-  QCOMPARE(window.GPDir->GetPath(), std::string("gp:\\"));
+  QTest::mouseClick(Find<QPushButton>(window, "LeftUpDir"), Qt::LeftButton);
+  QCOMPARE(TFrmMainTestAccess::GPDir(window).GetPath(), std::string("gp:\\"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(FileBytes(fixture.PcPath() / "SLOW.BIN"), FileBytes(fixture.CardPath() / "GPGAME" / "SLOW.BIN"));
-  QTRY_COMPARE(WindowFixture::Names(*window.LeftBox), QStringList{QStringLiteral("GPGAME")});
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")), QStringList{QStringLiteral("GPGAME")});
   const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpGetFreeSpace};
   QCOMPARE(fixture.OpcodesFromListing(), listing);
 }

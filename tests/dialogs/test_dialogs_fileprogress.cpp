@@ -12,6 +12,7 @@
 
 #include "DialogTestSupport.h"
 #include "Fileprogress.h"
+#include "FindControl.h"
 #include "Gp32Comm.h"
 #include "ScriptedPlatform.h"
 #include "TransferFailure.h"
@@ -58,24 +59,24 @@ class FileProgressTest : public QObject {
     QCOMPARE(dialog.objectName(), QStringLiteral("FileOpProgress"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File Operation"));
     QCOMPARE(dialog.size(), QSize(597, 282));
-    QCOMPARE(dialog.FromLbl->text(), QStringLiteral("From:"));
-    QCOMPARE(dialog.ToLbl->text(), QStringLiteral("To:"));
-    QCOMPARE(dialog.QueueRemainLbl->text(), QStringLiteral("Remaining in queue: "));
-    QCOMPARE(dialog.SpeedLbl->text(), QStringLiteral("Speed: "));
-    QCOMPARE(dialog.BlockSizeLbl->text(), QStringLiteral("Block size:"));
-    QCOMPARE(dialog.GroupBox1->title(), QStringLiteral("Failed Transfers"));
-    QCOMPARE(dialog.ProgressBar1->geometry(), QRect(8, 48, 577, 17));
-    QCOMPARE(dialog.AbortBtn->geometry(), QRect(440, 104, 73, 25));
-    QCOMPARE(dialog.BackgroundBtn->geometry(), QRect(520, 104, 73, 25));
-    QCOMPARE(dialog.ListView1->geometry(), QRect(8, 16, 569, 113));
-    const QTreeWidgetItem* header = dialog.ListView1->headerItem();
+    QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(), QStringLiteral("From:"));
+    QCOMPARE(Find<QLabel>(dialog, "ToLbl")->text(), QStringLiteral("To:"));
+    QCOMPARE(Find<QLabel>(dialog, "QueueRemainLbl")->text(), QStringLiteral("Remaining in queue: "));
+    QCOMPARE(Find<QLabel>(dialog, "SpeedLbl")->text(), QStringLiteral("Speed: "));
+    QCOMPARE(Find<QLabel>(dialog, "BlockSizeLbl")->text(), QStringLiteral("Block size:"));
+    QCOMPARE(Find<QGroupBox>(dialog, "GroupBox1")->title(), QStringLiteral("Failed Transfers"));
+    QCOMPARE(Find<QProgressBar>(dialog, "ProgressBar1")->geometry(), QRect(8, 48, 577, 17));
+    QCOMPARE(Find<QPushButton>(dialog, "AbortBtn")->geometry(), QRect(440, 104, 73, 25));
+    QCOMPARE(Find<QPushButton>(dialog, "BackgroundBtn")->geometry(), QRect(520, 104, 73, 25));
+    QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->geometry(), QRect(8, 16, 569, 113));
+    const QTreeWidgetItem* header = Find<QTreeWidget>(dialog, "ListView1")->headerItem();
     QCOMPARE(header->text(0), QStringLiteral("Source"));
     QCOMPARE(header->text(3), QStringLiteral("Reason for failure"));
-    QCOMPARE(dialog.ListView1->columnWidth(3), 200);
-    QCOMPARE(dialog.ListView1->topLevelItemCount(), 0);
-    QCOMPARE(NextTabStop(dialog.AbortBtn), dialog.BackgroundBtn);
-    QCOMPARE(NextTabStop(dialog.BackgroundBtn), dialog.ListView1);
-    QCOMPARE(NextTabStop(dialog.ListView1), dialog.AbortBtn);
+    QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->columnWidth(3), 200);
+    QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->topLevelItemCount(), 0);
+    QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "AbortBtn")), Find<QPushButton>(dialog, "BackgroundBtn"));
+    QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "BackgroundBtn")), Find<QTreeWidget>(dialog, "ListView1"));
+    QCOMPARE(NextTabStop(Find<QTreeWidget>(dialog, "ListView1")), Find<QPushButton>(dialog, "AbortBtn"));
   }
 
   void speedLabels_data() {
@@ -130,8 +131,8 @@ class FileProgressTest : public QObject {
       snapshot.BlockSize = blockSize;
       dialog.UpdateProgress(snapshot);
     }
-    QTEST(dialog.SpeedLbl->text(), "speed");
-    QTEST(dialog.BlockSizeLbl->text(), "block");
+    QTEST(Find<QLabel>(dialog, "SpeedLbl")->text(), "speed");
+    QTEST(Find<QLabel>(dialog, "BlockSizeLbl")->text(), "block");
   }
 
   // A dialog sent to the background leaves its sample to the next run's dialog.
@@ -141,12 +142,12 @@ class FileProgressTest : public QObject {
       TFileOpProgress first(nullptr, &XFer);
       clock.At(0, 10, 0);
       first.UpdateProgress(MakeSnapshot(xsStarted, 1000000));
-      first.BackgroundBtn->click();
+      Find<QPushButton>(first, "BackgroundBtn")->click();
     }
     TFileOpProgress second(nullptr, &XFer);
     clock.At(0, 12, 0);
     second.UpdateProgress(MakeSnapshot(xsSizeReceived, 795200));
-    QCOMPARE(second.SpeedLbl->text(), QStringLiteral("Speed: 100Kb/sec"));
+    QCOMPARE(Find<QLabel>(second, "SpeedLbl")->text(), QStringLiteral("Speed: 100Kb/sec"));
   }
 
   void pathLines_data() {
@@ -173,9 +174,9 @@ class FileProgressTest : public QObject {
     const std::string name = fileName.toStdString();
     TFileOpProgress dialog(nullptr, &XFer);
     dialog.UpdateProgress(MakeSnapshot(xsStarted, 10, 10, xkDownload, {sourceDir, destDir, name}));
-    QCOMPARE(dialog.FromLbl->text(),
+    QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(),
              fromShown ? QString::fromStdString("From: " + sourceDir + name) : QString());
-    QCOMPARE(dialog.ToLbl->text(),
+    QCOMPARE(Find<QLabel>(dialog, "ToLbl")->text(),
              toShown ? QString::fromStdString("To: " + destDir + name) : QString());
   }
 
@@ -200,22 +201,22 @@ class FileProgressTest : public QObject {
     sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, left, total);
     snapshot.QueueCount = queueCount;
     dialog.UpdateProgress(snapshot);
-    QCOMPARE(dialog.ProgressBar1->minimum(), 0);
-    QTEST(dialog.ProgressBar1->maximum(), "maximum");
-    QTEST(dialog.ProgressBar1->value(), "value");
-    QCOMPARE(dialog.QueueRemainLbl->text(), QStringLiteral("Remaining in queue: %1").arg(queueCount));
+    QCOMPARE(Find<QProgressBar>(dialog, "ProgressBar1")->minimum(), 0);
+    QTEST(Find<QProgressBar>(dialog, "ProgressBar1")->maximum(), "maximum");
+    QTEST(Find<QProgressBar>(dialog, "ProgressBar1")->value(), "value");
+    QCOMPARE(Find<QLabel>(dialog, "QueueRemainLbl")->text(), QStringLiteral("Remaining in queue: %1").arg(queueCount));
   }
 
   void finishedSnapshotClosesWithoutChangingLabels() {
     TFileOpProgress dialog(nullptr, &XFer);
     dialog.show();
     dialog.UpdateProgress(MakeSnapshot(xsSizeReceived, 250, 1000));
-    const QString from = dialog.FromLbl->text();
+    const QString from = Find<QLabel>(dialog, "FromLbl")->text();
     dialog.UpdateProgress(MakeSnapshot(xsQueueDone, 0, 1000, xkUpload, {"a\\", "b\\", "OTHER"}));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), TFileOpProgress::BackgroundResult);
-    QCOMPARE(dialog.FromLbl->text(), from);
-    QCOMPARE(dialog.ProgressBar1->value(), 750);
+    QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(), from);
+    QCOMPARE(Find<QProgressBar>(dialog, "ProgressBar1")->value(), 750);
   }
 
   void endsOfTheModalLoop_data() {
@@ -233,7 +234,8 @@ class FileProgressTest : public QObject {
     QTimer::singleShot(0, &dialog, [&] {
       QTest::keyClick(&dialog, Qt::Key_Escape);
       upAfterEscape = dialog.isVisible();
-      if (action == "background") dialog.BackgroundBtn->click();
+      if (action == "background")
+        Find<QPushButton>(dialog, "BackgroundBtn")->click();
       else dialog.close();
     });
     QTEST(dialog.exec(), "result");
@@ -285,12 +287,12 @@ class FileProgressTest : public QObject {
     dialog.UpdateProgress(snapshot);
     QCOMPARE(EndsEntryInFailure(snapshot), !failure.isEmpty());
     if (failure.isEmpty()) {
-      QCOMPARE(dialog.ListView1->topLevelItemCount(), 0);
+      QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->topLevelItemCount(), 0);
       return;
     }
     QCOMPARE(FailureText(snapshot), failure);
-    QCOMPARE(dialog.ListView1->topLevelItemCount(), 1);
-    QCOMPARE(RowTexts(*dialog.ListView1, 0),
+    QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->topLevelItemCount(), 1);
+    QCOMPARE(RowTexts(*Find<QTreeWidget>(dialog, "ListView1"), 0),
              (QStringList{"gp:\\GAMES\\", "/home/user/", "SAVE.DAT", FailureReason(snapshot)}));
   }
 
@@ -312,14 +314,14 @@ class FileProgressTest : public QObject {
       over.show();
       over.UpdateProgress(MakeSnapshot(xsStarted, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
       over.UpdateProgress(MakeSnapshot(xsRefused, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
-      QCOMPARE(over.ListView1->topLevelItemCount(), 2);
-      QCOMPARE(over.ListView1->topLevelItem(0)->text(3),
+      QCOMPARE(Find<QTreeWidget>(over, "ListView1")->topLevelItemCount(), 2);
+      QCOMPARE(Find<QTreeWidget>(over, "ListView1")->topLevelItem(0)->text(3),
                QStringLiteral("could not be opened on the PC"));
-      QCOMPARE(over.ListView1->topLevelItem(1)->text(2), QStringLiteral("NEXT"));
-      QCOMPARE(first.ListView1->topLevelItemCount(), 1);
+      QCOMPARE(Find<QTreeWidget>(over, "ListView1")->topLevelItem(1)->text(2), QStringLiteral("NEXT"));
+      QCOMPARE(Find<QTreeWidget>(first, "ListView1")->topLevelItemCount(), 1);
     }
     TFileOpProgress later(nullptr, &XFer);
-    QCOMPARE(later.ListView1->topLevelItemCount(), 0);
+    QCOMPARE(Find<QTreeWidget>(later, "ListView1")->topLevelItemCount(), 0);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "FindControl.h"
 #include "Gpinfo.h"
 #include "InfoExchange.h"
 #include "SimulatedLink.h"
@@ -44,7 +45,7 @@ class GpInfoTest : public QObject {
   }
 
   bool RunExchangeUntilVersion(const QString& version) {
-    return PumpUntil([&] { return Dialog->BIOSEdit->text() == version; });
+    return PumpUntil([&] { return Find<QLineEdit>(*Dialog, "BIOSEdit")->text() == version; });
   }
 
  private slots:
@@ -66,16 +67,17 @@ class GpInfoTest : public QObject {
     QCOMPARE(Dialog->objectName(), QStringLiteral("Gp32Info"));
     QCOMPARE(Dialog->windowTitle(), QStringLiteral("Info"));
     QCOMPARE(Dialog->size(), QSize(327, 111));
-    QCOMPARE(Dialog->Label1->text(), QStringLiteral("BIOS Version:"));
-    QCOMPARE(Dialog->Label2->pos(), QPoint(16, 48));
-    QCOMPARE(Dialog->Label3->text(), QStringLiteral("SMCID:"));
-    QCOMPARE(Dialog->PDUIDEdit->geometry(), QRect(88, 44, 233, 21));
-    for (QLineEdit* edit : {Dialog->BIOSEdit, Dialog->PDUIDEdit, Dialog->SMCIDEdit}) {
+    QCOMPARE(Find<QLabel>(*Dialog, "Label1")->text(), QStringLiteral("BIOS Version:"));
+    QCOMPARE(Find<QLabel>(*Dialog, "Label2")->pos(), QPoint(16, 48));
+    QCOMPARE(Find<QLabel>(*Dialog, "Label3")->text(), QStringLiteral("SMCID:"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->geometry(), QRect(88, 44, 233, 21));
+    for (QLineEdit* edit : {Find<QLineEdit>(*Dialog, "BIOSEdit"), Find<QLineEdit>(*Dialog, "PDUIDEdit"),
+                            Find<QLineEdit>(*Dialog, "SMCIDEdit")}) {
       QCOMPARE(edit->text(), Retrieving);
       QVERIFY(edit->isReadOnly());
     }
-    QCOMPARE(Dialog->BIOSEdit->nextInFocusChain(), Dialog->PDUIDEdit);
-    QCOMPARE(Dialog->PDUIDEdit->nextInFocusChain(), Dialog->SMCIDEdit);
+    QCOMPARE(Find<QLineEdit>(*Dialog, "BIOSEdit")->nextInFocusChain(), Find<QLineEdit>(*Dialog, "PDUIDEdit"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->nextInFocusChain(), Find<QLineEdit>(*Dialog, "SMCIDEdit"));
   }
 
   // Packets reach the dialog last; until it has been shown they pass by untouched.
@@ -117,8 +119,8 @@ class GpInfoTest : public QObject {
 
     Dialog->show();
     QVERIFY(RunExchangeUntilVersion(versionText));
-    QTEST(Dialog->PDUIDEdit->text(), "unitText");
-    QTEST(Dialog->SMCIDEdit->text(), "cardText");
+    QTEST(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), "unitText");
+    QTEST(Find<QLineEdit>(*Dialog, "SMCIDEdit")->text(), "cardText");
 
     const std::vector<Packet>& sent = Link->Handheld->RecordedPackets();
     QCOMPARE(sent.size(), std::size_t{3});
@@ -131,11 +133,11 @@ class GpInfoTest : public QObject {
     QCOMPARE(sent[2], MakeCommandPacket(gpGetBiosVersion));
 
     // Idle now: every packet is still taken, and nothing changes.
-    const QString unitShown = Dialog->PDUIDEdit->text();
+    const QString unitShown = Find<QLineEdit>(*Dialog, "PDUIDEdit")->text();
     const Packet stray = MakeValuePacket(0xFFFFFFFF);
     QVERIFY(Info->HandlePacket(stray.data()));
-    QCOMPARE(Dialog->PDUIDEdit->text(), unitShown);
-    QCOMPARE(Dialog->BIOSEdit->text(), versionText);
+    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), unitShown);
+    QCOMPARE(Find<QLineEdit>(*Dialog, "BIOSEdit")->text(), versionText);
     QCOMPARE(Link->Handheld->PacketsReceived(), std::size_t{3});
   }
 
@@ -150,10 +152,10 @@ class GpInfoTest : public QObject {
     Link->Handheld->SetUnitId(CountingId(0x20));
     Link->Handheld->SetBiosVersion({2, 0, 1});
     Dialog->show();
-    QCOMPARE(Dialog->PDUIDEdit->text(), QStringLiteral("101112131415161718191A1B1C1D1E1F"));
-    QCOMPARE(Dialog->BIOSEdit->text(), QStringLiteral("1.2.30"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), QStringLiteral("101112131415161718191A1B1C1D1E1F"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "BIOSEdit")->text(), QStringLiteral("1.2.30"));
     QVERIFY(RunExchangeUntilVersion(QStringLiteral("2.0.1")));
-    QCOMPARE(Dialog->PDUIDEdit->text(), QStringLiteral("202122232425262728292A2B2C2D2E2F"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), QStringLiteral("202122232425262728292A2B2C2D2E2F"));
     QCOMPARE(Link->Handheld->RecordedPackets()[3][0], std::uint8_t(gpGetPduId));
   }
 
@@ -163,7 +165,7 @@ class GpInfoTest : public QObject {
     Dialog->show();
     Dialog->close();
     QVERIFY(RunExchangeUntilVersion(QStringLiteral("1.2.30")));
-    QCOMPARE(Dialog->SMCIDEdit->text().size(), 32);
+    QCOMPARE(Find<QLineEdit>(*Dialog, "SMCIDEdit")->text().size(), 32);
   }
 };
 

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "Fileprogress.h"
+#include "FindControl.h"
 #include "SimulatedLink.h"
 #include "TransferFailure.h"
 
@@ -64,7 +65,7 @@ class ProgressRunTest : public QObject {
     }
     TFileOpProgress dialog(nullptr, XFer.get());
     dialog.show();
-    dialog.AbortBtn->click();
+    Find<QPushButton>(dialog, "AbortBtn")->click();
     QVERIFY(dialog.isVisible());
 
     QList<int> statuses;
