@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 namespace {
 unsigned char UpperByte(char c) {
@@ -62,4 +63,19 @@ std::vector<std::size_t> SortFolderEntries(TDirEntries& entries, const TSortOrde
   }
   entries.swap(reordered);
   return rowOf;
+}
+
+std::string FormatThousands(std::int64_t number) {
+  // The magnitude as unsigned, so that the most negative number has one too.
+  const std::uint64_t magnitude =
+      number < 0 ? ~static_cast<std::uint64_t>(number) + 1 : static_cast<std::uint64_t>(number);
+  const std::string digits = std::to_string(magnitude);
+  std::string grouped;
+  grouped.reserve(digits.size() + digits.size() / 3 + 1);
+  if (number < 0) grouped += '-';
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }

@@ -44,3 +44,6 @@ struct TSortOrder {
 // name. Entries the order cannot tell apart keep their order. Gives, for each entry,
 // the row it stands at now.
 std::vector<std::size_t> SortFolderEntries(TDirEntries& entries, const TSortOrder& order = {});
+
+// Decimal digits with "," between groups of three.
+std::string FormatThousands(std::int64_t number);

@@ -85,21 +85,6 @@ void ApplyPathStep(std::string& path, const char* name, const TPathStyle& style)
   Append(path, step, style);
 }
 
-std::string FormatThousands(std::int64_t number) {
-  // The magnitude as unsigned, so that the most negative number has one too.
-  const std::uint64_t magnitude =
-      number < 0 ? ~static_cast<std::uint64_t>(number) + 1 : static_cast<std::uint64_t>(number);
-  const std::string digits = std::to_string(magnitude);
-  std::string grouped;
-  grouped.reserve(digits.size() + digits.size() / 3 + 1);
-  if (number < 0) grouped += '-';
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
 TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
                                    const TPathStyle& style, std::string root)
     : Path(std::move(root)),

@@ -40,9 +40,6 @@ void EnsureTrailingBackslash(std::string& path, const TPathStyle& style);
 // One path step, as ChangeDir takes it; a step that does not fit changes nothing.
 void ApplyPathStep(std::string& path, const char* name, const TPathStyle& style);
 
-// Decimal digits with "," between groups of three.
-std::string FormatThousands(std::int64_t number);
-
 class TCommonDirectory {
  public:
   TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,

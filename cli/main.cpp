@@ -1,0 +1,69 @@
+// quillmere-cli: the handheld's card from the command line, for scripts and backups.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "CliRun.h"
+#include "DemoCard.h"
+#include "SimulatedHandheld.h"
+#include "UsbPlatform.h"
+
+namespace {
+// The card of quillmere-demo, so that both programs show the same one.
+QString DemoCardFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/Quillmere/quillmere-demo/card");
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("quillmere-cli"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
+
+  QFile out;
+  QFile err;
+  out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+  err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+
+  const TCliArguments arguments = ParseCliArguments(QCoreApplication::arguments().mid(1));
+  if (arguments.Help) {
+    out.write(CliUsage().toLocal8Bit());
+    return csDone;
+  }
+  if (!arguments.Request) {
+    err.write(QStringLiteral("quillmere-cli: %1\n\n%2").arg(arguments.Error, CliUsage()).toLocal8Bit());
+    return csUsage;
+  }
+
+  std::unique_ptr<Gp32Platform> platform;
+  UsbPlatform* usb = nullptr;
+  if (arguments.Demo) {
+    const std::string card = QFile::encodeName(DemoCardFolder()).toStdString();
+    if (!SeedDemoCard(card)) {
+      err.write(QStringLiteral("quillmere-cli: the demo card could not be made in %1.\n")
+                    .arg(DemoCardFolder())
+                    .toLocal8Bit());
+      return csFailed;
+    }
+    SimulatedHandheldOptions options;
+    options.Paced = true;
+    platform = std::make_unique<SimulatedHandheld>(card, options);
+  } else {
+    auto backend = std::make_unique<UsbPlatform>();
+    usb = backend.get();
+    platform = std::move(backend);
+  }
+
+  TCliRun run(std::move(platform), *arguments.Request, out, err, isatty(fileno(stderr)) != 0);
+  // A handheld this user may not open gets the same words as in the window.
+  if (usb != nullptr) usb->SetNoticeSink([&err](const std::string& line) { err.write((line + '\n').c_str()); });
+  QObject::connect(&run, &TCliRun::Finished, &app, [](int status) { QCoreApplication::exit(status); });
+  run.Start();
+  return app.exec();
+}
