@@ -36,12 +36,14 @@ QList<Installed> InstalledFiles() {
   QList<Installed> files{
       {QStringLiteral("bin/quillmere"), Kind::Program},
       {QStringLiteral("bin/quillmere-demo"), Kind::Program},
+      {QStringLiteral("bin/quillmere-cli"), Kind::Program},
       {QStringLiteral("share/applications/quillmere.desktop"), Kind::DesktopEntry},
       {QStringLiteral("share/applications/quillmere-demo.desktop"), Kind::DesktopEntry},
       {QStringLiteral("share/icons/hicolor/scalable/apps/quillmere.svg"), Kind::Svg},
       {QStringLiteral("share/metainfo/io.github.quillmere.Quillmere.metainfo.xml"), Kind::Metainfo},
       {QStringLiteral("share/man/man1/quillmere.1.gz"), Kind::ManPage},
       {QStringLiteral("share/man/man1/quillmere-demo.1.gz"), Kind::ManPage},
+      {QStringLiteral("share/man/man1/quillmere-cli.1.gz"), Kind::ManPage},
       {QStringLiteral("lib/udev/rules.d/70-quillmere.rules"), Kind::UdevRule},
       {QStringLiteral("share/doc/quillmere/copyright"), Kind::Text},
       {QStringLiteral("share/doc/quillmere/changelog.gz"), Kind::Text},
@@ -152,7 +154,8 @@ void TestInstall::installedFile() {
     }
     case Kind::ManPage: {
       const QByteArray page = Gunzip(info.filePath());
-      QVERIFY(page.startsWith(".TH QUILLMERE 1 ") || page == ".so man1/quillmere.1\n");
+      QVERIFY(page.startsWith(".TH QUILLMERE 1 ") || page.startsWith(".TH QUILLMERE-CLI 1 ") ||
+              page == ".so man1/quillmere.1\n");
       break;
     }
     case Kind::UdevRule:

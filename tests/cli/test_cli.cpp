@@ -1,0 +1,455 @@
+// quillmere-cli against the simulated handheld: every command, files compared byte for
+// byte, exit statuses, what crossed the link, and the program itself as a process.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "CliRig.h"
+#include "DemoCard.h"
+#include "SimulatedHandheld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+// Every file and folder below the root, by relative path, with the files' contents.
+std::map<std::string, std::string> Tree(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string relative = entry.path().lexically_relative(root).string();
+    tree[relative] = entry.is_directory() ? std::string("<folder>") : Contents(entry.path());
+  }
+  return tree;
+}
+
+Packet FolderEntryPacket(const std::string& name, bool folder, std::uint32_t size) {
+  Packet packet{};
+  packet[0] = gpFolderEntry;
+  packet[1] = folder ? 1 : 0;
+  packet[2] = static_cast<std::uint8_t>(name.size());
+  std::copy(name.begin(), name.end(), packet.begin() + 3);
+  WriteValue(packet.data() + 3 + name.size(), size);
+  return packet;
+}
+
+// Opcodes the PC sent, in order.
+std::vector<std::uint8_t> Requests(const SimulatedHandheld& handheld) {
+  std::vector<std::uint8_t> opcodes;
+  for (const Packet& packet : handheld.RecordedPackets()) opcodes.push_back(packet[0]);
+  return opcodes;
+}
+
+// The string packet that follows each request with this opcode.
+std::vector<std::string> PathsSentWith(const SimulatedHandheld& handheld, std::uint8_t opcode) {
+  std::vector<std::string> paths;
+  const auto& packets = handheld.RecordedPackets();
+  for (std::size_t i = 0; i + 1 < packets.size(); ++i) {
+    if (packets[i][0] != opcode || packets[i][1] != 0) continue;
+    const Packet& text = packets[i + 1];
+    paths.emplace_back(reinterpret_cast<const char*>(text.data() + 1), text[0]);
+  }
+  return paths;
+}
+}  // namespace
+
+class TestCli : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void listsFolders_data();
+  void listsFolders();
+  void listsAsJson();
+  void getsFilesByteForByte();
+  void missingCardPathIsNeverFetched();
+  void existingFileIsSkippedWithoutForce();
+  void getsFolderTreesWithR();
+  void namesFromTheHandheldStayInTheDestination_data();
+  void namesFromTheHandheldStayInTheDestination();
+  void backsUpTheWholeCard();
+  void putsFilesAndTrees();
+  void putNeverReplacesWithoutForce();
+  void makesFolders();
+  void deletesDeepestFirst();
+  void readsInfoAndSpace();
+  void badUsageAndNoHandheld_data();
+  void badUsageAndNoHandheld();
+  void cutListingIsAFailure();
+  void progressOnlyOnATerminal();
+  void runsAsAProgram();
+
+ private:
+  TCliResult Run(const QStringList& arguments, bool terminal = false);
+  fs::path CardFile(const std::string& relative) const { return Card / relative; }
+
+  std::unique_ptr<QTemporaryDir> Scratch;
+  fs::path Card;
+  fs::path Pc;
+  std::unique_ptr<SimulatedHandheld> Next;
+  SimulatedHandheld* Handheld = nullptr;
+};
+
+void TestCli::init() {
+  Scratch = std::make_unique<QTemporaryDir>();
+  Card = fs::path(Scratch->path().toStdString()) / "card";
+  Pc = fs::path(Scratch->path().toStdString()) / "pc";
+  QVERIFY(SeedDemoCard(Card));
+  fs::create_directories(Pc);
+  Next = std::make_unique<SimulatedHandheld>(Card);
+  Handheld = Next.get();
+  Handheld->RecordPackets(true);
+}
+
+// Each run gets the handheld the test prepared; the next run a fresh one on the same card.
+TCliResult TestCli::Run(const QStringList& arguments, bool terminal) {
+  auto handheld = std::move(Next);
+  Next = std::make_unique<SimulatedHandheld>(Card);
+  TCliResult result = RunCli(std::move(handheld), arguments, terminal);
+  Handheld = Next.get();
+  Handheld->RecordPackets(true);
+  return result;
+}
+
+void TestCli::listsFolders_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("out");
+
+  QTest::newRow("root") << QStringList{"ls"} << 0 << "GPAPPS\\\nGPGAME\\\nGPMM\\\nGPSMAP\\\nREADME.TXT\n";
+  QTest::newRow("slashes, no gp:") << QStringList{"ls", "GPGAME/SAVES"} << 0 << "PUZZLE.SAV\nQUEST.SAV\n";
+  QTest::newRow("long") << QStringList{"ls", "-l", "gp:\\GPGAME\\SAVES\\"} << 0
+                        << "         1,000  PUZZLE.SAV\n         8,192  QUEST.SAV\n";
+  QTest::newRow("a file") << QStringList{"ls", "-l", "gp:\\GPSMAP\\MAP_B.GPS"} << 0 << "           256  MAP_B.GPS\n";
+  QTest::newRow("dot steps") << QStringList{"ls", "gp:\\GPAPPS\\.\\..\\GPAPPS"} << 0 << "EMPTY\\\nNOTES.FXE\n";
+  QTest::newRow("missing") << QStringList{"ls", "gp:\\GPGAME\\NOPE"} << 1 << "";
+  QTest::newRow("below a file") << QStringList{"ls", "gp:\\README.TXT\\X"} << 1 << "";
+}
+
+void TestCli::listsFolders() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, out);
+  const TCliResult result = Run(arguments);
+  QCOMPARE(result.Status, status);
+  QCOMPARE(QString::fromLocal8Bit(result.Out), out);
+  if (status != 0) QVERIFY2(result.Err.contains("is not on the card"), result.Err.constData());
+}
+
+void TestCli::listsAsJson() {
+  const TCliResult result = Run({"ls", "--json", "gp:\\GPGAME"});
+  QCOMPARE(result.Status, 0);
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(result.Out, &error);
+  QCOMPARE(error.error, QJsonParseError::NoError);
+  QCOMPARE(document["path"].toString(), QStringLiteral("gp:\\GPGAME\\"));
+  const QJsonArray entries = document["entries"].toArray();
+  QCOMPARE(entries.size(), 4);
+  QCOMPARE(entries[0].toObject(), (QJsonObject{{"name", "SAVES"}, {"folder", true}, {"size", 0}}));
+  QCOMPARE(entries[1].toObject(), (QJsonObject{{"name", "PUZZLE.GXB"}, {"folder", false}, {"size", 412160}}));
+  QVERIFY(result.Err.isEmpty());
+}
+
+void TestCli::getsFilesByteForByte() {
+  const TCliResult result =
+      Run({"get", "gp:\\GPGAME\\RACER.GPE", "gp:/GPMM/VIEWER.FXE", "README.TXT", QString::fromStdString(Pc)});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(result.Err.isEmpty());
+  for (const char* file : {"GPGAME/RACER.GPE", "GPMM/VIEWER.FXE", "README.TXT"})
+    QVERIFY(Contents(Pc / fs::path(file).filename()) == Contents(CardFile(file)));
+  // Only the files: no temporary left behind.
+  QCOMPARE(Tree(Pc).size(), std::size_t{3});
+}
+
+// The parent's listing tells; no download is asked for, so no empty file can appear.
+void TestCli::missingCardPathIsNeverFetched() {
+  SimulatedHandheld& handheld = *Handheld;
+  const TCliResult result = Run({"get", "gp:\\GPGAME\\GONE.SAV", "gp:\\NOWHERE\\X", QString::fromStdString(Pc)});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("'gp:\\GPGAME\\GONE.SAV' is not on the card"));
+  QVERIFY(result.Err.contains("'gp:\\NOWHERE\\X' is not on the card"));
+  const std::vector<std::uint8_t> sent = Requests(handheld);
+  QVERIFY(std::find(sent.begin(), sent.end(), gpDownloadFile) == sent.end());
+  QVERIFY(fs::is_empty(Pc));
+}
+
+void TestCli::existingFileIsSkippedWithoutForce() {
+  WriteFile(Pc / "QUEST.SAV", "mine");
+  WriteFile(Pc / "PUZZLE.SAV", "mine too");
+  const QString pc = QString::fromStdString(Pc);
+  TCliResult result = Run({"get", "gp:\\GPGAME\\SAVES\\QUEST.SAV", "gp:\\GPGAME\\SAVES\\PUZZLE.SAV", pc});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("'QUEST.SAV' is already in"));
+  QVERIFY(result.Err.contains("'PUZZLE.SAV' is already in"));
+  QCOMPARE(Contents(Pc / "QUEST.SAV"), std::string("mine"));
+
+  result = Run({"get", "--force", "gp:\\GPGAME\\SAVES\\QUEST.SAV", pc});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(Contents(Pc / "QUEST.SAV") == Contents(CardFile("GPGAME/SAVES/QUEST.SAV")));
+  QCOMPARE(Contents(Pc / "PUZZLE.SAV"), std::string("mine too"));
+}
+
+void TestCli::getsFolderTreesWithR() {
+  const QString pc = QString::fromStdString(Pc);
+  TCliResult result = Run({"get", "gp:\\GPGAME", pc});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("'gp:\\GPGAME' is a folder: use -r"));
+  QVERIFY(fs::is_empty(Pc));
+
+  result = Run({"get", "-r", "gp:\\GPGAME", "gp:\\GPAPPS", pc});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(Tree(Pc / "GPGAME") == Tree(Card / "GPGAME"));
+  QVERIFY(Tree(Pc / "GPAPPS") == Tree(Card / "GPAPPS"));
+  QVERIFY(fs::is_directory(Pc / "GPAPPS" / "EMPTY"));
+}
+
+// Names the handheld sends are outside input: one that would reach beyond the
+// destination is left out and reported, and nothing is made outside it.
+void TestCli::namesFromTheHandheldStayInTheDestination_data() {
+  QTest::addColumn<bool>("folder");
+  QTest::newRow("folder") << true;
+  QTest::newRow("file") << false;
+}
+
+void TestCli::namesFromTheHandheldStayInTheDestination() {
+  QFETCH(bool, folder);
+  const fs::path destination = Pc / "a" / "b";
+  fs::create_directories(destination);
+  Handheld->AnswerNextWith(FolderEntryPacket("../../ESCAPE", folder, 4));
+  const TCliResult result = Run({"backup", QString::fromStdString(destination)});
+  QCOMPARE(result.Status, 1);
+  QVERIFY2(result.Err.contains("'gp:\\../../ESCAPE' was left out"), result.Err.constData());
+  QVERIFY(!fs::exists(Pc / "ESCAPE"));
+  QCOMPARE(Tree(Pc).count("ESCAPE"), std::size_t{0});
+  // The rest of the card came all the same.
+  QVERIFY(Contents(destination / "GPMM" / "PLAYER.FXE") == Contents(CardFile("GPMM/PLAYER.FXE")));
+}
+
+void TestCli::backsUpTheWholeCard() {
+  const fs::path destination = Pc / "nightly" / "2026-12-17";
+  TCliResult result = Run({"backup", QString::fromStdString(destination)});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(result.Out.isEmpty() && result.Err.isEmpty());
+  QVERIFY(Tree(destination) == Tree(Card));
+
+  // Again into the same folder: every file is there already and nothing is replaced.
+  WriteFile(destination / "README.TXT", "changed");
+  result = Run({"backup", QString::fromStdString(destination)});
+  QCOMPARE(result.Status, 1);
+  QCOMPARE(result.Err.count("skipped"), 12);
+  QCOMPARE(Contents(destination / "README.TXT"), std::string("changed"));
+  result = Run({"backup", "--force", QString::fromStdString(destination)});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(Tree(destination) == Tree(Card));
+}
+
+void TestCli::putsFilesAndTrees() {
+  WriteFile(Pc / "NEW.SAV", std::string(70000, '\x5A') + "end");
+  fs::create_directories(Pc / "MUSIC" / "LIVE");
+  WriteFile(Pc / "MUSIC" / "ONE.MP3", "one");
+  WriteFile(Pc / "MUSIC" / "LIVE" / "TWO.MP3", std::string(3000, '\x01'));
+  TCliResult result = Run({"put", QString::fromStdString(Pc / "NEW.SAV"), "gp:\\GPGAME\\SAVES"});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(Contents(CardFile("GPGAME/SAVES/NEW.SAV")) == Contents(Pc / "NEW.SAV"));
+
+  result = Run({"put", QString::fromStdString(Pc / "MUSIC"), "gp:\\GPMM"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("is a folder: use -r"));
+  result = Run({"put", "-r", QString::fromStdString(Pc / "MUSIC"), QString::fromStdString(Pc / "NONE"), "gp:\\GPMM"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("NONE' is not on the PC"));
+  QVERIFY(Tree(Card / "GPMM" / "MUSIC") == Tree(Pc / "MUSIC"));
+
+  // A destination that is not on the card gets nothing sent.
+  SimulatedHandheld& handheld = *Handheld;
+  result = Run({"put", QString::fromStdString(Pc / "NEW.SAV"), "gp:\\NOWHERE"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("'gp:\\NOWHERE' is not on the card"));
+  const std::vector<std::uint8_t> sent = Requests(handheld);
+  QVERIFY(std::find(sent.begin(), sent.end(), gpUploadFile) == sent.end());
+}
+
+void TestCli::putNeverReplacesWithoutForce() {
+  WriteFile(Pc / "QUEST.SAV", "newer");
+  const std::string before = Contents(CardFile("GPGAME/SAVES/QUEST.SAV"));
+  SimulatedHandheld& handheld = *Handheld;
+  TCliResult result = Run({"put", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("'gp:\\GPGAME\\SAVES\\QUEST.SAV' is already on the card: skipped"));
+  QCOMPARE(Contents(CardFile("GPGAME/SAVES/QUEST.SAV")), before);
+  const std::vector<std::uint8_t> sent = Requests(handheld);
+  QVERIFY(std::find(sent.begin(), sent.end(), gpUploadFile) == sent.end());
+
+  result = Run({"put", "--force", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
+  QCOMPARE(result.Status, 0);
+  QCOMPARE(Contents(CardFile("GPGAME/SAVES/QUEST.SAV")), std::string("newer"));
+}
+
+void TestCli::makesFolders() {
+  TCliResult result = Run({"mkdir", "gp:\\GPGAME\\LEVELS"});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(fs::is_directory(CardFile("GPGAME/LEVELS")));
+
+  result = Run({"mkdir", "gp:\\GPGAME\\LEVELS"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("is already on the card"));
+
+  SimulatedHandheld& handheld = *Handheld;
+  result = Run({"mkdir", "gp:\\NOWHERE\\NEW"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("'gp:\\NOWHERE' is not on the card"));
+  const std::vector<std::uint8_t> sent = Requests(handheld);
+  QVERIFY(std::find(sent.begin(), sent.end(), gpMakeFolder) == sent.end());
+
+  // The handheld acknowledges a folder it could not make: the listing afterwards tells.
+  result = Run({"mkdir", "gp:\\GPGAME\\MUCH_TOO_LONG"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY2(result.Err.contains("was not made"), result.Err.constData());
+}
+
+void TestCli::deletesDeepestFirst() {
+  TCliResult result = Run({"rm", "gp:\\GPGAME"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(result.Err.contains("is a folder: use -r"));
+  QVERIFY(fs::exists(CardFile("GPGAME/SAVES/QUEST.SAV")));
+
+  result = Run({"rm", "gp:\\README.TXT", "gp:\\GPMM\\NOPE.MP3"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(!fs::exists(CardFile("README.TXT")));
+  QVERIFY(result.Err.contains("'gp:\\GPMM\\NOPE.MP3' is not on the card"));
+
+  SimulatedHandheld& handheld = *Handheld;
+  result = Run({"rm", "-r", "gp:\\GPGAME"});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(!fs::exists(CardFile("GPGAME")));
+  // Every folder goes after what it held.
+  const std::vector<std::string> folders = PathsSentWith(handheld, gpDeleteFolder);
+  const std::vector<std::string> expected{"gp:\\GPGAME\\SAVES", "gp:\\GPGAME"};
+  QCOMPARE(folders, expected);
+  QCOMPARE(PathsSentWith(handheld, gpDeleteFile).size(), std::size_t{5});
+  const std::vector<std::uint8_t> sent = Requests(handheld);
+  const auto lastFile = std::find(sent.rbegin(), sent.rend(), gpDeleteFile);
+  const auto firstFolder = std::find(sent.begin(), sent.end(), gpDeleteFolder);
+  QVERIFY(lastFile.base() <= firstFolder);
+}
+
+void TestCli::readsInfoAndSpace() {
+  Handheld->SetBiosVersion({2, 1, 7});
+  TCliResult result = Run({"info", "--json"});
+  QCOMPARE(result.Status, 0);
+  const QJsonObject info = QJsonDocument::fromJson(result.Out).object();
+  QCOMPARE(info["bios_version"].toString(), QStringLiteral("2.1.7"));
+  QCOMPARE(info["unit_id"].toString(), QStringLiteral("475033322D53494D0011223344556677"));
+  QCOMPARE(info["card_id"].toString(), QStringLiteral("534D432D36344D428899AABBCCDDEEFF"));
+  QCOMPARE(info.size(), 3);
+
+  result = Run({"info"});
+  QCOMPARE(result.Status, 0);
+  QVERIFY(result.Out.startsWith("BIOS Version: 1.0.0\nPDUID: 475033322D53494D0011223344556677\n"));
+
+  result = Run({"df"});
+  QCOMPARE(result.Status, 0);
+  const QList<QByteArray> lines = result.Out.split('\n');
+  const QList<QByteArray> figures = lines.value(1).simplified().split(' ');
+  QCOMPARE(figures.size(), 3);
+  const HandheldCard card(Card, SimulatedHandheldOptions{}.CardSize);
+  QCOMPARE(figures[0].toULongLong(), quint64{card.TotalBytes()});
+  QCOMPARE(figures[2].toULongLong(), quint64{card.FreeBytes()});
+  QCOMPARE(figures[1].toULongLong(), quint64{card.TotalBytes() - card.FreeBytes()});
+}
+
+void TestCli::badUsageAndNoHandheld_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<bool>("plugged");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("error");
+
+  QTest::newRow("no command") << QStringList{} << true << 2 << "no command";
+  QTest::newRow("unknown") << QStringList{"copy", "a", "b"} << true << 2 << "unknown command";
+  QTest::newRow("too few") << QStringList{"get", "gp:\\X"} << true << 2 << "wrong number";
+  QTest::newRow("option not taken") << QStringList{"get", "-l", "gp:\\X", "/tmp"} << true << 2 << "does not take -l";
+  QTest::newRow("bad wait") << QStringList{"--wait", "soon", "df"} << true << 2 << "--wait";
+  QTest::newRow("above root") << QStringList{"ls", "gp:\\.."} << true << 2 << "climbs above";
+  QTest::newRow("rm root") << QStringList{"rm", "-r", "gp:\\"} << true << 2 << "cannot take the card's root";
+  QTest::newRow("no handheld") << QStringList{"--wait", "0", "ls"} << false << 3 << "no GP32 handheld found";
+  QTest::newRow("no handheld, waited") << QStringList{"--wait", "1", "info"} << false << 3 << "waited 1 s";
+}
+
+void TestCli::badUsageAndNoHandheld() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, plugged);
+  QFETCH(int, status);
+  QFETCH(QString, error);
+  if (!plugged) Handheld->Unplug();
+  const TCliResult result = Run(arguments);
+  QCOMPARE(result.Status, status);
+  QVERIFY2(QString::fromLocal8Bit(result.Err).contains(error), result.Err.constData());
+  QVERIFY(result.Out.isEmpty());
+}
+
+// A listing the handheld does not finish cannot tell what the folder holds.
+void TestCli::cutListingIsAFailure() {
+  Handheld->DropOffBusAfterPacket(4);
+  const TCliResult result = Run({"ls", "gp:\\GPGAME"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY2(result.Err.contains("could not be listed"), result.Err.constData());
+  QVERIFY(result.Out.isEmpty());
+}
+
+void TestCli::progressOnlyOnATerminal() {
+  const QString pc = QString::fromStdString(Pc);
+  TCliResult result = Run({"get", "gp:\\GPGAME\\QUEST.GXB", pc}, true);
+  QCOMPARE(result.Status, 0);
+  QVERIFY(result.Out.isEmpty());
+  QVERIFY2(result.Err.startsWith("\r\x1b[KQUEST.GXB  "), result.Err.constData());
+  QVERIFY(result.Err.contains("QUEST.GXB  2,359,296 of 2,359,296 bytes  "));
+  QVERIFY(result.Err.endsWith(" kB/s  done\n"));
+  QCOMPARE(result.Err.count('\n'), 1);
+
+  fs::remove(Pc / "QUEST.GXB");
+  result = Run({"--quiet", "get", "gp:\\GPGAME\\QUEST.GXB", pc}, true);
+  QCOMPARE(result.Status, 0);
+  QVERIFY(result.Err.isEmpty());
+}
+
+// The program itself on the demo card: one JSON document on stdout, nothing else.
+void TestCli::runsAsAProgram() {
+  QProcess cli;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), Scratch->path() + QStringLiteral("/data"));
+  cli.setProcessEnvironment(environment);
+  cli.start(QStringLiteral(QUILLMERE_CLI), {"--demo", "ls", "--json", "gp:\\GPGAME\\SAVES"});
+  QVERIFY(cli.waitForFinished(60000));
+  QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(cli.exitCode(), 0);
+  QCOMPARE(cli.readAllStandardError(), QByteArray());
+  const QJsonArray entries = QJsonDocument::fromJson(cli.readAllStandardOutput())["entries"].toArray();
+  QCOMPARE(entries.size(), 2);
+  QCOMPARE(entries[1]["name"].toString(), QStringLiteral("QUEST.SAV"));
+  QVERIFY(QFileInfo::exists(Scratch->path() + QStringLiteral("/data/Quillmere/quillmere-demo/card/README.TXT")));
+
+  cli.start(QStringLiteral(QUILLMERE_CLI), {"ls", "-r"});
+  QVERIFY(cli.waitForFinished(60000));
+  QCOMPARE(cli.exitCode(), 2);
+  QVERIFY(cli.readAllStandardError().contains("Usage: quillmere-cli"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
