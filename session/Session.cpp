@@ -10,7 +10,7 @@ TSession::TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent)
       XFer(&Comm),
       CardListing(Comm),
       InfoExchange(Comm),
-      Waker(Comm, [this] { ApplicationIdle(); }),
+      Waker(Comm, [this] { Dispatch(); }),
       Timer1(new QTimer(this)) {
   // The engine hears of the loss after the observers, which may want to know what
   // was queued before it.
@@ -34,6 +34,13 @@ void TSession::ApplicationIdle() {
   }
   // Poll takes no new packet while the slot is full, taken or not.
   slot.Packet = nullptr;
+}
+
+void TSession::Dispatch() {
+  if (DispatchTotal == nullptr) return ApplicationIdle();
+  const auto start = std::chrono::steady_clock::now();
+  ApplicationIdle();
+  *DispatchTotal += std::chrono::steady_clock::now() - start;
 }
 
 void TSession::Timer1Timer() {

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,10 @@ class TSession : public QObject {
   TCardListing& Listing() { return CardListing; }
   TInfoExchange& Info() { return InfoExchange; }
 
+  // Adds the time spent servicing the link's completions to *total, for a benchmark
+  // that tells the link's share of a run; nullptr stops it.
+  void MeasureDispatch(std::chrono::nanoseconds* total) { DispatchTotal = total; }
+
   // The handlers, under their design names.
   void Timer1Timer();
   void ApplicationIdle();
@@ -70,6 +75,7 @@ class TSession : public QObject {
 
  private:
   void DrainStatus();
+  void Dispatch();
 
   Gp32Comm Comm;
   TGPXFer XFer;
@@ -79,5 +85,6 @@ class TSession : public QObject {
   QTimer* Timer1;
   StatusSink Sink;
   std::optional<bool> ReportedState;
+  std::chrono::nanoseconds* DispatchTotal = nullptr;
   TPostedCall Tick{this, [this] { Timer1Timer(); }};
 };
