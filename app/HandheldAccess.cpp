@@ -1,5 +1,8 @@
 #include "HandheldAccess.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStringList>
 
@@ -105,4 +108,74 @@ void THandheldAccess::Grant(const QList<UsbIds>& ids, UsbIds plugged) {
                 {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
                  RootScript.arg(TriggerArguments(plugged)), QStringLiteral("sh"), RulePath,
                  HandheldRuleText(all)});
+}
+
+TAllowAccessItem::TAllowAccessItem(QMenu& menu, QWidget& window, StatusLine status,
+                                   QString rulePath)
+    : QObject(&window),
+      Window(window),
+      Status(std::move(status)),
+      Access(std::move(rulePath)),
+      Item(menu.addAction(QStringLiteral("Allow access to this handheld\u2026"))) {
+  Item->setObjectName(QStringLiteral("AllowAccessItem"));
+  Item->setEnabled(false);
+  connect(Item, &QAction::triggered, this, &TAllowAccessItem::Click);
+  connect(&Access, &THandheldAccess::Finished, this, &TAllowAccessItem::Finished);
+}
+
+void TAllowAccessItem::HandheldSeen(UsbIds ids, bool mayOpen) {
+  QSettings settings;
+  RememberHandheld(settings, ids);
+  if (mayOpen) {
+    Withdraw();
+    return;
+  }
+  Denied = ids;
+  Item->setEnabled(!Access.Running());
+}
+
+void TAllowAccessItem::Withdraw() {
+  Denied.reset();
+  Item->setEnabled(false);
+}
+
+void TAllowAccessItem::Click() {
+  if (!Denied || Access.Running()) return;
+  Item->setEnabled(false);
+  Granting = *Denied;
+  QSettings settings;
+  Access.Grant(HandheldsSeen(settings), Granting);
+}
+
+void TAllowAccessItem::Finished(THandheldAccess::Outcome outcome) {
+  Item->setEnabled(Denied.has_value());
+  const QString ids = FormatUsbIds(Granting);
+  QString why;
+  switch (outcome) {
+    case THandheldAccess::Outcome::Granted:
+      Status(QStringLiteral("Access to the handheld %1 allowed: it comes up in a moment "
+                            "(unplug and replug it if it does not).")
+                 .arg(ids));
+      return;
+    case THandheldAccess::Outcome::NoPkexec:
+      why = QStringLiteral("pkexec is not installed, so Quillmere cannot ask for the "
+                           "administrator's password.");
+      break;
+    case THandheldAccess::Outcome::Refused:
+      why = QStringLiteral("The administrator's permission was refused.");
+      break;
+    case THandheldAccess::Outcome::Failed:
+      why = QStringLiteral("Writing the rule or reloading udev failed.");
+      break;
+  }
+  // The commands are selectable text, to be copied into a terminal.
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Allow access to this handheld"),
+                  QStringLiteral("<p>%1 To give your user the handheld %2, run these commands "
+                                 "in a terminal:</p><pre>%3</pre>")
+                      .arg(why.toHtmlEscaped(), ids, Access.Commands().toHtmlEscaped()),
+                  QMessageBox::Ok, &Window);
+  box.setObjectName(QStringLiteral("AllowAccessBox"));
+  box.setTextFormat(Qt::RichText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
 }

@@ -10,8 +10,13 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+class QAction;
+class QMenu;
 class QSettings;
+class QWidget;
 
 struct UsbIds {
   std::uint16_t Vendor = 0;
@@ -61,4 +66,35 @@ class THandheldAccess : public QObject {
   const QString RulePath;
   QProcess Process;
   QString LastCommands;
+};
+
+// The File menu's "Allow access to this handheld…": offered while a handheld is present
+// that this user may not open. It writes the rule for that handheld and every other one
+// seen; where pkexec is missing or refused, a box shows the commands that do it by hand.
+class TAllowAccessItem : public QObject {
+  Q_OBJECT
+
+ public:
+  using StatusLine = std::function<void(const QString&)>;
+
+  TAllowAccessItem(QMenu& menu, QWidget& window, StatusLine status,
+                   QString rulePath = QString::fromLatin1(HandheldRulePath));
+
+  QAction* Action() const { return Item; }
+  // A handheld is present: its ids are kept, and when it may not be opened the item is
+  // offered for it.
+  void HandheldSeen(UsbIds ids, bool mayOpen);
+  // No handheld that may not be opened is present any more.
+  void Withdraw();
+
+ private:
+  void Click();
+  void Finished(THandheldAccess::Outcome outcome);
+
+  QWidget& Window;
+  StatusLine Status;
+  THandheldAccess Access;
+  QAction* Item;
+  std::optional<UsbIds> Denied;
+  UsbIds Granting;  // the handheld of the grant under way or last made
 };

@@ -216,6 +216,15 @@ void TFrmMain::FormShow() { RightBox->setFocus(); }
 
 void TFrmMain::ShowStatusLine(const QString& line) { Panels[0]->setText(line); }
 
+QMenu& TFrmMain::FileMenu() {
+  if (File1->menu() == nullptr) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("FileMenu"));
+    File1->setMenu(menu);
+  }
+  return *File1->menu();
+}
+
 // The snapshots queued so far are older than the line and must not hide it; a run
 // that the failure cuts short carries the line into its closing text. The session
 // tells the engine of the loss only after this.

@@ -46,6 +46,8 @@ class TFrmMain : public QMainWindow {
   // Panel 0 carries transfer progress and link errors, panel 1 the link state.
   QLabel* StatusPanel(int index) const { return Panels.at(index); }
   void ShowStatusLine(const QString& line);
+  // The File menu's items, for a program that has commands to put there; made on first use.
+  QMenu& FileMenu();
 
   // Tests reach the panes and the active side through it; controls by object name.
   friend struct TFrmMainTestAccess;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "HandheldAccess.h"
 #include "Mainfrm.h"
 #include "UsbPlatform.h"
 
@@ -16,6 +17,15 @@ int main(int argc, char* argv[]) {
   // A handheld this user may not open is worth a line, not silence.
   backend.SetNoticeSink([&window](const std::string& line) {
     window.ShowStatusLine(QString::fromStdString(line));
+  });
+  // A handheld this user may not open is offered in the File menu, by its ids.
+  auto* allowAccess = new TAllowAccessItem(window.FileMenu(), window,
+                                           [&window](const QString& line) { window.ShowStatusLine(line); });
+  backend.SetSightingSink([allowAccess](const std::optional<UsbPlatform::Sighting>& seen) {
+    if (seen)
+      allowAccess->HandheldSeen({seen->Vendor, seen->Product}, !seen->Denied);
+    else
+      allowAccess->Withdraw();
   });
   window.show();
   return app.exec();

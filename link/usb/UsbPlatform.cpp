@@ -25,10 +25,12 @@ std::string BusAndAddress(libusb_device* device, const char* format) {
   return text;
 }
 
-std::string PermissionNotice(libusb_device* device) {
-  return "GP32: ERROR: no permission to open the handheld (" +
+std::string PermissionNotice(libusb_device* device, const UsbPlatform::Sighting& seen) {
+  char ids[16];
+  std::snprintf(ids, sizeof ids, "%04x:%04x", seen.Vendor, seen.Product);
+  return "GP32: ERROR: no permission to open the handheld " + std::string(ids) + " (" +
          BusAndAddress(device, "USB bus %03u, device %03u") +
-         "): give your user access to it as the README says, then unplug and replug it";
+         "): give your user access to it (in Quillmere, File, Allow access to this handheld; or see the README)";
 }
 
 std::optional<std::size_t> ParsePipeNumber(std::string_view text) {
@@ -99,10 +101,11 @@ PlatformHandle UsbPlatform::OpenDevice(std::string& devicePath) {
   const ssize_t count = libusb_get_device_list(Context, &devices);
   std::unique_ptr<Device> opened;
   std::string denied;
-  for (ssize_t i = 0; i < count && !opened; ++i) opened = OpenHandheld(devices[i], denied);
+  std::optional<Sighting> seen;
+  for (ssize_t i = 0; i < count && !opened; ++i) opened = OpenHandheld(devices[i], denied, seen);
   if (count >= 0) libusb_free_device_list(devices, 1);
 
-  Report(opened ? std::string() : denied);
+  Report(opened ? std::string() : denied, seen);
   if (!opened) return InvalidPlatformHandle;
   devicePath = opened->Path;
   const PlatformHandle handle = NextHandle++;
@@ -111,13 +114,19 @@ PlatformHandle UsbPlatform::OpenDevice(std::string& devicePath) {
 }
 
 std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* device,
-                                                               std::string& denied) {
+                                                               std::string& denied,
+                                                               std::optional<Sighting>& seen) {
   std::optional<HandheldInterface> handheld = FindHandheldInterface(device);
-  if (!handheld) return nullptr;
+  libusb_device_descriptor descriptor{};
+  if (!handheld || libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
+    return nullptr;
   libusb_device_handle* handle = nullptr;
   const int opened = libusb_open(device, &handle);
+  // The handheld reported is the one opened, else the first found.
+  const Sighting sighting{descriptor.idVendor, descriptor.idProduct, opened == LIBUSB_ERROR_ACCESS};
+  if (!seen || opened == LIBUSB_SUCCESS) seen = sighting;
   // Without access the handheld looks absent; that is the most common trouble on Linux.
-  if (opened == LIBUSB_ERROR_ACCESS && denied.empty()) denied = PermissionNotice(device);
+  if (sighting.Denied && denied.empty()) denied = PermissionNotice(device, sighting);
   if (opened != LIBUSB_SUCCESS) return nullptr;
   // An interface that a kernel driver holds belongs to that driver: never detach it.
   if (libusb_kernel_driver_active(handle, handheld->Number) == 1 ||
@@ -257,8 +266,12 @@ bool UsbPlatform::CancelAndWait(Pipe& pipe) {
   return !pipe.InFlight;
 }
 
-void UsbPlatform::Report(const std::string& notice) {
+void UsbPlatform::Report(const std::string& notice, const std::optional<Sighting>& seen) {
   // Connect retries every 100 ms: say it once, not ten times a second.
+  if (seen != LastSighting) {
+    LastSighting = seen;
+    if (SightingReport) SightingReport(seen);
+  }
   if (notice == LastNotice) return;
   LastNotice = notice;
   if (!notice.empty() && Notice) Notice(notice);

@@ -24,12 +24,24 @@ class UsbPlatform : public Gp32Platform {
   // handheld that this user has no permission to open.
   using NoticeSink = std::function<void(const std::string&)>;
 
+  // A handheld found on the bus: its USB ids, and whether this user lacks the permission
+  // to open it.
+  struct Sighting {
+    std::uint16_t Vendor = 0;
+    std::uint16_t Product = 0;
+    bool Denied = false;
+    bool operator==(const Sighting&) const = default;
+  };
+  // Takes the handheld found, or nothing once none is; called when that changes.
+  using SightingSink = std::function<void(const std::optional<Sighting>&)>;
+
   UsbPlatform();
   ~UsbPlatform() override;
   UsbPlatform(const UsbPlatform&) = delete;
   UsbPlatform& operator=(const UsbPlatform&) = delete;
 
   void SetNoticeSink(NoticeSink notice) { Notice = std::move(notice); }
+  void SetSightingSink(SightingSink sighting) { SightingReport = std::move(sighting); }
 
   PlatformHandle OpenDevice(std::string& devicePath) override;
   PlatformHandle OpenPipe(const std::string& pipePath) override;
@@ -49,14 +61,15 @@ class UsbPlatform : public Gp32Platform {
     void operator()(libusb_transfer* transfer) const;
   };
 
-  std::unique_ptr<Device> OpenHandheld(libusb_device* device, std::string& denied);
+  std::unique_ptr<Device> OpenHandheld(libusb_device* device, std::string& denied,
+                                       std::optional<Sighting>& seen);
   Device* FindOpenDevice(const std::string& path);
   Pipe* IdlePipe(PlatformHandle handle, bool inbound);
   static TransferStart Submit(Pipe& pipe);
   bool CancelAndWait(Pipe& pipe);
   void ClosePipe(PlatformHandle handle);
   void CloseDevice(PlatformHandle handle);
-  void Report(const std::string& notice);
+  void Report(const std::string& notice, const std::optional<Sighting>& seen);
   static void TransferDone(libusb_transfer* transfer);
   static void DescriptorAdded(int fd, short events, void* self);
   static void DescriptorRemoved(int fd, void* self);
@@ -68,5 +81,7 @@ class UsbPlatform : public Gp32Platform {
   PlatformHandle NextHandle = 0;
   NoticeSink Notice;
   std::string LastNotice;
+  SightingSink SightingReport;
+  std::optional<Sighting> LastSighting;
   std::function<void()> WakeDescriptorsChanged;
 };

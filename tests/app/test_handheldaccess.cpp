@@ -1,9 +1,11 @@
-// The udev rule for exactly the handhelds seen, the ids kept in the settings, and the
-// grant through pkexec: a test program named pkexec on the PATH stands in for polkit, and
-// one named udevadm records what udev was told.
+// The udev rule for exactly the handhelds seen, the ids kept in the settings, the grant
+// through pkexec and the File menu item that makes it: a test program named pkexec on the
+// PATH stands in for polkit, and one named udevadm records what udev was told.
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 #include "HandheldAccess.h"
+#include "WindowFixture.h"
 
 Q_DECLARE_METATYPE(UsbIds)
 
@@ -43,6 +46,7 @@ class TestHandheldAccess : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
   void ruleText_data();
@@ -51,17 +55,29 @@ class TestHandheldAccess : public QObject {
   void grant_data();
   void grant();
   void shownCommandsDoTheSame();
+  void menuItem_data();
+  void menuItem();
 
  private:
   QString Bin() const { return Dir->filePath(QStringLiteral("bin")); }
   QString Log(const char* name) const { return Dir->filePath(QLatin1String(name)); }
   QString RulePath() const { return Dir->filePath(QStringLiteral("70-quillmere.rules")); }
 
+  QTemporaryDir Config;
   std::unique_ptr<QTemporaryDir> Dir;
   QByteArray SavedPath;
 };
 
+void TestHandheldAccess::initTestCase() {
+  // The program's own settings, kept where the test can see them.
+  QVERIFY(Config.isValid());
+  qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
+  QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  QCoreApplication::setApplicationName(QStringLiteral("test_handheldaccess"));
+}
+
 void TestHandheldAccess::init() {
+  QSettings().clear();
   Dir = std::make_unique<QTemporaryDir>();
   QVERIFY(Dir->isValid());
   QVERIFY(QDir(Dir->path()).mkdir(QStringLiteral("bin")));
@@ -199,5 +215,68 @@ void TestHandheldAccess::shownCommandsDoTheSame() {
                           "--attr-match=idVendor=0b8d --attr-match=idProduct=0020\n"));
 }
 
-QTEST_GUILESS_MAIN(TestHandheldAccess)
+void TestHandheldAccess::menuItem_data() {
+  QTest::addColumn<QString>("pkexec");
+  QTest::addColumn<bool>("granted");
+  QTest::newRow("granted") << QStringLiteral("exec \"$@\"\n") << true;
+  QTest::newRow("refused") << QStringLiteral("exit 126\n") << false;
+  QTest::newRow("no pkexec") << QString() << false;
+}
+
+void TestHandheldAccess::menuItem() {
+  QFETCH(QString, pkexec);
+  QFETCH(bool, granted);
+  if (pkexec.isEmpty())
+    qputenv("PATH", Bin().toLocal8Bit());
+  else
+    WriteScript(Bin() + QStringLiteral("/pkexec"), pkexec);
+
+  QWidget window;
+  QMenu file(QStringLiteral("File"), &window);
+  QStringList status;
+  TAllowAccessItem item(file, window, [&status](const QString& line) { status.append(line); },
+                        RulePath());
+  QAction* allow = nullptr;
+  for (QAction* action : file.actions())
+    if (action->objectName() == QStringLiteral("AllowAccessItem")) allow = action;
+  QVERIFY(allow != nullptr);
+  QCOMPARE(allow->text(), QStringLiteral("Allow access to this handheld\u2026"));
+
+  // Handhelds that open are only remembered; the one that does not is offered.
+  QVERIFY(!allow->isEnabled());
+  item.HandheldSeen({0x1234, 0x0001}, true);
+  QVERIFY(!allow->isEnabled());
+  item.HandheldSeen({0x0b8d, 0x0020}, false);
+  QVERIFY(allow->isEnabled());
+  QSettings settings;
+  QCOMPARE(HandheldsSeen(settings), (QList<UsbIds>{{0x1234, 0x0001}, {0x0b8d, 0x0020}}));
+
+  QList<SeenBox> boxes;
+  ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
+  allow->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() || !boxes.isEmpty(), 20000);
+  const QString rule = RuleHeader + RuleLine("0b8d", "0020") + RuleLine("1234", "0001");
+  if (granted) {
+    QCOMPARE(status, QStringList{QStringLiteral(
+                         "Access to the handheld 0b8d:0020 allowed: it comes up in a moment "
+                         "(unplug and replug it if it does not).")});
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(ReadAll(RulePath()), rule);
+  } else {
+    QVERIFY(status.isEmpty());
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
+    QVERIFY2(boxes[0].Text.contains(QStringLiteral("the handheld 0b8d:0020")), qPrintable(boxes[0].Text));
+    // The box shows the very commands that, run by hand, write this rule.
+    QVERIFY(boxes[0].Text.contains(
+        HandheldRuleCommands({{0x1234, 0x0001}, {0x0b8d, 0x0020}}, {0x0b8d, 0x0020}, RulePath())
+            .toHtmlEscaped()));
+    QVERIFY(!QFile::exists(RulePath()));
+  }
+  QVERIFY(allow->isEnabled());
+  item.HandheldSeen({0x0b8d, 0x0020}, true);
+  QVERIFY(!allow->isEnabled());
+}
+
+QTEST_MAIN(TestHandheldAccess)
 #include "test_handheldaccess.moc"

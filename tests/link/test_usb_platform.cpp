@@ -30,6 +30,8 @@ struct UsbLink {
   UsbLink() : Comm(std::make_unique<UsbPlatform>()) {
     Comm.SetErrorSink([this](const std::string& line) { Lines.push_back(line); });
     Usb().SetNoticeSink([this](const std::string& line) { Lines.push_back(line); });
+    Usb().SetSightingSink(
+        [this](const std::optional<UsbPlatform::Sighting>& seen) { Sightings.push_back(seen); });
   }
 
   UsbPlatform& Usb() { return static_cast<UsbPlatform&>(Comm.Platform()); }
@@ -60,6 +62,7 @@ struct UsbLink {
 
   Gp32Comm Comm;
   std::vector<std::string> Lines;
+  std::vector<std::optional<UsbPlatform::Sighting>> Sightings;
 };
 
 Packet Filled(std::uint8_t byte) {
@@ -252,14 +255,25 @@ void TestUsbPlatform::missingPermissionIsReportedOnce() {
     WithoutFileOverride asNormalUser;
     for (int tick = 0; tick < 20; ++tick) QVERIFY(!link.Comm.Connect());
   }
+  // The line and the sighting name the handheld's ids, for the rule that gives it to the user.
   QCOMPARE(link.Lines.size(), std::size_t{1});
   const QString line = QString::fromStdString(link.Lines[0]);
-  QVERIFY2(line.contains("permission") && line.contains("README") && line.contains("replug"),
+  QVERIFY2(line.contains("no permission to open the handheld 1234:5678") &&
+               line.contains("Allow access to this handheld"),
            qPrintable(line));
+  using Sighting = UsbPlatform::Sighting;
+  QVERIFY(link.Sightings == (std::vector<std::optional<Sighting>>{Sighting{0x1234, 0x5678, true}}));
 
   QCOMPARE(chmod(node.c_str(), 0644), 0);
   QVERIFY(link.Comm.Connect());
   QCOMPARE(link.Lines.size(), std::size_t{1});
+  // Gone from the bus: nothing is seen any more.
+  link.Comm.Disconnect();
+  handheld.Unplug();
+  QVERIFY(!link.Comm.Connect());
+  QVERIFY(link.Sightings == (std::vector<std::optional<Sighting>>{
+                                Sighting{0x1234, 0x5678, true}, Sighting{0x1234, 0x5678, false},
+                                std::nullopt}));
 }
 
 void TestUsbPlatform::failedConnectsLeaveNoDescriptor_data() {
@@ -282,6 +296,10 @@ void TestUsbPlatform::failedConnectsLeaveNoDescriptor() {
   // The test bed's own sockets come and go; a leak would show once per attempt.
   QVERIFY(OpenDescriptorCount() <= descriptors + 2);
   QVERIFY(link.Lines.empty());
+  // One that a kernel driver holds is seen, once, but not as denied: no rule would help.
+  using Sighting = UsbPlatform::Sighting;
+  QVERIFY(link.Sightings == (attached ? std::vector<std::optional<Sighting>>{Sighting{0x1234, 0x5678, false}}
+                                      : std::vector<std::optional<Sighting>>{}));
 }
 
 QTEST_GUILESS_MAIN(TestUsbPlatform)
