@@ -17,7 +17,7 @@
 namespace {
 QString TransferText(const sXFerStatus& status) {
   return QStringLiteral("Transferring '%1' to '%2' (%3 bytes left, of %4 bytes total) (%5 left in queue)")
-      .arg(SnapshotText(status.FileName), SnapshotText(status.DestDir))
+      .arg(FileNameText(status), DestDirText(status))
       .arg(static_cast<std::int32_t>(status.BytesLeft))
       .arg(static_cast<std::int32_t>(status.TotalSize))
       .arg(status.QueueCount);

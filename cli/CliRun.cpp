@@ -786,7 +786,7 @@ void TCliRun::ShowProgress(const sXFerStatus& status) {
   if (entry != ProgressEntry || status.BytesLeft > ProgressLeft) {
     EndProgressLine();
     ProgressEntry = entry;
-    ProgressName = SnapshotText(status.FileName);
+    ProgressName = FileNameText(status);
     ProgressTotal = status.TotalSize;
     ProgressClock.start();
     SinceDrawn.invalidate();

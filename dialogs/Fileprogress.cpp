@@ -142,12 +142,12 @@ void TFileOpProgress::MeasureSpeed(const sXFerStatus& status) {
 // A path that would not fit the form's 255-character caption is left out.
 void TFileOpProgress::ShowPaths(const sXFerStatus& status) {
   const std::size_t nameLength = std::strlen(status.FileName);
-  const QString name = SnapshotText(status.FileName);
+  const QString name = FileNameText(status);
   const bool fromFits = std::strlen(status.SourceDir) + nameLength + 7 < LongestShownText;
-  SetLabelCaption(*FromLbl, fromFits ? QStringLiteral("From: %1%2").arg(SnapshotText(status.SourceDir), name)
+  SetLabelCaption(*FromLbl, fromFits ? QStringLiteral("From: %1%2").arg(SourceDirText(status), name)
                                      : QString());
   const bool toFits = std::strlen(status.DestDir) + nameLength + 5 < LongestShownText;
-  SetLabelCaption(*ToLbl, toFits ? QStringLiteral("To: %1%2").arg(SnapshotText(status.DestDir), name)
+  SetLabelCaption(*ToLbl, toFits ? QStringLiteral("To: %1%2").arg(DestDirText(status), name)
                                  : QString());
 }
 
@@ -162,8 +162,8 @@ void TFileOpProgress::ShowProgress(const sXFerStatus& status) {
 
 void TFileOpProgress::AddFailedTransfer(const sXFerStatus& status) {
   ListView1->addTopLevelItem(new QTreeWidgetItem(
-      QStringList{SnapshotText(status.SourceDir), SnapshotText(status.DestDir),
-                  SnapshotText(status.FileName), FailureReason(status)}));
+      QStringList{SourceDirText(status), DestDirText(status),
+                  FileNameText(status), FailureReason(status)}));
 }
 
 void TFileOpProgress::TakeFailedTransfers(const TFileOpProgress& beneath) {

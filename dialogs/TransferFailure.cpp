@@ -1,5 +1,7 @@
 #include "TransferFailure.h"
 
+#include "DisplayText.h"
+
 namespace {
 bool MovesFileData(const sXFerStatus& status) {
   const int kind = status.Kind & 0x7F;
@@ -7,6 +9,7 @@ bool MovesFileData(const sXFerStatus& status) {
 }
 
 bool IsDownload(const sXFerStatus& status) { return (status.Kind & 0x7F) == xkDownload; }
+bool IsUpload(const sXFerStatus& status) { return (status.Kind & 0x7F) == xkUpload; }
 }  // namespace
 
 bool EndsEntryInFailure(const sXFerStatus& status) {
@@ -56,8 +59,18 @@ QString FailureReason(const sXFerStatus& status) {
 
 QString FailureText(const sXFerStatus& status) {
   // A folder to make has no file name; its path names it.
-  const char* name = status.FileName[0] != '\0' ? status.FileName : status.DestDir;
-  return QStringLiteral("'%1' %2").arg(SnapshotText(name), FailureReason(status));
+  const QString name = status.FileName[0] != '\0' ? FileNameText(status) : DestDirText(status);
+  return QStringLiteral("'%1' %2").arg(name, FailureReason(status));
 }
 
-QString SnapshotText(const char* field) { return QString::fromLocal8Bit(field); }
+QString SourceDirText(const sXFerStatus& status) {
+  return IsDownload(status) ? HandheldText(status.SourceDir) : PcText(status.SourceDir);
+}
+
+QString DestDirText(const sXFerStatus& status) {
+  return IsDownload(status) ? PcText(status.DestDir) : HandheldText(status.DestDir);
+}
+
+QString FileNameText(const sXFerStatus& status) {
+  return IsUpload(status) ? PcText(status.FileName) : HandheldText(status.FileName);
+}

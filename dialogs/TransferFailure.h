@@ -14,5 +14,9 @@ bool EndsEntryInFailure(const sXFerStatus& status);
 QString FailureReason(const sXFerStatus& status);
 // The entry's name and why it failed, e.g. "'SAVE.DAT' could not be written on the PC".
 QString FailureText(const sXFerStatus& status);
-// A snapshot's 8-bit text field as shown to the user.
-QString SnapshotText(const char* field);
+// A snapshot's text fields as shown, each in the text of the side it names: a
+// download goes from the handheld to the PC; every other kind has the handheld as
+// its destination, and an upload's file name is the PC's.
+QString SourceDirText(const sXFerStatus& status);
+QString DestDirText(const sXFerStatus& status);
+QString FileNameText(const sXFerStatus& status);

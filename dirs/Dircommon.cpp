@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "DirListModel.h"
+#include "DisplayText.h"
 
 namespace {
 const QString FolderSizeText = QStringLiteral("< DIR >");
@@ -120,13 +121,7 @@ const TDirEntry* TCommonDirectory::GetEntry(std::size_t index) const {
 }
 
 QString TCommonDirectory::DisplayText(std::string_view text) const {
-  const auto length = static_cast<qsizetype>(text.size());
-  QString shown = Style.Latin1Names ? QString::fromLatin1(text.data(), length)
-                                    : QString::fromLocal8Bit(text.data(), length);
-  for (QChar& c : shown) {
-    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
-  }
-  return shown;
+  return Style.Latin1Names ? HandheldText(text) : PcText(text);
 }
 
 void TCommonDirectory::ClearEntries() {

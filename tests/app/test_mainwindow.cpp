@@ -68,6 +68,7 @@ class TestMainWindow : public QObject {
   void failedEntryIsNamedAtTheEndOfTheRun();
   void refusedLastEntryEndsTheRunNamingIt();
   void upButtonDuringARunListsTheCardAfterIt();
+  void cardNameShowsTheSameEverywhere();
 };
 
 void TestMainWindow::controlsAsDesigned_data() {
@@ -808,4 +809,29 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
 }
 
 QTEST_MAIN(TestMainWindow)
+// A name with a byte above 127 reads the same in the pane, the status line and the
+// progress dialog.
+void TestMainWindow::cardNameShowsTheSameEverywhere() {
+  WindowFixture fixture(Paced());
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "CAF\xC9.GXB", 40000);
+  QVERIFY(fixture.ListCard());
+  const QString shown = QStringLiteral("CAF\u00C9.GXB");
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(shown));
+
+  QSet<QString> lines;
+  QSet<QString> fromLines;
+  ModalWatch watch([&](QWidget* modal) {
+    lines << fixture.Panel(0);
+    if (auto* dialog = qobject_cast<TFileOpProgress*>(modal)) fromLines << Find<QLabel>(*dialog, "FromLbl")->text();
+  });
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "LeftBox"), shown);
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(FileBytes(fixture.PcPath() / "CAF\xC9.GXB"), FileBytes(fixture.CardPath() / "CAF\xC9.GXB"));
+  const QString transferring = QStringLiteral("Transferring '%1' to '%2/'").arg(shown, fixture.Pc.path());
+  QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(transferring); }));
+  QVERIFY(fromLines.contains(QStringLiteral("From: gp:\\") + shown));
+}
+
 #include "test_mainwindow.moc"

@@ -296,6 +296,47 @@ class FileProgressTest : public QObject {
              (QStringList{"gp:\\GAMES\\", "/home/user/", "SAVE.DAT", FailureReason(snapshot)}));
   }
 
+  // Handheld names show as the card pane shows them (Latin-1, control characters
+  // replaced), the PC's in the locale's text, in the paths, the failures and their text.
+  void namesShownAsThePanesShowThem_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("sourceDir");
+    QTest::addColumn<QByteArray>("destDir");
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("download of a Latin-1 name")
+        << int(xkDownload) << QByteArray("gp:\\GAMES\\") << QByteArray("/home/user/") << QByteArray("CAF\xC9.GXB")
+        << QStringList{"gp:\\GAMES\\", "/home/user/", QStringLiteral("CAF\u00C9.GXB")};
+    QTest::newRow("upload of a UTF-8 PC name into a Latin-1 folder")
+        << int(xkUpload) << QByteArray("/home/caf\xC3\xA9/") << QByteArray("gp:\\CAF\xC9\\")
+        << QByteArray("CAF\xC3\x89.GXB")
+        << QStringList{QStringLiteral("/home/caf\u00E9/"), QStringLiteral("gp:\\CAF\u00C9\\"),
+                       QStringLiteral("CAF\u00C9.GXB")};
+    QTest::newRow("delete of a name with a control byte")
+        << int(xkDeleteFile) << QByteArray() << QByteArray("gp:\\") << QByteArray("A\x01\xC9")
+        << QStringList{QString(), "gp:\\", QStringLiteral("A\uFFFD\u00C9")};
+  }
+
+  void namesShownAsThePanesShowThem() {
+    QFETCH(int, kind);
+    QFETCH(QByteArray, sourceDir);
+    QFETCH(QByteArray, destDir);
+    QFETCH(QByteArray, fileName);
+    QFETCH(QStringList, shown);
+    const sXFerStatus snapshot = MakeSnapshot(xsTimedOut, 100, 1000, std::uint8_t(kind),
+                                              {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()});
+    TFileOpProgress dialog(nullptr, &XFer);
+    dialog.show();
+    dialog.UpdateProgress(MakeSnapshot(xsStarted, 100, 1000, std::uint8_t(kind),
+                                       {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()}));
+    QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(), QStringLiteral("From: ") + shown[0] + shown[2]);
+    QCOMPARE(Find<QLabel>(dialog, "ToLbl")->text(), QStringLiteral("To: ") + shown[1] + shown[2]);
+    dialog.UpdateProgress(snapshot);
+    QCOMPARE(RowTexts(*Find<QTreeWidget>(dialog, "ListView1"), 0), shown + QStringList{FailureReason(snapshot)});
+    QCOMPARE(FailureText(snapshot), QStringLiteral("'%1' %2").arg(shown[2], FailureReason(snapshot)));
+  }
+
   void folderFailureNamesTheFolder() {
     const sXFerStatus snapshot =
         MakeSnapshot(xsTimedOut, 0, 0, xkMakeFolder, {"/home/user/", "gp:\\GAMES\\NEW", ""});
