@@ -1,5 +1,8 @@
 #include "HandheldSession.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <limits>
 #include <system_error>
@@ -266,7 +269,7 @@ std::optional<Packet> HandheldSession::UploadSizeGiven(const std::uint8_t* packe
   // Written beside the target and renamed at the end, so a failed upload leaves the
   // file it would have replaced untouched.
   UploadPartial = UploadFolder / PartialUploadName;
-  File.reset(std::fopen(UploadPartial.c_str(), "wb"));
+  File = CreatePartialFile(UploadPartial);
   if (!File) return EndUpload(gpUploadFailed);
   std::setvbuf(File.get(), nullptr, _IOFBF, FileBufferSize);
   if (Remaining == 0) return FinishUpload();
@@ -305,6 +308,19 @@ std::optional<Packet> HandheldSession::FinishUpload() {
   if (!written || error) return EndUpload(gpUploadFailed);
   UploadPartial.clear();
   return EndUpload(gpUploadDone);
+}
+
+// A fresh file, never one already there: whatever stands at the name (a partial file
+// a killed session left, or a link planted to lead the upload off the card) is removed,
+// and the file is made anew without following a link put there meanwhile.
+HandheldSession::FilePtr HandheldSession::CreatePartialFile(const fs::path& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  std::FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) close(fd);
+  return FilePtr(file);
 }
 
 Packet HandheldSession::EndUpload(std::uint8_t answer) {

@@ -55,6 +55,8 @@ class HandheldSession {
   };
   using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+  static FilePtr CreatePartialFile(const std::filesystem::path& path);
+
   std::optional<Packet> Command(const std::uint8_t* packet);
   std::optional<Packet> PathGiven(const std::uint8_t* packet);
   std::optional<Packet> ListFolder(std::string_view path);

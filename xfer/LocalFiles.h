@@ -34,9 +34,12 @@ class TUploadSource {
   std::unique_ptr<char[]> Buffer;
 };
 
-// A download in the making: the data goes into a temporary file in the target's
-// folder, which takes the target's name only when Commit succeeds, so an earlier
-// file of that name is never cut short. Whatever is not committed is removed.
+// A download in the making: the data goes into a file of no name in the target's
+// folder (O_TMPFILE), linked into place only when Commit succeeds, so an earlier
+// file of that name is never cut short and a program killed half-way leaves nothing.
+// Where the file system has no such files, a hidden temporary file stands in, and
+// what killed downloads left of those is removed by the next download into the folder.
+// Whatever is not committed is removed.
 class TDownloadTarget {
  public:
   // Nothing, and nothing created, when the target could not be written: a folder,
@@ -52,9 +55,14 @@ class TDownloadTarget {
   bool Commit();
 
  private:
-  TDownloadTarget(std::string targetPath, std::string temporaryPath, std::FILE* file, bool replaces);
+  TDownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file,
+                  bool replaces);
+
+  bool LinkIntoPlace();
 
   std::string TargetPath;
+  std::string Folder;
+  // Empty while the file has no name.
   std::string TemporaryPath;
   std::FILE* File;
   std::unique_ptr<char[]> Buffer;

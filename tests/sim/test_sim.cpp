@@ -270,6 +270,8 @@ class TestSimulatedHandheld : public QObject {
   void confinement_data();
   void confinement();
   void linkInsideCardIsNotFollowed();
+  void partialUploadFileIsMadeAfresh_data();
+  void partialUploadFileIsMadeAfresh();
   void staySilentFromPacket();
   void refuseNextUpload();
   void failNextUploadKeepsReplacedFile();
@@ -657,6 +659,32 @@ void TestSimulatedHandheld::linkInsideCardIsNotFollowed() {
   QCOMPARE(Tree(target), QStringList{"VICTIM"});
   QCOMPARE(ReadFile(target / "VICTIM"), std::string("keep me"));
   QVERIFY(fs::is_symlink(pc.Card() / "FILELINK"));
+}
+
+void TestSimulatedHandheld::partialUploadFileIsMadeAfresh_data() {
+  QTest::addColumn<QString>("planted");
+  QTest::newRow("link to a file outside the card") << "link";
+  QTest::newRow("leftover of a killed session") << "leftover";
+}
+
+// Whatever stands at the upload's partial file name is neither followed nor written
+// into: the upload makes its own file there and the card gets exactly the data sent.
+void TestSimulatedHandheld::partialUploadFileIsMadeAfresh() {
+  QFETCH(QString, planted);
+  Pc pc;
+  QTemporaryDir outside;
+  const fs::path victim = fs::path(outside.path().toStdString()) / "VICTIM";
+  WriteFile(victim, "keep me");
+  const fs::path partial = pc.Card() / ".upload-in-progress";
+  if (planted == "link") fs::create_symlink(victim, partial);
+  if (planted == "leftover") WriteFile(partial, FileBytes(5000, 9));
+  QVERIFY(pc.Connect());
+
+  const std::string bytes = FileBytes(700, 4);
+  QCOMPARE(pc.Put("gp:\\", "NEW", bytes, 1024).Requests, QString("D1 D7 D2 D3 D4"));
+  QVERIFY(ReadFile(pc.Card() / "NEW") == bytes);
+  QCOMPARE(Tree(pc.Card()), QStringList{"NEW"});
+  QCOMPARE(ReadFile(victim), std::string("keep me"));
 }
 
 void TestSimulatedHandheld::staySilentFromPacket() {

@@ -3,8 +3,15 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
+
+#include "LocalFiles.h"
 
 #include "TransferRig.h"
 
@@ -31,6 +38,9 @@ class TestXferDownload : public QObject {
   void failedDownloadLeavesEarlierFile();
   void completeDownloadReplacesEarlierFile();
   void folderRemovedDuringDownload();
+  void killedDownloadLeavesNothing_data();
+  void killedDownloadLeavesNothing();
+  void leftoversOfKilledDownloadsAreRemoved();
 };
 
 void TestXferDownload::downloadsWholeFile_data() {
@@ -140,6 +150,72 @@ void TestXferDownload::folderRemovedDuringDownload() {
   const QList<int> codes = rig.TakeCodes();
   QCOMPARE(codes.mid(codes.size() - 2), QList<int>({xsFileIoFailed, xsQueueDone}));
   QVERIFY(FolderContents(rig.PcFolder()).empty());
+}
+
+void TestXferDownload::killedDownloadLeavesNothing_data() {
+  QTest::addColumn<bool>("replaces");
+  QTest::newRow("new file") << false;
+  QTest::newRow("over an earlier file") << true;
+}
+
+// A program killed half-way through a download leaves nothing in the folder, not even
+// a hidden file: the data went into a file that has no name until it is complete.
+void TestXferDownload::killedDownloadLeavesNothing() {
+  QFETCH(bool, replaces);
+  QTemporaryDir folder;
+  const std::string path = folder.path().toStdString() + "/" + Name;
+  const int probe = open(folder.path().toLocal8Bit().constData(), O_TMPFILE | O_WRONLY, 0600);
+  if (probe < 0) QSKIP("the file system of the temporary folder has no unnamed files");
+  close(probe);
+  const std::vector<char> earlier = {'o', 'l', 'd'};
+  if (replaces) WriteFileBytes(path, earlier);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    std::unique_ptr<TDownloadTarget> target = TDownloadTarget::Create(path);
+    const std::vector<char> bytes = SampleBytes(200000);
+    const bool written = target && target->Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    // Killed: no destructor runs.
+    _exit(written ? 0 : 1);
+  }
+  int status = 0;
+  QCOMPARE(waitpid(child, &status, 0), child);
+  QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  if (replaces) {
+    QCOMPARE(FolderContents(folder.path().toStdString()), std::vector<std::string>({Name}));
+    QCOMPARE(FileBytes(path), earlier);
+  } else {
+    QVERIFY(FolderContents(folder.path().toStdString()).empty());
+  }
+}
+
+// Hidden files of the program's own pattern that a killed download left behind go with
+// the next download into the folder; anything else, a link, and a download's file
+// that is still being written stay.
+void TestXferDownload::leftoversOfKilledDownloadsAreRemoved() {
+  TransferRig rig;
+  WriteFileBytes(rig.CardPath(Name), SampleBytes(3000));
+  QTemporaryDir outside;
+  const std::string outsideFile = outside.path().toStdString() + "/kept";
+  WriteFileBytes(outsideFile, {'k'});
+  const std::vector<std::string> leftovers = {".quillmere-1f2e3d", ".quillmere-0"};
+  for (const std::string& name : leftovers) WriteFileBytes(rig.PcPath(name), SampleBytes(500));
+  WriteFileBytes(rig.PcPath(".quillmere-notes"), {'n'});
+  WriteFileBytes(rig.PcPath(".quillmere-123456789"), {'l'});
+  fs::create_symlink(outsideFile, rig.PcPath(".quillmere-abc"));
+  WriteFileBytes(rig.PcPath(".quillmere-beef"), {'b'});
+  const int running = open(rig.PcPath(".quillmere-beef").c_str(), O_RDONLY);
+  QVERIFY(flock(running, LOCK_EX) == 0);
+
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  QVERIFY(rig.RunUntilIdle());
+  close(running);
+  std::vector<std::string> contents = FolderContents(rig.PcFolder());
+  std::sort(contents.begin(), contents.end());
+  QCOMPARE(contents, std::vector<std::string>({".quillmere-123456789", ".quillmere-abc", ".quillmere-beef",
+                                               ".quillmere-notes", Name}));
+  QCOMPARE(FileBytes(outsideFile), std::vector<char>({'k'}));
+  QCOMPARE(FileBytes(rig.PcPath(Name)), FileBytes(rig.CardPath(Name)));
 }
 
 QTEST_GUILESS_MAIN(TestXferDownload)
