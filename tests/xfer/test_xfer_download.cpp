@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,10 @@ class TestXferDownload : public QObject {
   void failedDownloadLeavesEarlierFile();
   void completeDownloadReplacesEarlierFile();
   void folderRemovedDuringDownload();
+  void blockLengthOutsideTheFile_data();
+  void blockLengthOutsideTheFile();
+  void downloadOntoALinkWritesThrough();
+  void readOnlyFileIsLeftAlone();
   void killedDownloadLeavesNothing_data();
   void killedDownloadLeavesNothing();
   void leftoversOfKilledDownloadsAreRemoved();
@@ -150,6 +155,80 @@ void TestXferDownload::folderRemovedDuringDownload() {
   const QList<int> codes = rig.TakeCodes();
   QCOMPARE(codes.mid(codes.size() - 2), QList<int>({xsFileIoFailed, xsQueueDone}));
   QVERIFY(FolderContents(rig.PcFolder()).empty());
+}
+
+void TestXferDownload::blockLengthOutsideTheFile_data() {
+  QTest::addColumn<int>("length");
+  QTest::newRow("nothing while bytes remain") << 0;
+  QTest::newRow("past what remains") << 3001;
+}
+
+// A block length the file cannot have ends the download at that block with an
+// unexpected answer; no block is asked for after it.
+void TestXferDownload::blockLengthOutsideTheFile() {
+  QFETCH(int, length);
+  TransferRig rig;
+  WriteFileBytes(rig.CardPath(Name), SampleBytes(3000));
+  const std::vector<char> earlier = {'o', 'l', 'd'};
+  WriteFileBytes(rig.PcPath(Name), earlier);
+  rig.Handheld().RecordPackets(true);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  // The size is on its way; the answer to the block-length request is replaced.
+  QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsReceived() >= 2; }));
+  rig.Handheld().AnswerNextWith(MakeValuePacket(std::uint32_t(length)));
+  rig.Settle();
+
+  const QList<int> codes = rig.TakeCodes();
+  QCOMPARE(codes.mid(codes.size() - 2), QList<int>({xsUnexpectedReply, xsQueueDone}));
+  const QList<int> opcodes = Opcodes(rig.Handheld().RecordedPackets());
+  QCOMPARE(opcodes.count(gpDownloadNextBlock), 1);
+  QCOMPARE(opcodes.count(gpDownloadBlockData), 0);
+  QCOMPARE(rig.Handheld().RecordedPackets().size(), std::size_t{3});
+  QCOMPARE(FileBytes(rig.PcPath(Name)), earlier);
+}
+
+// The link stays a link; the file it points at gets the new contents.
+void TestXferDownload::downloadOntoALinkWritesThrough() {
+  TransferRig rig;
+  const std::vector<char> contents = SampleBytes(3000);
+  WriteFileBytes(rig.CardPath(Name), contents);
+  QTemporaryDir elsewhere;
+  const fs::path real = fs::path(elsewhere.path().toStdString()) / "REAL.BIN";
+  WriteFileBytes(real, {'o', 'l', 'd'});
+  fs::create_symlink(real, rig.PcPath(Name));
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
+  QVERIFY(fs::is_symlink(rig.PcPath(Name)));
+  QCOMPARE(fs::read_symlink(rig.PcPath(Name)), real);
+  QCOMPARE(FileBytes(real), contents);
+  QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
+}
+
+// A read-only file is not replaced. Access checks always pass for root, so the
+// download target is made by an unprivileged user when the suite runs as root.
+void TestXferDownload::readOnlyFileIsLeftAlone() {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() == 0 && nobody == nullptr) QSKIP("no unprivileged user to run the case as");
+  QTemporaryDir folder;
+  fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_all);
+  const std::string path = folder.path().toStdString() + "/" + Name;
+  const std::vector<char> earlier = {'r', 'o'};
+  WriteFileBytes(path, earlier);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) _exit(2);
+    _exit(TDownloadTarget::Create(path) == nullptr ? 0 : 1);
+  }
+  int status = 0;
+  QCOMPARE(waitpid(child, &status, 0), child);
+  QVERIFY(WIFEXITED(status));
+  QCOMPARE(WEXITSTATUS(status), 0);
+  QCOMPARE(FileBytes(path), earlier);
+  QCOMPARE(FolderContents(folder.path().toStdString()), std::vector<std::string>({Name}));
 }
 
 void TestXferDownload::killedDownloadLeavesNothing_data() {

@@ -42,6 +42,9 @@ class TestXferQueue : public QObject {
   void linkLossFailsTheRunAtOnce_data();
   void linkLossFailsTheRunAtOnce();
   void unacknowledgedMakeFolderTimesOut();
+  void unacknowledgedRequestTimesOut_data();
+  void unacknowledgedRequestTimesOut();
+  void everyPacketRestartsTheWatchdog();
   void packetDeclinedWhileIdle();
   void longTextsShowEmpty();
   void makeFolderSendsFullPath();
@@ -283,6 +286,59 @@ void TestXferQueue::unacknowledgedMakeFolderTimesOut() {
   QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsTimedOut, xsQueueDone}));
   QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
   QVERIFY(!rig.Engine.WatchdogRunning());
+}
+
+void TestXferQueue::unacknowledgedRequestTimesOut_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("dest");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("make folder") << int(xkMakeFolder) << "gp:\\NEW" << QString();
+  QTest::newRow("delete file") << int(xkDeleteFile) << "gp:\\" << "OLD.BIN";
+  QTest::newRow("delete folder") << int(xkDeleteFolder) << "gp:\\" << "OLD";
+}
+
+// The watchdog runs for every kind that waits for the handheld: an unacknowledged
+// request times out on the fifteenth tick and frees the queue for the next entry.
+void TestXferQueue::unacknowledgedRequestTimesOut() {
+  QFETCH(int, kind);
+  QFETCH(QString, dest);
+  QFETCH(QString, name);
+  TransferRig rig;
+  fs::create_directory(rig.CardPath("OLD"));
+  WriteFileBytes(rig.CardPath("OLD.BIN"), SampleBytes(10));
+  rig.Handheld().StaySilentFromPacket(1);
+  rig.Engine.AddTransfer(std::nullopt, dest.toStdString(), EntryText(name, rig), std::uint8_t(kind), 0);
+  rig.PumpFor(30);
+  QVERIFY(rig.Engine.WatchdogRunning());
+  for (int tick = 1; tick < 15; ++tick) rig.Engine.WatchdogTimer();
+  QCOMPARE(rig.Engine.QueueLength(), std::size_t{1});
+  rig.Engine.WatchdogTimer();
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsTimedOut, xsQueueDone}));
+  QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
+  QVERIFY(!rig.Engine.WatchdogRunning());
+
+  rig.Handheld().ClearFaults();
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD.BIN"), xkDeleteFile, 0);
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QVERIFY(!fs::exists(rig.CardPath("OLD.BIN")));
+}
+
+// A transfer that keeps being answered never times out, however many ticks it lasts.
+void TestXferQueue::everyPacketRestartsTheWatchdog() {
+  TransferRig rig;
+  WriteFileBytes(rig.CardPath("GAME.GXB"), SampleBytes(20000));
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("GAME.GXB"), xkDownload, 20000);
+  for (int round = 0; round < 5; ++round) {
+    const std::size_t answered = rig.Handheld().PacketsSent();
+    QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsSent() > answered; }));
+    for (int tick = 0; tick < 14; ++tick) rig.Engine.WatchdogTimer();
+  }
+  QVERIFY(rig.RunUntilIdle());
+  const QList<int> codes = rig.TakeCodes();
+  QVERIFY(!codes.contains(xsTimedOut));
+  QCOMPARE(codes.last(), int(xsQueueDone));
+  QCOMPARE(FileBytes(rig.PcPath("GAME.GXB")), FileBytes(rig.CardPath("GAME.GXB")));
 }
 
 void TestXferQueue::packetDeclinedWhileIdle() {
