@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "FakeUsbHandheld.h"
 #include "Gp32Comm.h"
 #include "UsbPlatform.h"
+#include "gpxfer.h"
 
 Q_DECLARE_METATYPE(FakeInterface)
 
@@ -111,6 +113,7 @@ class TestUsbPlatform : public QObject {
   void failureTakesLinkDownAndReplugIsFound();
   void disconnectCancelsTransfersInFlight();
   void missingPermissionIsReportedOnce();
+  void pulledLeadFailsTheRunAtOnce();
   void failedConnectsLeaveNoDescriptor_data();
   void failedConnectsLeaveNoDescriptor();
 
@@ -300,6 +303,48 @@ void TestUsbPlatform::failedConnectsLeaveNoDescriptor() {
   using Sighting = UsbPlatform::Sighting;
   QVERIFY(link.Sightings == (attached ? std::vector<std::optional<Sighting>>{Sighting{0x1234, 0x5678, false}}
                                       : std::vector<std::optional<Sighting>>{}));
+}
+
+// A download in flight when the lead is pulled: the engine hears of it from the link
+// at once, the entry and the one behind it fail as disconnected, and the earlier PC
+// file stays as it was.
+void TestUsbPlatform::pulledLeadFailsTheRunAtOnce() {
+  std::optional<FakeUsbHandheld> handheld;
+  handheld.emplace(Testbed, 5);
+  UsbLink link;
+  TGPXFer engine(&link.Comm);
+  link.Comm.SetErrorSink([&](const std::string& line) {
+    link.Lines.push_back(line);
+    engine.LinkLost();
+  });
+  QVERIFY(link.Comm.Connect());
+  QTemporaryDir pc;
+  const std::string folder = pc.path().toStdString() + "/";
+  {
+    QFile earlier(QString::fromStdString(folder + "GAME.GXB"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("old");
+  }
+  engine.AddTransfer("gp:\\", folder, std::string("GAME.GXB"), xkDownload, 5000);
+  engine.AddTransfer("gp:\\", folder, std::string("SAVE.DAT"), xkDownload, 100);
+  link.Flush();
+  QVERIFY(handheld->Answer(Bytes(MakeValuePacket(5000))));
+  const std::optional<Packet> size = link.Receive();
+  QVERIFY(size);
+  QVERIFY(engine.HandlePacket(size->data()));
+
+  handheld->Fail();
+  QCOMPARE(link.Receive(), std::nullopt);
+  QCOMPARE(link.Lines, std::vector<std::string>{ReadError});
+  QList<int> codes;
+  for (; !engine.StatusQueue.empty(); engine.StatusQueue.pop_front())
+    if (engine.StatusQueue.front()->Status != xsStarted && engine.StatusQueue.front()->Status != xsSizeReceived)
+      codes << engine.StatusQueue.front()->Status;
+  QCOMPARE(codes, QList<int>({xsDisconnected, xsDisconnected, xsQueueDone}));
+  QCOMPARE(engine.QueueLength(), std::size_t{0});
+  QVERIFY(!engine.WatchdogRunning());
+  QCOMPARE(QDir(pc.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("GAME.GXB")});
+  link.Comm.Disconnect();
 }
 
 QTEST_GUILESS_MAIN(TestUsbPlatform)
