@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "DirEntry.h"
@@ -229,7 +230,8 @@ void TCliRun::Start() {
     LinkSession->Timer1Timer();
     return;
   }
-  WaitLimit.start(Request.WaitSeconds * 1000);
+  // A timer counts milliseconds in an int: a longer wait is as good as for ever.
+  WaitLimit.start(std::min(Request.WaitSeconds, std::numeric_limits<int>::max() / 1000) * 1000);
 }
 
 void TCliRun::GiveUpWaiting() {
@@ -631,7 +633,8 @@ void TCliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::
   };
   for (const std::string& source : sources) {
     std::error_code error;
-    const fs::path path = fs::path(source).lexically_normal();
+    // Made whole, so that "." or "dir/" give the folder's own name.
+    const fs::path path = fs::absolute(fs::path(source), error).lexically_normal();
     const fs::file_status status = fs::status(path, error);
     if (fs::is_regular_file(status)) {
       planFile(path, cardFolder);
@@ -646,6 +649,10 @@ void TCliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::
       continue;
     }
     const fs::path top = path.has_filename() ? path : path.parent_path();
+    if (!top.has_filename()) {
+      Fail(QStringLiteral("'%1' has no name to give a card folder").arg(Shown(source)));
+      continue;
+    }
     const std::string topCard = cardFolder + top.filename().string();
     if (!planFolder(topCard)) continue;
     // Sorted, so that the card gets its entries in a stable order; links are not followed.

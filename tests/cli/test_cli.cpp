@@ -277,6 +277,14 @@ void TestCli::putsFilesAndTrees() {
   QVERIFY(result.Err.contains("NONE' is not on the PC"));
   QVERIFY(Tree(Card / "GPMM" / "MUSIC") == Tree(Pc / "MUSIC"));
 
+  // "." is the folder it stands for, under its own name.
+  const QString here = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(Pc / "MUSIC" / "LIVE"));
+  result = Run({"put", "-r", ".", "gp:\\GPAPPS"});
+  QDir::setCurrent(here);
+  QCOMPARE(result.Status, 0);
+  QVERIFY(Tree(Card / "GPAPPS" / "LIVE") == Tree(Pc / "MUSIC" / "LIVE"));
+
   // A destination that is not on the card gets nothing sent.
   SimulatedHandheld& handheld = *Handheld;
   result = Run({"put", QString::fromStdString(Pc / "NEW.SAV"), "gp:\\NOWHERE"});
