@@ -66,6 +66,14 @@ struct TCardNameOrder {
   bool operator()(const std::string& left, const std::string& right) const { return CompareNames(left, right) < 0; }
 };
 
+// A failed entry named by its whole path, where its data came from: many folders may
+// hold a file of the same name. Deletes and new folders name what they act on.
+std::string EntryPath(const sXFerStatus& status) {
+  const std::string file = status.FileName;
+  if (file.empty()) return status.DestDir;
+  return std::string(status.SourceDir[0] != '\0' ? status.SourceDir : status.DestDir) + file;
+}
+
 QString Seconds(double seconds) {
   const auto whole = static_cast<long long>(seconds + 0.5);
   return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
@@ -349,7 +357,7 @@ void TCliRun::RunQueue(TStep then) {
 bool TCliRun::TakeStatus(const sXFerStatus& status) {
   if (!QueueRunning) return true;
   if (EndsEntryInFailure(status)) {
-    Fail(FailureText(status));
+    Fail(QStringLiteral("%1 %2").arg(Quoted(EntryPath(status)), FailureReason(status)));
   } else if (ShowsProgress) {
     ShowProgress(status);
   }

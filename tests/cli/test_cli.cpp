@@ -86,6 +86,7 @@ class TestCli : public QObject {
   void namesFromTheHandheldStayInTheDestination();
   void backsUpTheWholeCard();
   void putsFilesAndTrees();
+  void failedEntriesAreNamedWithTheirReason();
   void putNeverReplacesWithoutForce();
   void makesFolders();
   void deletesDeepestFirst();
@@ -292,6 +293,19 @@ void TestCli::putsFilesAndTrees() {
   QVERIFY(result.Err.contains("'gp:\\NOWHERE' is not on the card"));
   const std::vector<std::uint8_t> sent = Requests(handheld);
   QVERIFY(std::find(sent.begin(), sent.end(), gpUploadFile) == sent.end());
+}
+
+void TestCli::failedEntriesAreNamedWithTheirReason() {
+  WriteFile(Pc / "A.SAV", "a");
+  WriteFile(Pc / "B.SAV", "b");
+  Handheld->RefuseNextUpload();
+  const TCliResult result = Run({"put", QString::fromStdString(Pc / "A.SAV"), QString::fromStdString(Pc / "B.SAV"),
+                                 "gp:\\GPGAME"});
+  QCOMPARE(result.Status, 1);
+  QCOMPARE(QString::fromLocal8Bit(result.Err),
+           QStringLiteral("quillmere-cli: '%1' was refused by the handheld\n").arg(QString::fromStdString(Pc / "A.SAV")));
+  QVERIFY(!fs::exists(CardFile("GPGAME/A.SAV")));
+  QCOMPARE(Contents(CardFile("GPGAME/B.SAV")), std::string("b"));
 }
 
 void TestCli::putNeverReplacesWithoutForce() {
