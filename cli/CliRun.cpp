@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "DirEntry.h"
+#include "DisplayText.h"
 #include "Session.h"
 #include "TransferFailure.h"
 #include "gpxfer.h"
@@ -39,9 +40,10 @@ constexpr TCommandShape Commands[] = {
     {"info", 0, 0, false, true, false, false},  {"df", 0, 0, false, false, false, false},
 };
 
-QString Shown(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+QString Shown(const std::string& text) { return HandheldText(text); }
+QString ShownPc(const std::string& text) { return PcText(text); }
 std::string CardText(const QString& typed) { return typed.toLocal8Bit().toStdString(); }
-std::string PcText(const QString& typed) { return QFile::encodeName(typed).toStdString(); }
+std::string PcBytes(const QString& typed) { return QFile::encodeName(typed).toStdString(); }
 QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
 
 
@@ -226,7 +228,7 @@ void TCliRun::Start() {
       return;
     }
   }
-  if (command == QLatin1String("get") && !IsPcFolder(PcText(Request.Operands.back()))) {
+  if (command == QLatin1String("get") && !IsPcFolder(PcBytes(Request.Operands.back()))) {
     Fail(QStringLiteral("'%1' is not a folder on the PC").arg(Request.Operands.back()));
     Finish();
     return;
@@ -477,7 +479,7 @@ void TCliRun::RunInfo() {
 // ---- get, backup
 
 void TCliRun::RunGet() {
-  const std::string pcFolder = WithSlash(PcText(Request.Operands.back()));
+  const std::string pcFolder = WithSlash(PcBytes(Request.Operands.back()));
   std::vector<TCardPath> paths;
   std::vector<std::string> folders;
   for (qsizetype i = 0; i + 1 < Request.Operands.size(); ++i) {
@@ -511,7 +513,7 @@ void TCliRun::RunGet() {
 }
 
 void TCliRun::RunBackup() {
-  const std::string pcFolder = PcText(Request.Operands.front());
+  const std::string pcFolder = PcBytes(Request.Operands.front());
   std::error_code error;
   fs::create_directories(pcFolder, error);
   if (!IsPcFolder(pcFolder)) {
@@ -554,7 +556,7 @@ void TCliRun::PlanDownload(const TCardItem& item, const std::string& pcFolder) {
   std::error_code error;
   if (!Request.Force && fs::symlink_status(pcFolder + item.Name, error).type() != fs::file_type::not_found) {
     Fail(QStringLiteral("'%1' is already in '%2': skipped (--force replaces it)")
-             .arg(Shown(item.Name), Shown(pcFolder)));
+             .arg(Shown(item.Name), ShownPc(pcFolder)));
     return;
   }
   Planned.push_back({item.Folder, pcFolder, item.Name, xkDownload, item.Size});
@@ -565,7 +567,7 @@ bool TCliRun::MakePcFolder(const std::string& path) {
   fs::create_directory(path, error);
   // An existing folder is copied into; a link to one is not, nor anything else.
   if (fs::symlink_status(path, error).type() == fs::file_type::directory) return true;
-  Fail(QStringLiteral("'%1' could not be made as a folder on the PC").arg(Shown(path)));
+  Fail(QStringLiteral("'%1' could not be made as a folder on the PC").arg(ShownPc(path)));
   return false;
 }
 
@@ -574,7 +576,7 @@ bool TCliRun::MakePcFolder(const std::string& path) {
 void TCliRun::RunPut() {
   const TCardPath destination = *TCardPath::Parse(CardText(Request.Operands.back()));
   std::vector<std::string> sources;
-  for (qsizetype i = 0; i + 1 < Request.Operands.size(); ++i) sources.push_back(PcText(Request.Operands[i]));
+  for (qsizetype i = 0; i + 1 < Request.Operands.size(); ++i) sources.push_back(PcBytes(Request.Operands[i]));
   const std::string cardFolder = destination.FolderText();
   const auto planAndRun = [this, cardFolder, sources] {
     const auto run = [this, cardFolder, sources] {
@@ -649,16 +651,16 @@ void TCliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::
       continue;
     }
     if (!fs::is_directory(status)) {
-      Fail(QStringLiteral("'%1' is not on the PC").arg(Shown(source)));
+      Fail(QStringLiteral("'%1' is not on the PC").arg(ShownPc(source)));
       continue;
     }
     if (!Request.Recursive) {
-      Fail(QStringLiteral("'%1' is a folder: use -r to copy folders").arg(Shown(source)));
+      Fail(QStringLiteral("'%1' is a folder: use -r to copy folders").arg(ShownPc(source)));
       continue;
     }
     const fs::path top = path.has_filename() ? path : path.parent_path();
     if (!top.has_filename()) {
-      Fail(QStringLiteral("'%1' has no name to give a card folder").arg(Shown(source)));
+      Fail(QStringLiteral("'%1' has no name to give a card folder").arg(ShownPc(source)));
       continue;
     }
     const std::string topCard = cardFolder + top.filename().string();
@@ -667,7 +669,7 @@ void TCliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::
     std::vector<fs::path> below;
     for (fs::recursive_directory_iterator walk(top, error), end; !error && walk != end; walk.increment(error))
       below.push_back(walk->path());
-    if (error) Fail(QStringLiteral("'%1' could not be read completely on the PC").arg(Shown(top.string())));
+    if (error) Fail(QStringLiteral("'%1' could not be read completely on the PC").arg(ShownPc(top.string())));
     std::sort(below.begin(), below.end());
     std::set<std::string> leftOut;
     for (const fs::path& entry : below) {
