@@ -247,6 +247,8 @@ bool TFrmMain::CheckTransfer() {
   return false;
 }
 
+// A card pane that shows no listing yet is listed as soon as the link is up.
 void TFrmMain::ShowLinkState(bool connected) {
   Panels[1]->setText(connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
+  if (connected && !HandheldPaneListed) ListHandheldPane();
 }

@@ -173,5 +173,6 @@ class TFrmMain : public QMainWindow {
   std::size_t StaleSnapshots = 0;
   // The link failure line of the run in progress, if it had one.
   QString RunLinkError;
+  bool HandheldPaneListed = false;
   bool OuterSizeFitted = false;
 };

@@ -174,6 +174,7 @@ void TFrmMain::ListHandheldPane() {
     return;
   }
   HandheldPaneStale = false;
+  HandheldPaneListed = true;
   GPDir->Refresh();
 }
 

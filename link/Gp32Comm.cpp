@@ -26,6 +26,8 @@ bool Gp32Comm::Connect() {
   WriteCompletion.reset();
 
   DevicePath.clear();
+  // Found or not, the next try waits for news of the handheld.
+  HandheldMayBeThere = false;
   DeviceHandle = Backend->OpenDevice(DevicePath);
   if (DeviceHandle == InvalidPlatformHandle) {
     Disconnect();
@@ -168,7 +170,16 @@ void Gp32Comm::ClearSendQueue() { SendQueue.clear(); }
 
 void Gp32Comm::Fail(const std::string& text) {
   if (ReportError) ReportError(text);
+  // A link that was up may fail with the handheld still plugged in: try it again.
+  if (IsConnected) HandheldMayBeThere = true;
   Disconnect();
+}
+
+void Gp32Comm::ServicePresence() {
+  const PresenceNews news = Backend->TakePresenceNews();
+  if (news.OpenDeviceLeft && IsConnected) Disconnect();
+  if (news.Arrived) HandheldMayBeThere = true;
+  if (!IsConnected && ConnectionDue()) Connect();
 }
 
 void Gp32Comm::SignalSelf() {

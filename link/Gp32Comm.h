@@ -38,6 +38,14 @@ class Gp32Comm {
   void SendValue(std::uint32_t value);
 
   bool Connected() const { return IsConnected; }
+  // Whether a Connect is worth trying while the link is down. Without hotplug always;
+  // with it only when the handheld may be there: at start, after a device arrived,
+  // and after a failure took the link down with the handheld still plugged in.
+  bool ConnectionDue() const { return !Backend->ReportsPresence() || HandheldMayBeThere; }
+  bool WatchesPresence() const { return Backend->ReportsPresence(); }
+  // Acts on the backend's hotplug news: the handheld the link holds leaving takes the
+  // link down at once, and an arrival connects.
+  void ServicePresence();
   // A completion is waiting that the next Poll will service. It asks the backend
   // too, without waiting, so a caller can go on dispatching while transfers keep
   // completing instead of going back to the event loop for each one.
@@ -76,4 +84,6 @@ class Gp32Comm {
   bool WriteBusy = false;
   ErrorSink ReportError;
   std::function<void()> SelfWake;
+  // Whatever is plugged in at start counts as arrived.
+  bool HandheldMayBeThere = true;
 };

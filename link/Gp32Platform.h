@@ -32,6 +32,12 @@ struct WakeDescriptor {
   bool ForWrite = false;  // watch for writability rather than readability
 };
 
+// What a backend with hotplug heard since it was last asked.
+struct PresenceNews {
+  bool Arrived = false;         // a device came onto the bus: it may be the handheld
+  bool OpenDeviceLeft = false;  // the device the link holds left the bus
+};
+
 class Gp32Platform {
  public:
   virtual ~Gp32Platform() = default;
@@ -49,6 +55,13 @@ class Gp32Platform {
   // Ends whatever transfer is pending on the handle and closes it; no completion
   // of it is reported afterwards.
   virtual void Close(PlatformHandle handle) = 0;
+
+  // Backends told of devices arriving and leaving (hotplug) say so: the link then looks
+  // for the handheld when one arrives instead of on every tick.
+  virtual bool ReportsPresence() const { return false; }
+  // Takes, without waiting, what was heard since the last call. The news wakes the
+  // event loop through the wake descriptors, as completions do.
+  virtual PresenceNews TakePresenceNews() { return {}; }
 
   virtual std::vector<WakeDescriptor> WakeDescriptors() const = 0;
   // Called whenever the set of wake descriptors changes.

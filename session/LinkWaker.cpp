@@ -4,8 +4,9 @@
 
 #include "Gp32Comm.h"
 
-LinkWaker::LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, QObject* parent)
-    : QObject(parent), Comm(comm), Dispatch(std::move(dispatch)) {
+LinkWaker::LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, std::function<void()> news,
+                     QObject* parent)
+    : QObject(parent), Comm(comm), Dispatch(std::move(dispatch)), News(std::move(news)) {
   Comm.Platform().SetWakeDescriptorsChanged([this] { RebuildNotifiers(); });
   Comm.SetSelfWake([this] { QueuedWake.Post(); });
   RebuildNotifiers();
@@ -37,7 +38,8 @@ void LinkWaker::RebuildNotifiers() {
   for (const WakeDescriptor& descriptor : Comm.Platform().WakeDescriptors()) {
     const auto type = descriptor.ForWrite ? QSocketNotifier::Write : QSocketNotifier::Read;
     auto notifier = std::make_unique<QSocketNotifier>(descriptor.Fd, type);
-    connect(notifier.get(), &QSocketNotifier::activated, this, &LinkWaker::Wake);
+    const bool mayBringNews = !descriptor.ForWrite && Comm.WatchesPresence();
+    connect(notifier.get(), &QSocketNotifier::activated, this, mayBringNews ? &LinkWaker::WakeForNews : &LinkWaker::Wake);
     Notifiers.push_back(std::move(notifier));
   }
   UpdateNotifiers();
@@ -47,10 +49,16 @@ void LinkWaker::UpdateNotifiers() {
   // A write-direction descriptor is ready whenever nothing is in flight; watching it
   // then would spin the event loop. A read is always in flight while connected.
   const bool transferInFlight = Comm.Connected();
+  const bool watchNews = Comm.WatchesPresence();
   for (const auto& notifier : Notifiers) {
     const bool forWrite = notifier->type() == QSocketNotifier::Write;
-    notifier->setEnabled(IsEnabled && (!forWrite || transferInFlight));
+    notifier->setEnabled(forWrite ? IsEnabled && transferInFlight : IsEnabled || watchNews);
   }
+}
+
+void LinkWaker::WakeForNews() {
+  News();
+  Wake();
 }
 
 // Dispatches while transfers keep completing, but a link that streams must not

@@ -2,6 +2,8 @@
 // Wakes the event loop when the link has a completion to service: socket notifiers
 // on the backend's descriptors, plus a queued call for transfers that completed at
 // once. The window turns it on while the link is up, as it would install an idle hook.
+// A backend with hotplug gives its news on a read descriptor, watched even while the
+// link is down.
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -16,7 +18,10 @@ class Gp32Comm;
 
 class LinkWaker : public QObject {
  public:
-  LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, QObject* parent = nullptr);
+  // Dispatch services the link; news handles what the backend heard of handhelds
+  // arriving and leaving.
+  LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, std::function<void()> news,
+            QObject* parent = nullptr);
   ~LinkWaker() override;
 
   // The tick's view of the link: up turns the wake-up on, down turns it off.
@@ -27,11 +32,13 @@ class LinkWaker : public QObject {
   void RebuildNotifiers();
   void UpdateNotifiers();
   void Wake();
+  void WakeForNews();
 
   static constexpr qint64 DispatchSliceMs = 10;
 
   Gp32Comm& Comm;
   std::function<void()> Dispatch;
+  std::function<void()> News;
   std::vector<std::unique_ptr<QSocketNotifier>> Notifiers;
   bool IsEnabled = false;
   // For transfers that complete at once: no descriptor announces them.

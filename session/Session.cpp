@@ -10,13 +10,15 @@ TSession::TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent)
       XFer(&Comm),
       CardListing(Comm),
       InfoExchange(Comm),
-      Waker(Comm, [this] { Dispatch(); }),
+      Waker(Comm, [this] { Dispatch(); }, [this] { HandheldCameOrWent(); }),
       Timer1(new QTimer(this)) {
   // The engine hears of the loss after the observers, which may want to know what
   // was queued before it.
   Comm.SetErrorSink([this](const std::string& line) {
     emit LinkError(QString::fromStdString(line));
     XFer.LinkLost();
+    // The tick reports the link down and, without hotplug, reconnects.
+    WakeTick();
   });
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(TimerIntervalMs);
@@ -28,6 +30,8 @@ TSession::~TSession() { Comm.SetErrorSink({}); }
 void TSession::Start() { Timer1->start(); }
 
 void TSession::ApplicationIdle() {
+  // Every exchange, and so every run of the engine, goes through here.
+  WakeTick();
   ReceivedPacketSlot& slot = Comm.Poll();
   if (const std::uint8_t* packet = slot.Packet) {
     if (!XFer.HandlePacket(packet) && !CardListing.HandlePacket(packet)) InfoExchange.HandlePacket(packet);
@@ -43,15 +47,47 @@ void TSession::Dispatch() {
   *DispatchTotal += std::chrono::steady_clock::now() - start;
 }
 
+// With hotplug the tick tries to connect only when the handheld may be there, so
+// that a program left open with no handheld does no USB work.
 void TSession::Timer1Timer() {
+  if (!ReportLinkState() && Comm.ConnectionDue()) Comm.Connect();
+  DrainStatus();
+  if (!TickHasWork()) {
+    Timer1->stop();
+    Asleep = true;
+  }
+}
+
+bool TSession::ReportLinkState() {
   const bool connected = Comm.Connected();
   if (ReportedState != connected) {
     ReportedState = connected;
     emit LinkStateChanged(connected);
   }
   Waker.SetEnabled(connected);
-  if (!connected) Comm.Connect();
-  DrainStatus();
+  return connected;
+}
+
+// Hotplug news: the link follows the handheld the moment it comes or goes.
+void TSession::HandheldCameOrWent() {
+  Comm.ServicePresence();
+  ReportLinkState();
+  WakeTick();
+}
+
+// Nothing to connect, nothing to drain, no run going: a program left alone sleeps
+// until the link, a packet or hotplug news gives the tick work again.
+bool TSession::TickHasWork() const {
+  const bool connected = Comm.Connected();
+  const bool linkNeedsLooking = ReportedState != connected || (!connected && Comm.ConnectionDue());
+  return linkNeedsLooking || !XFer.StatusQueue.empty() || XFer.EngineState() != TGPXFer::stIdle;
+}
+
+// Only a tick that stopped itself is started again.
+void TSession::WakeTick() {
+  if (!Asleep) return;
+  Asleep = false;
+  Timer1->start();
 }
 
 void TSession::DrainStatus() {

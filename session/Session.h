@@ -9,7 +9,12 @@
 //    it, because a timer does not fire again while its own handler runs and the tick
 //    must also run inside the modal progress dialog it may open. The tick reports the
 //    link's state; while the link is up it turns the waker on, while it is down it
-//    turns the waker off and tries to connect. Then it drains the status queue.
+//    turns the waker off and, where the backend has no hotplug or the handheld may be
+//    there, tries to connect. Then it drains the status queue. With nothing left to
+//    do it stops; the link's failure, a dispatch or hotplug news start it again.
+//  - Hotplug news (libusb). The backend's event descriptor wakes the session even
+//    while the link is down: an arrival connects, the handheld leaving takes the link
+//    down, at once.
 //  - Link wake. The waker's socket notifiers on the backend's descriptors (or a posted
 //    call, for a transfer that completed at once) run the dispatch, again and again
 //    while completions are pending, handing the event loop back after a 10 ms slice.
@@ -76,6 +81,10 @@ class TSession : public QObject {
  private:
   void DrainStatus();
   void Dispatch();
+  bool ReportLinkState();
+  void HandheldCameOrWent();
+  bool TickHasWork() const;
+  void WakeTick();
 
   Gp32Comm Comm;
   TGPXFer XFer;
@@ -86,5 +95,6 @@ class TSession : public QObject {
   StatusSink Sink;
   std::optional<bool> ReportedState;
   std::chrono::nanoseconds* DispatchTotal = nullptr;
+  bool Asleep = false;
   TPostedCall Tick{this, [this] { Timer1Timer(); }};
 };

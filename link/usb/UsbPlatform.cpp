@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "Packet.h"
 #include "UsbHandheld.h"
@@ -61,7 +62,7 @@ struct UsbPlatform::Pipe {
 // transfer still in flight, so its pipes are freed only after that.
 struct UsbPlatform::Device {
   Device(libusb_device_handle* handle, HandheldInterface handheld, std::string path)
-      : Handle(handle), Interface(std::move(handheld)), Path(std::move(path)) {}
+      : Handle(handle), UsbDevice(libusb_get_device(handle)), Interface(std::move(handheld)), Path(std::move(path)) {}
   ~Device() {
     libusb_release_interface(Handle, Interface.Number);
     libusb_close(Handle);
@@ -70,6 +71,7 @@ struct UsbPlatform::Device {
   Device& operator=(const Device&) = delete;
 
   libusb_device_handle* const Handle;
+  libusb_device* const UsbDevice;  // held by the open handle
   const HandheldInterface Interface;
   const std::string Path;
   std::vector<std::unique_ptr<Pipe>> Pipes;
@@ -85,12 +87,23 @@ UsbPlatform::UsbPlatform() {
     return;
   }
   libusb_set_pollfd_notifiers(Context, &DescriptorAdded, &DescriptorRemoved, this);
+  if (libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) == 0) return;
+  const auto events = static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED |
+                                                        LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
+  Hotplug = libusb_hotplug_register_callback(
+                Context, events, static_cast<libusb_hotplug_flag>(0), LIBUSB_HOTPLUG_MATCH_ANY,
+                LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
+                [](libusb_context* context, libusb_device* device, libusb_hotplug_event event, void* self) {
+                  return HotplugEvent(context, device, event, self);
+                },
+                this, &HotplugHandle) == LIBUSB_SUCCESS;
 }
 
 UsbPlatform::~UsbPlatform() {
   WakeDescriptorsChanged = nullptr;
   while (!Devices.empty()) CloseDevice(Devices.begin()->first);
   if (Context == nullptr) return;
+  if (Hotplug) libusb_hotplug_deregister_callback(Context, HotplugHandle);
   libusb_set_pollfd_notifiers(Context, nullptr, nullptr, nullptr);
   libusb_exit(Context);
 }
@@ -275,6 +288,26 @@ void UsbPlatform::Report(const std::string& notice, const std::optional<Sighting
   if (notice == LastNotice) return;
   LastNotice = notice;
   if (!notice.empty() && Notice) Notice(notice);
+}
+
+// Runs inside libusb's event handling: it only notes what happened, the link acts
+// on it afterwards (a device may not be opened from in here).
+int UsbPlatform::HotplugEvent(libusb_context*, libusb_device* device, int event, void* self) {
+  auto& platform = *static_cast<UsbPlatform*>(self);
+  if (event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED) platform.News.Arrived = true;
+  if (event == LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT) {
+    for (const auto& [handle, open] : platform.Devices)
+      if (open->UsbDevice == device) platform.News.OpenDeviceLeft = true;
+  }
+  return 0;  // stay registered
+}
+
+PresenceNews UsbPlatform::TakePresenceNews() {
+  if (Context != nullptr && Hotplug) {
+    timeval immediately{0, 0};
+    libusb_handle_events_timeout_completed(Context, &immediately, nullptr);
+  }
+  return std::exchange(News, {});
 }
 
 std::vector<WakeDescriptor> UsbPlatform::WakeDescriptors() const {

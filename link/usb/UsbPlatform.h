@@ -51,6 +51,9 @@ class UsbPlatform : public Gp32Platform {
                           std::optional<TransferOutcome>& write) override;
   void Close(PlatformHandle handle) override;
 
+  bool ReportsPresence() const override { return Hotplug; }
+  PresenceNews TakePresenceNews() override;
+
   std::vector<WakeDescriptor> WakeDescriptors() const override;
   void SetWakeDescriptorsChanged(std::function<void()> changed) override;
 
@@ -73,6 +76,7 @@ class UsbPlatform : public Gp32Platform {
   static void TransferDone(libusb_transfer* transfer);
   static void DescriptorAdded(int fd, short events, void* self);
   static void DescriptorRemoved(int fd, void* self);
+  static int HotplugEvent(libusb_context* context, libusb_device* device, int event, void* self);
 
   libusb_context* Context = nullptr;
   std::map<PlatformHandle, std::unique_ptr<Device>> Devices;
@@ -84,4 +88,9 @@ class UsbPlatform : public Gp32Platform {
   SightingSink SightingReport;
   std::optional<Sighting> LastSighting;
   std::function<void()> WakeDescriptorsChanged;
+  // libusb's hotplug, where the system has it (Linux does): news comes through
+  // libusb's own event descriptor, which is among the wake descriptors.
+  bool Hotplug = false;
+  int HotplugHandle = 0;
+  PresenceNews News;
 };

@@ -101,10 +101,12 @@ class WindowFixture {
   fs::path PcPath() const { return Pc.path().toStdString(); }
   QString Panel(int index) const { return Window->StatusPanel(index)->text(); }
 
-  // The window up, active, connected, and the PC pane in its temporary folder.
+  // The window up, active, connected with the card pane's first listing done, and the
+  // PC pane in its temporary folder.
   bool Ready() {
     if (!QTest::qWaitForWindowActive(Window.get())) return false;
     if (!QTest::qWaitFor([this] { return Panel(1) == QLatin1String("Connected"); })) return false;
+    if (!QTest::qWaitFor([this] { return !TFrmMainTestAccess::GPDir(*Window).Busy(); })) return false;
     ShowPcFolder(PcPath().string());
     return true;
   }

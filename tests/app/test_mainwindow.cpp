@@ -126,7 +126,7 @@ void TestMainWindow::windowAsDesigned() {
   QCOMPARE(Find<QTreeView>(window, "LeftBox")->header()->sectionSize(0), 150);
   // Panel 1 is empty until the first tick.
   QVERIFY(fixture.Panel(1).isEmpty());
-  // The PC pane is listed from the start; the card pane waits for the user.
+  // The PC pane is listed from the start; the card pane waits for the link.
   QVERIFY(Find<QTreeView>(window, "RightBox")->model()->rowCount() > 0);
   QCOMPARE(Find<QTreeView>(window, "LeftBox")->model()->rowCount(), 0);
   QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -136,21 +136,29 @@ void TestMainWindow::windowAsDesigned() {
 
 void TestMainWindow::panelOneFollowsTheLink() {
   WindowFixture fixture;
+  fixture.Handheld->RecordPackets(true);
+  fs::create_directory(fixture.CardPath() / "GPGAME");
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
-  // Starting up or connecting never lists the card.
-  QCOMPARE(fixture.Handheld->PacketsReceived(), std::size_t{0});
+  // The card pane shows nothing yet, so the link coming up lists the card's root.
+  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(*fixture.Window).Busy());
+  QCOMPARE(fixture.OpcodesFromListing(), (std::vector<std::uint8_t>{gpListFolder, 4, gpNext, gpGetFreeSpace}));
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")), QStringList{QStringLiteral("GPGAME")});
 
   fixture.Handheld->Unplug();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
   QVERIFY2(fixture.Panel(0).startsWith(QLatin1String("GP32: ERROR: ")), qPrintable(fixture.Panel(0)));
   QVERIFY(!fixture.Window->Session().Connected());
 
+  const std::size_t packetsBefore = fixture.Handheld->PacketsReceived();
   fixture.Handheld->PlugIn();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
+  // The pane shows its listing still: it waits to be asked again, and the tick sleeps.
+  QTRY_VERIFY(!Find<QTimer>(*fixture.Window, "Timer1")->isActive());
+  QCOMPARE(fixture.Handheld->PacketsReceived(), packetsBefore);
   // The link works again: a listing goes through.
   fs::create_directory(fixture.CardPath() / "GPMM");
   QVERIFY(fixture.ListCard());
-  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")), QStringList{QStringLiteral("GPMM")});
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")), (QStringList{"GPGAME", "GPMM"}));
 }
 
 void TestMainWindow::checkTransferRefusesInEachState_data() {

@@ -87,6 +87,7 @@ class TestLink : public QObject {
   void tooLongStringSendsNothing();
   void sendOperationsBuildPackets_data();
   void sendOperationsBuildPackets();
+  void hotplugConnectsOnlyWhenTheHandheldMayBeThere();
 };
 
 void TestLink::connectOpensPipesOnDevicePath() {
@@ -405,6 +406,46 @@ void TestLink::sendOperationsBuildPackets() {
   }
   QCOMPARE(link.Backend.Written.size(), std::size_t{1});
   QCOMPARE(ToBytes(link.Backend.Written[0]), expected.leftJustified(PacketSize, '\0'));
+}
+
+// With hotplug a Connect is due at start, after an arrival, and after a failure of a
+// link that was up; never after a search that found nothing or a departure.
+void TestLink::hotplugConnectsOnlyWhenTheHandheldMayBeThere() {
+  ScriptedLink link;
+  link.Backend.Hotplug = true;
+  link.Backend.Device.reset();
+  QVERIFY(link.Comm.ConnectionDue());
+  QVERIFY(!link.Comm.Connect());
+  QVERIFY(!link.Comm.ConnectionDue());
+  link.Comm.ServicePresence();
+  QCOMPARE(link.Backend.DeviceSearches, 1);
+
+  link.Backend.Device.emplace(1, 'P');
+  link.Backend.News.Arrived = true;
+  link.Comm.ServicePresence();
+  QVERIFY(link.Comm.Connected());
+  QCOMPARE(link.Backend.DeviceSearches, 2);
+
+  // A failure with the handheld still plugged in: worth one more try.
+  link.Backend.CompleteRead(Filled(0), false);
+  link.PollAll();
+  QVERIFY(!link.Comm.Connected());
+  QVERIFY(link.Comm.ConnectionDue());
+  link.Comm.ServicePresence();
+  QVERIFY(link.Comm.Connected());
+
+  // Leaving takes the link down at once, without an error line, and nothing is due.
+  link.Backend.News.OpenDeviceLeft = true;
+  link.Comm.ServicePresence();
+  QVERIFY(!link.Comm.Connected());
+  QCOMPARE(link.Backend.OpenHandleCount(), std::size_t{0});
+  QVERIFY(!link.Comm.ConnectionDue());
+  QCOMPARE(link.Errors, std::vector<std::string>{ReadError});
+  QCOMPARE(link.Backend.DeviceSearches, 3);
+
+  // Without hotplug the tick always tries.
+  link.Backend.Hotplug = false;
+  QVERIFY(link.Comm.ConnectionDue());
 }
 
 QTEST_GUILESS_MAIN(TestLink)
