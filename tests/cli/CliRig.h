@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 
 #include "CliRun.h"
@@ -18,8 +19,9 @@ struct TCliResult {
   QByteArray Err;
 };
 
+// `ended` runs once the command has finished, while the backend still exists.
 inline TCliResult RunCli(std::unique_ptr<Gp32Platform> platform, const QStringList& arguments,
-                         bool terminal = false) {
+                         bool terminal = false, const std::function<void()>& ended = {}) {
   TCliResult result;
   const TCliArguments parsed = ParseCliArguments(arguments);
   if (!parsed.Request) {
@@ -37,5 +39,6 @@ inline TCliResult RunCli(std::unique_ptr<Gp32Platform> platform, const QStringLi
   const QDeadlineTimer deadline(120000);
   while (result.Status < 0 && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  if (ended) ended();
   return result;
 }

@@ -51,16 +51,15 @@ Packet FolderEntryPacket(const std::string& name, bool folder, std::uint32_t siz
 }
 
 // Opcodes the PC sent, in order.
-std::vector<std::uint8_t> Requests(const SimulatedHandheld& handheld) {
+std::vector<std::uint8_t> Requests(const std::vector<Packet>& packets) {
   std::vector<std::uint8_t> opcodes;
-  for (const Packet& packet : handheld.RecordedPackets()) opcodes.push_back(packet[0]);
+  for (const Packet& packet : packets) opcodes.push_back(packet[0]);
   return opcodes;
 }
 
 // The string packet that follows each request with this opcode.
-std::vector<std::string> PathsSentWith(const SimulatedHandheld& handheld, std::uint8_t opcode) {
+std::vector<std::string> PathsSentWith(const std::vector<Packet>& packets, std::uint8_t opcode) {
   std::vector<std::string> paths;
-  const auto& packets = handheld.RecordedPackets();
   for (std::size_t i = 0; i + 1 < packets.size(); ++i) {
     if (packets[i][0] != opcode || packets[i][1] != 0) continue;
     const Packet& text = packets[i + 1];
@@ -106,6 +105,8 @@ class TestCli : public QObject {
   fs::path Pc;
   std::unique_ptr<SimulatedHandheld> Next;
   SimulatedHandheld* Handheld = nullptr;
+  // What the PC sent in the last run.
+  std::vector<Packet> Sent;
 };
 
 void TestCli::init() {
@@ -123,7 +124,8 @@ void TestCli::init() {
 TCliResult TestCli::Run(const QStringList& arguments, bool terminal) {
   auto handheld = std::move(Next);
   Next = std::make_unique<SimulatedHandheld>(Card);
-  TCliResult result = RunCli(std::move(handheld), arguments, terminal);
+  SimulatedHandheld& used = *handheld;
+  TCliResult result = RunCli(std::move(handheld), arguments, terminal, [&] { Sent = used.RecordedPackets(); });
   Handheld = Next.get();
   Handheld->RecordPackets(true);
   return result;
@@ -181,12 +183,11 @@ void TestCli::getsFilesByteForByte() {
 
 // The parent's listing tells; no download is asked for, so no empty file can appear.
 void TestCli::missingCardPathIsNeverFetched() {
-  SimulatedHandheld& handheld = *Handheld;
   const TCliResult result = Run({"get", "gp:\\GPGAME\\GONE.SAV", "gp:\\NOWHERE\\X", QString::fromStdString(Pc)});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\GPGAME\\GONE.SAV' is not on the card"));
   QVERIFY(result.Err.contains("'gp:\\NOWHERE\\X' is not on the card"));
-  const std::vector<std::uint8_t> sent = Requests(handheld);
+  const std::vector<std::uint8_t> sent = Requests(Sent);
   QVERIFY(std::find(sent.begin(), sent.end(), gpDownloadFile) == sent.end());
   QVERIFY(fs::is_empty(Pc));
 }
@@ -287,11 +288,10 @@ void TestCli::putsFilesAndTrees() {
   QVERIFY(Tree(Card / "GPAPPS" / "LIVE") == Tree(Pc / "MUSIC" / "LIVE"));
 
   // A destination that is not on the card gets nothing sent.
-  SimulatedHandheld& handheld = *Handheld;
   result = Run({"put", QString::fromStdString(Pc / "NEW.SAV"), "gp:\\NOWHERE"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\NOWHERE' is not on the card"));
-  const std::vector<std::uint8_t> sent = Requests(handheld);
+  const std::vector<std::uint8_t> sent = Requests(Sent);
   QVERIFY(std::find(sent.begin(), sent.end(), gpUploadFile) == sent.end());
 }
 
@@ -311,12 +311,11 @@ void TestCli::failedEntriesAreNamedWithTheirReason() {
 void TestCli::putNeverReplacesWithoutForce() {
   WriteFile(Pc / "QUEST.SAV", "newer");
   const std::string before = Contents(CardFile("GPGAME/SAVES/QUEST.SAV"));
-  SimulatedHandheld& handheld = *Handheld;
   TCliResult result = Run({"put", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\GPGAME\\SAVES\\QUEST.SAV' is already on the card: skipped"));
   QCOMPARE(Contents(CardFile("GPGAME/SAVES/QUEST.SAV")), before);
-  const std::vector<std::uint8_t> sent = Requests(handheld);
+  const std::vector<std::uint8_t> sent = Requests(Sent);
   QVERIFY(std::find(sent.begin(), sent.end(), gpUploadFile) == sent.end());
 
   result = Run({"put", "--force", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
@@ -333,11 +332,10 @@ void TestCli::makesFolders() {
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("is already on the card"));
 
-  SimulatedHandheld& handheld = *Handheld;
   result = Run({"mkdir", "gp:\\NOWHERE\\NEW"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\NOWHERE' is not on the card"));
-  const std::vector<std::uint8_t> sent = Requests(handheld);
+  const std::vector<std::uint8_t> sent = Requests(Sent);
   QVERIFY(std::find(sent.begin(), sent.end(), gpMakeFolder) == sent.end());
 
   // The handheld acknowledges a folder it could not make: the listing afterwards tells.
@@ -357,16 +355,15 @@ void TestCli::deletesDeepestFirst() {
   QVERIFY(!fs::exists(CardFile("README.TXT")));
   QVERIFY(result.Err.contains("'gp:\\GPMM\\NOPE.MP3' is not on the card"));
 
-  SimulatedHandheld& handheld = *Handheld;
   result = Run({"rm", "-r", "gp:\\GPGAME"});
   QCOMPARE(result.Status, 0);
   QVERIFY(!fs::exists(CardFile("GPGAME")));
   // Every folder goes after what it held.
-  const std::vector<std::string> folders = PathsSentWith(handheld, gpDeleteFolder);
+  const std::vector<std::string> folders = PathsSentWith(Sent, gpDeleteFolder);
   const std::vector<std::string> expected{"gp:\\GPGAME\\SAVES", "gp:\\GPGAME"};
   QCOMPARE(folders, expected);
-  QCOMPARE(PathsSentWith(handheld, gpDeleteFile).size(), std::size_t{5});
-  const std::vector<std::uint8_t> sent = Requests(handheld);
+  QCOMPARE(PathsSentWith(Sent, gpDeleteFile).size(), std::size_t{5});
+  const std::vector<std::uint8_t> sent = Requests(Sent);
   const auto lastFile = std::find(sent.rbegin(), sent.rend(), gpDeleteFile);
   const auto firstFolder = std::find(sent.begin(), sent.end(), gpDeleteFolder);
   QVERIFY(lastFile.base() <= firstFolder);
