@@ -1,9 +1,7 @@
 #include "InfoExchange.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <string_view>
 
 #include "Gp32Comm.h"
 
@@ -17,54 +15,42 @@ void TInfoExchange::Start() {
 
 void TInfoExchange::MakeKey() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  for (char& character : Key) {
+  for (std::uint8_t& character : Key) {
     const int r = std::rand() % 36;
-    character = static_cast<char>(r < 10 ? '0' + r : 'A' + (r - 10));
+    character = static_cast<std::uint8_t>(r < 10 ? '0' + r : 'A' + (r - 10));
   }
 }
 
 void TInfoExchange::SendKeyedRequest(std::uint8_t opcode) {
   MakeKey();
-  Comm.QueuePacket(MakeKeyedCommandPacket(opcode, std::string_view(Key.data(), Key.size())));
+  Comm.QueuePacket(MakeKeyedRequestPacket({opcode, Key}));
 }
 
-void TInfoExchange::ApplyKey(Packet& packet) const {
-  for (std::size_t i = 0; i < KeyLength; ++i) packet[i] ^= static_cast<std::uint8_t>(Key[i]);
-}
-
-QString TInfoExchange::HexText(const Packet& packet) {
+QString TInfoExchange::HexText(const HandheldId& id) {
   QString text;
-  for (std::size_t i = 0; i < KeyLength; ++i)
-    text += QStringLiteral("%1").arg(unsigned{packet[i]}, 2, 16, QLatin1Char('0')).toUpper();
+  for (const std::uint8_t byte : id) text += QStringLiteral("%1").arg(unsigned{byte}, 2, 16, QLatin1Char('0')).toUpper();
   return text;
 }
 
-QString TInfoExchange::VersionText(const Packet& packet) {
-  return QStringLiteral("%1.%2.%3")
-      .arg(unsigned{packet[15]})
-      .arg(unsigned{packet[13]})
-      .arg(unsigned{packet[12]});
+QString TInfoExchange::VersionText(const BiosVersion& version) {
+  return QStringLiteral("%1.%2.%3").arg(unsigned{version.First}).arg(unsigned{version.Second}).arg(unsigned{version.Third});
 }
 
-bool TInfoExchange::HandlePacket(const std::uint8_t* received) {
+bool TInfoExchange::HandlePacket(const std::uint8_t* packet) {
   if (!Active) return false;
-  Packet packet;
-  std::copy_n(received, PacketSize, packet.begin());
   switch (Step) {
     case ifAwaitPduId:
-      ApplyKey(packet);
-      emit PduIdRead(HexText(packet));
+      emit PduIdRead(HexText(ReadIdReplyPacket(packet, Key)));
       Step = ifAwaitSmcId;
       SendKeyedRequest(gpGetSmcId);
       break;
     case ifAwaitSmcId:
-      ApplyKey(packet);
-      emit SmcIdRead(HexText(packet));
+      emit SmcIdRead(HexText(ReadIdReplyPacket(packet, Key)));
       Step = ifAwaitBiosVersion;
       Comm.SendCommand(gpGetBiosVersion);
       break;
     case ifAwaitBiosVersion:
-      emit BiosVersionRead(VersionText(packet));
+      emit BiosVersionRead(VersionText(ReadBiosVersionPacket(packet)));
       Step = ifIdle;
       break;
     default:

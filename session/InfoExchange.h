@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
 #include "Packet.h"
@@ -35,12 +34,11 @@ class TInfoExchange : public QObject {
 
   void MakeKey();
   void SendKeyedRequest(std::uint8_t opcode);
-  void ApplyKey(Packet& packet) const;
-  static QString HexText(const Packet& packet);
-  static QString VersionText(const Packet& packet);
+  static QString HexText(const HandheldId& id);
+  static QString VersionText(const BiosVersion& version);
 
   Gp32Comm& Comm;
   bool Active = false;
-  std::array<char, KeyLength> Key{};
+  RequestKey Key{};
   std::uint8_t Step = ifIdle;
 };

@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-// The card's file system keeps names of at most 12 characters.
-inline constexpr std::size_t MaxCardNameLength = 12;
+#include "Packet.h"
 
 struct CardEntry {
   std::string Name;

@@ -14,7 +14,6 @@ namespace {
 // Longer than a card name, so a listing never shows an upload in progress.
 constexpr std::string_view PartialUploadName = ".upload-in-progress";
 constexpr std::size_t FileBufferSize = 64 * 1024;
-constexpr std::uint8_t FolderAttribute = 0x01;
 // Filler for the bytes sent past a file's end when told to send too much.
 constexpr std::uint8_t ExtraDataByte = 0xA5;
 
@@ -22,30 +21,6 @@ constexpr HandheldId DefaultUnitId = {0x47, 0x50, 0x33, 0x32, 0x2D, 0x53, 0x49, 
                                       0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77};
 constexpr HandheldId DefaultCardId = {0x53, 0x4D, 0x43, 0x2D, 0x36, 0x34, 0x4D, 0x42,
                                       0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
-
-// The text of a string packet; nothing when a zero byte hides in it, since the text
-// before the zero could name another file than the one the PC meant.
-std::optional<std::string> ReadString(const std::uint8_t* packet) {
-  const std::size_t length = std::min<std::size_t>(packet[0], MaxStringLength);
-  const std::uint8_t* text = packet + 1;
-  if (std::find(text, text + length, 0) != text + length) return std::nullopt;
-  return std::string(text, text + length);
-}
-
-Packet KeyedIdAnswer(const HandheldId& id, const std::uint8_t* request) {
-  Packet answer{};
-  for (std::size_t i = 0; i < KeyLength; ++i) answer[i] = id[i] ^ request[1 + i];
-  return answer;
-}
-
-Packet FolderEntryAnswer(const CardEntry& entry) {
-  Packet answer = MakeCommandPacket(gpFolderEntry);
-  answer[1] = entry.IsFolder ? FolderAttribute : 0;
-  answer[2] = static_cast<std::uint8_t>(entry.Name.size());
-  std::copy(entry.Name.begin(), entry.Name.end(), answer.begin() + 3);
-  WriteValue(answer.data() + 3 + entry.Name.size(), entry.Size);
-  return answer;
-}
 
 bool IsPathCommand(std::uint8_t opcode) {
   switch (opcode) {
@@ -85,7 +60,7 @@ std::optional<Packet> HandheldSession::Receive(const std::uint8_t* packet) {
     case Stage::AwaitPath:
       return PathGiven(packet);
     case Stage::Listing:
-      if (packet[0] == gpNext) return NextListingAnswer();
+      if (ReadOpcode(packet) == gpNext) return NextListingAnswer();
       // A new request abandons the listing, as when the PC refreshes during one.
       Reset();
       return Command(packet);
@@ -104,7 +79,7 @@ std::optional<Packet> HandheldSession::Receive(const std::uint8_t* packet) {
 }
 
 std::optional<Packet> HandheldSession::Command(const std::uint8_t* packet) {
-  const std::uint8_t opcode = packet[0];
+  const std::uint8_t opcode = ReadOpcode(packet);
   if (IsPathCommand(opcode)) {
     PathOpcode = opcode;
     Current = Stage::AwaitPath;
@@ -112,13 +87,13 @@ std::optional<Packet> HandheldSession::Command(const std::uint8_t* packet) {
   }
   switch (opcode) {
     case gpGetFreeSpace:
-      return FreeSpaceAnswer();
+      return MakeFreeSpacePacket({Card.TotalBytes(), Card.FreeBytes()});
     case gpGetPduId:
-      return KeyedIdAnswer(UnitId, packet);
+      return MakeIdReplyPacket(UnitId, ReadKeyedRequestPacket(packet).Key);
     case gpGetSmcId:
-      return KeyedIdAnswer(CardId, packet);
+      return MakeIdReplyPacket(CardId, ReadKeyedRequestPacket(packet).Key);
     case gpGetBiosVersion:
-      return BiosVersionAnswer();
+      return MakeBiosVersionPacket(Version);
     default:
       // Anything else outside an exchange means nothing to the handheld.
       return std::nullopt;
@@ -127,7 +102,7 @@ std::optional<Packet> HandheldSession::Command(const std::uint8_t* packet) {
 
 std::optional<Packet> HandheldSession::PathGiven(const std::uint8_t* packet) {
   Current = Stage::Idle;
-  const std::optional<std::string> read = ReadString(packet);
+  const std::optional<std::string> read = ReadStringPacket(packet);
   const std::string path = read.value_or(std::string());
   switch (PathOpcode) {
     case gpListFolder:
@@ -150,20 +125,6 @@ std::optional<Packet> HandheldSession::PathGiven(const std::uint8_t* packet) {
   }
 }
 
-Packet HandheldSession::FreeSpaceAnswer() const {
-  Packet answer = MakeCommandPacket(gpFreeSpace);
-  WriteValue(answer.data() + 1, Card.TotalBytes());
-  WriteValue(answer.data() + 9, Card.FreeBytes());
-  return answer;
-}
-
-Packet HandheldSession::BiosVersionAnswer() const {
-  Packet answer{};
-  answer[12] = Version.Third;
-  answer[13] = Version.Second;
-  answer[15] = Version.First;
-  return answer;
-}
 
 // An unknown folder lists as empty: the listing has no way to say it failed.
 std::optional<Packet> HandheldSession::ListFolder(std::string_view path) {
@@ -174,7 +135,10 @@ std::optional<Packet> HandheldSession::ListFolder(std::string_view path) {
 }
 
 std::optional<Packet> HandheldSession::NextListingAnswer() {
-  if (NextEntry < Listing.size()) return FolderEntryAnswer(Listing[NextEntry++]);
+  if (NextEntry < Listing.size()) {
+    const CardEntry& entry = Listing[NextEntry++];
+    return MakeListingEntryPacket({entry.Name, entry.IsFolder, entry.Size});
+  }
   Reset();
   return MakeCommandPacket(gpFolderEnd);
 }
@@ -198,7 +162,7 @@ std::optional<Packet> HandheldSession::StartDownload(std::string_view path) {
 }
 
 std::optional<Packet> HandheldSession::DownloadStep(const std::uint8_t* packet) {
-  switch (packet[0]) {
+  switch (ReadOpcode(packet)) {
     case gpDownloadNextBlock: {
       const std::uint64_t toSend = std::uint64_t{Remaining} + ExtraLeft;
       BlockLeft = static_cast<std::uint32_t>(std::min<std::uint64_t>(toSend, DownloadBlockLength));
@@ -248,7 +212,7 @@ std::optional<Packet> HandheldSession::StartUpload(std::string_view folder) {
 }
 
 std::optional<Packet> HandheldSession::UploadNameGiven(const std::uint8_t* packet) {
-  const std::optional<std::string> name = ReadString(packet);
+  const std::optional<std::string> name = ReadStringPacket(packet);
   if (!name || !IsCardName(*name)) return EndUpload(gpUploadRefused);
   UploadTarget = UploadFolder / *name;
   std::error_code error;
@@ -262,7 +226,7 @@ std::optional<Packet> HandheldSession::UploadNameGiven(const std::uint8_t* packe
 
 // The file must fit beside everything else on the card; a file it replaces frees its space.
 std::optional<Packet> HandheldSession::UploadSizeGiven(const std::uint8_t* packet) {
-  Remaining = ReadValue(packet);
+  Remaining = ReadValuePacket(packet);
   std::error_code error;
   const std::uintmax_t replaced = fs::is_regular_file(UploadTarget, error) ? fs::file_size(UploadTarget, error) : 0;
   if (Remaining > std::uint64_t{Card.FreeBytes()} + (error ? 0 : replaced)) return EndUpload(gpUploadRefused);
@@ -280,7 +244,7 @@ std::optional<Packet> HandheldSession::UploadSizeGiven(const std::uint8_t* packe
 // A block of 0 bytes would never end the file, and one past the file's end would be
 // followed by data that belongs to no file: both end the upload before any data comes.
 std::optional<Packet> HandheldSession::UploadBlockSizeGiven(const std::uint8_t* packet) {
-  BlockLeft = ReadValue(packet);
+  BlockLeft = ReadValuePacket(packet);
   if (BlockLeft == 0 || BlockLeft > Remaining) return EndUpload(gpUploadFailed);
   Current = Stage::UploadBlock;
   return MakeCommandPacket(gpUploadWantBlock);

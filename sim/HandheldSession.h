@@ -2,7 +2,6 @@
 // The software on the simulated handheld: it takes the PC's packets one at a time and
 // answers each with at most one packet, as the handheld does in every exchange.
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,14 +13,6 @@
 
 #include "HandheldCard.h"
 #include "Packet.h"
-
-using HandheldId = std::array<std::uint8_t, KeyLength>;
-
-struct BiosVersion {
-  std::uint8_t First = 1;
-  std::uint8_t Second = 0;
-  std::uint8_t Third = 0;
-};
 
 // Bytes the handheld sends in a download block unless the PC asks for fewer.
 inline constexpr std::uint32_t DownloadBlockLength = 8192;
@@ -71,8 +62,6 @@ class HandheldSession {
   std::optional<Packet> UploadDataGiven(const std::uint8_t* packet);
   std::optional<Packet> FinishUpload();
   Packet EndUpload(std::uint8_t answer);
-  Packet FreeSpaceAnswer() const;
-  Packet BiosVersionAnswer() const;
 
   HandheldCard& Card;
   Stage Current = Stage::Idle;
@@ -93,7 +82,7 @@ class HandheldSession {
 
   HandheldId UnitId{};
   HandheldId CardId{};
-  BiosVersion Version;
+  BiosVersion Version{1, 0, 0};
   bool RefuseUpload = false;
   bool FailUpload = false;
   std::uint32_t ExtraDownloadBytes = 0;

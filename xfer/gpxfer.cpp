@@ -279,7 +279,7 @@ bool TGPXFer::HandleDownloadReply(const std::uint8_t* packet) {
   switch (SubState) {
     case dlAwaitSize:
       SubState = dlAwaitBlockLength;
-      Remaining = ReadValue(packet);
+      Remaining = ReadValuePacket(packet);
       Comm->SendCommand(gpDownloadNextBlock);
       CurrentStatus.Status = xsSizeReceived;
       PushStatus();
@@ -293,7 +293,7 @@ bool TGPXFer::HandleDownloadReply(const std::uint8_t* packet) {
 }
 
 bool TGPXFer::ReceiveBlockLength(const std::uint8_t* packet) {
-  Block = ReadValue(packet);
+  Block = ReadValuePacket(packet);
   // More than the file has left would overrun it; nothing while bytes remain would
   // ask for blocks for ever.
   if (Block > Remaining || (Block == 0 && Remaining != 0)) return FailWith(xsUnexpectedReply);
@@ -362,7 +362,7 @@ bool TGPXFer::StartUpload() {
 bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
   // The handheld was told to stop; whatever it answers, the entry ends for that reason.
   if (SourceFailure) return FailWith(*SourceFailure);
-  switch (packet[0]) {
+  switch (ReadOpcode(packet)) {
     case gpUploadWantName:
       Comm->SendString(*Current->FileName);
       return true;
@@ -462,7 +462,7 @@ bool TGPXFer::StartDelete(std::uint8_t request, TXFerState waitState) {
 }
 
 void TGPXFer::HandleAcknowledgement(const std::uint8_t* packet) {
-  if (packet[0] == AcknowledgementFor(State)) {
+  if (ReadOpcode(packet) == AcknowledgementFor(State)) {
     FinishTransfer();
     return;
   }

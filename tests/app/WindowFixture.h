@@ -167,7 +167,9 @@ class WindowFixture {
   QStringList StringsSent(const std::function<bool(const QString&)>& wanted) const {
     QStringList texts;
     for (const Packet& packet : Handheld->RecordedPackets()) {
-      const QString text = QString::fromLatin1(reinterpret_cast<const char*>(packet.data()) + 1, packet[0]);
+      const std::optional<std::string> read = ReadStringPacket(packet.data());
+      if (!read) continue;
+      const QString text = QString::fromLatin1(*read);
       if (wanted(text)) texts << text;
     }
     return texts;
@@ -178,7 +180,7 @@ class WindowFixture {
   std::vector<std::uint8_t> OpcodesFromListing() const {
     std::vector<std::uint8_t> opcodes;
     for (const Packet& packet : Handheld->RecordedPackets())
-      if (!opcodes.empty() || packet[0] == gpListFolder) opcodes.push_back(packet[0]);
+      if (!opcodes.empty() || ReadOpcode(packet.data()) == gpListFolder) opcodes.push_back(ReadOpcode(packet.data()));
     return opcodes;
   }
 

@@ -49,18 +49,14 @@ class CountingUsb : public Gp32Platform {
 
 std::vector<std::uint8_t> Opcodes(const std::vector<Packet>& packets) {
   std::vector<std::uint8_t> opcodes;
-  for (const Packet& packet : packets) opcodes.push_back(packet[0]);
+  for (const Packet& packet : packets) opcodes.push_back(ReadOpcode(packet.data()));
   return opcodes;
 }
 
 // The free-space answer: 1 MiB free of 16 MiB.
-std::vector<std::uint8_t> FreeSpace() {
-  std::vector<std::uint8_t> bytes(PacketSize, 0);
-  bytes[0] = gpFreeSpace;
-  bytes[3] = 0x00;
-  bytes[4] = 0x01;  // total 16,777,216
-  bytes[11] = 0x10;  // free 1,048,576
-  return bytes;
+std::vector<std::uint8_t> FreeSpaceAnswer() {
+  const Packet packet = MakeFreeSpacePacket({16 * 1024 * 1024, 1024 * 1024});
+  return {packet.begin(), packet.end()};
 }
 }  // namespace
 
@@ -115,7 +111,7 @@ void TestMainWindowHotplug::handheldFollowsThePlug() {
   QVERIFY(handheld->Answer({gpFolderEnd}));
   QTRY_COMPARE(handheld->Received().size(), std::size_t{3});
   QCOMPARE(handheld->Received()[2][0], gpGetFreeSpace);
-  QVERIFY(handheld->Answer(FreeSpace()));
+  QVERIFY(handheld->Answer(FreeSpaceAnswer()));
   QTRY_VERIFY(!window.Session().Listing().Busy());
   QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LeftBytesFree"))->text(), QStringLiteral("1,024 k of 16,384 k free"));
 

@@ -40,20 +40,10 @@ std::map<std::string, std::string> Tree(const fs::path& root) {
   return tree;
 }
 
-Packet FolderEntryPacket(const std::string& name, bool folder, std::uint32_t size) {
-  Packet packet{};
-  packet[0] = gpFolderEntry;
-  packet[1] = folder ? 1 : 0;
-  packet[2] = static_cast<std::uint8_t>(name.size());
-  std::copy(name.begin(), name.end(), packet.begin() + 3);
-  WriteValue(packet.data() + 3 + name.size(), size);
-  return packet;
-}
-
 // Opcodes the PC sent, in order.
 std::vector<std::uint8_t> Requests(const std::vector<Packet>& packets) {
   std::vector<std::uint8_t> opcodes;
-  for (const Packet& packet : packets) opcodes.push_back(packet[0]);
+  for (const Packet& packet : packets) opcodes.push_back(ReadOpcode(packet.data()));
   return opcodes;
 }
 
@@ -234,7 +224,7 @@ void TestCli::namesFromTheHandheldStayInTheDestination() {
   QFETCH(bool, folder);
   const fs::path destination = Pc / "a" / "b";
   fs::create_directories(destination);
-  Handheld->AnswerNextWith(FolderEntryPacket("../../ESCAPE", folder, 4));
+  Handheld->AnswerNextWith(MakeListingEntryPacket({"../../ESCAPE", folder, 4}));
   const TCliResult result = Run({"backup", QString::fromStdString(destination)});
   QCOMPARE(result.Status, 1);
   QVERIFY2(result.Err.contains("'gp:\\../../ESCAPE' was left out"), result.Err.constData());

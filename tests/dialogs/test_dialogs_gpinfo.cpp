@@ -23,12 +23,8 @@ HandheldId CountingId(std::uint8_t first) {
   return id;
 }
 
-QString KeyOf(const Packet& request) {
-  return QString::fromLatin1(reinterpret_cast<const char*>(request.data() + 1), int(KeyLength));
-}
-
-bool ZeroFrom(const Packet& packet, std::size_t first) {
-  return std::all_of(packet.begin() + first, packet.end(), [](std::uint8_t b) { return b == 0; });
+QString KeyOf(const KeyedRequest& request) {
+  return QString::fromLatin1(reinterpret_cast<const char*>(request.Key.data()), int(KeyLength));
 }
 }  // namespace
 
@@ -125,10 +121,12 @@ class GpInfoTest : public QObject {
     const std::vector<Packet>& sent = Link->Handheld->RecordedPackets();
     QCOMPARE(sent.size(), std::size_t{3});
     const QRegularExpression keyForm(QStringLiteral("^[0-9A-Z]{16}$"));
-    for (const auto& [request, opcode] : {std::pair{sent[0], gpGetPduId}, {sent[1], gpGetSmcId}}) {
-      QCOMPARE(request[0], std::uint8_t(opcode));
+    for (const auto& [packet, opcode] : {std::pair{sent[0], gpGetPduId}, {sent[1], gpGetSmcId}}) {
+      const KeyedRequest request = ReadKeyedRequestPacket(packet.data());
+      QCOMPARE(request.Opcode, std::uint8_t(opcode));
       QVERIFY2(keyForm.match(KeyOf(request)).hasMatch(), qPrintable(KeyOf(request)));
-      QVERIFY(ZeroFrom(request, 1 + KeyLength));
+      // Nothing follows the key.
+      QCOMPARE(packet, MakeKeyedRequestPacket(request));
     }
     QCOMPARE(sent[2], MakeCommandPacket(gpGetBiosVersion));
 
@@ -156,7 +154,7 @@ class GpInfoTest : public QObject {
     QCOMPARE(Find<QLineEdit>(*Dialog, "BIOSEdit")->text(), QStringLiteral("1.2.30"));
     QVERIFY(RunExchangeUntilVersion(QStringLiteral("2.0.1")));
     QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), QStringLiteral("202122232425262728292A2B2C2D2E2F"));
-    QCOMPARE(Link->Handheld->RecordedPackets()[3][0], std::uint8_t(gpGetPduId));
+    QCOMPARE(ReadOpcode(Link->Handheld->RecordedPackets()[3].data()), std::uint8_t(gpGetPduId));
   }
 
   // Closed before the answers are in, the exchange still runs to its end.

@@ -400,9 +400,12 @@ void TestLink::sendOperationsBuildPackets() {
     case SendKind::Value:
       link.Comm.SendValue(number);
       break;
-    case SendKind::KeyedCommand:
-      link.Comm.QueuePacket(MakeKeyedCommandPacket(static_cast<std::uint8_t>(number), view));
+    case SendKind::KeyedCommand: {
+      RequestKey key{};
+      std::copy_n(text.constData(), KeyLength, key.begin());
+      link.Comm.QueuePacket(MakeKeyedRequestPacket({static_cast<std::uint8_t>(number), key}));
       break;
+    }
   }
   QCOMPARE(link.Backend.Written.size(), std::size_t{1});
   QCOMPARE(ToBytes(link.Backend.Written[0]), expected.leftJustified(PacketSize, '\0'));

@@ -33,13 +33,7 @@ Packet RawStringPacket(const std::string& text) {
 }
 
 Packet FolderEntryPacket(const std::string& name, bool folder, std::uint32_t size) {
-  Packet packet{};
-  packet[0] = 0x96;
-  packet[1] = folder ? 1 : 0;
-  packet[2] = static_cast<std::uint8_t>(name.size());
-  std::copy(name.begin(), name.end(), packet.begin() + 3);
-  WriteValue(packet.data() + 3 + name.size(), size);
-  return packet;
+  return MakeListingEntryPacket({name, folder, size});
 }
 
 // "D:NAME" for a folder, "F:NAME:SIZE" for a file, as the data tables write them.
@@ -146,13 +140,13 @@ class Pc {
     Request(gpDownloadFile, path);
     const std::optional<Packet> size = Answer();
     if (!size) return download;
-    download.Announced = ReadValue(size->data());
+    download.Announced = ReadValuePacket(size->data());
     const std::uint32_t total = expected.value_or(*download.Announced);
     do {
       Command(gpDownloadNextBlock);
       const std::optional<Packet> length = Answer();
       if (!length) return download;
-      download.Blocks.push_back(ReadValue(length->data()));
+      download.Blocks.push_back(ReadValuePacket(length->data()));
       if (!FetchBlock(download.Blocks.back(), download.Data) || !Quiet()) return download;
     } while (download.Data.size() < total);
     Command(gpDownloadDone);
@@ -364,10 +358,7 @@ void TestSimulatedHandheld::freeSpace() {
   QVERIFY(pc.Connect());
 
   pc.Command(gpGetFreeSpace);
-  Packet expected = MakeCommandPacket(gpFreeSpace);
-  WriteValue(expected.data() + 1, total);
-  WriteValue(expected.data() + 9, free);
-  QCOMPARE(pc.Answer(), expected);
+  QCOMPARE(pc.Answer(), MakeFreeSpacePacket({total, free}));
   QVERIFY(pc.Quiet());
 }
 
@@ -550,19 +541,13 @@ void TestSimulatedHandheld::identityAndVersion() {
   pc.Handheld().SetBiosVersion({1, 2, 30});
   QVERIFY(pc.Connect());
 
-  const std::string key = "0123456789ABCDEZ";
+  const RequestKey key = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'Z'};
   for (const auto& [opcode, id] : {std::pair{gpGetPduId, unit}, std::pair{gpGetSmcId, card}}) {
-    pc.Send(MakeKeyedCommandPacket(opcode, key));
-    Packet expected{};
-    for (std::size_t i = 0; i < KeyLength; ++i) expected[i] = id[i] ^ static_cast<std::uint8_t>(key[i]);
-    QCOMPARE(pc.Answer(), expected);
+    pc.Send(MakeKeyedRequestPacket({opcode, key}));
+    QCOMPARE(pc.Answer(), MakeIdReplyPacket(id, key));
   }
   pc.Command(gpGetBiosVersion);
-  Packet version{};
-  version[15] = 1;
-  version[13] = 2;
-  version[12] = 30;
-  QCOMPARE(pc.Answer(), version);
+  QCOMPARE(pc.Answer(), MakeBiosVersionPacket({1, 2, 30}));
   QVERIFY(pc.Quiet());
 }
 
@@ -848,7 +833,7 @@ void TestSimulatedHandheld::wakeDescriptorReadableOnlyWhenDue() {
   QCOMPARE(::poll(&wake, 1, 1000), 1);
   ReceivedPacketSlot& slot = pc.Link.Comm.Poll();
   QVERIFY(slot.Packet != nullptr);
-  QCOMPARE(slot.Packet[0], std::uint8_t{gpFreeSpace});
+  QCOMPARE(ReadOpcode(slot.Packet), std::uint8_t{gpFreeSpace});
   slot.Packet = nullptr;
   drain();
   QCOMPARE(::poll(&wake, 1, 50), 0);  // idle: no busy loop

@@ -24,7 +24,7 @@ const std::string Name = "GAME.GXB";
 // The first byte of each packet the PC sent.
 QList<int> Opcodes(const std::vector<Packet>& packets) {
   QList<int> opcodes;
-  for (const Packet& packet : packets) opcodes << packet[0];
+  for (const Packet& packet : packets) opcodes << ReadOpcode(packet.data());
   return opcodes;
 }
 }  // namespace

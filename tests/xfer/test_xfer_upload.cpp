@@ -17,7 +17,7 @@ const std::string Name = "GAME.GXB";
 QList<int> AnnouncedBlocks(const std::vector<Packet>& sent) {
   QList<int> blocks;
   for (std::size_t next = 4; next < sent.size();) {
-    const std::uint32_t block = ReadValue(sent[next].data());
+    const std::uint32_t block = ReadValuePacket(sent[next].data());
     blocks << int(block);
     next += 1 + (block + PacketSize - 1) / PacketSize;
   }
@@ -46,9 +46,9 @@ std::optional<QStringList> ListCardRoot(TransferRig& rig) {
   QStringList names;
   bool ended = false;
   const auto take = [&](const std::uint8_t* packet) {
-    if (packet[0] == gpFolderEnd) ended = true;
-    if (packet[0] != gpFolderEntry) return false;
-    names << QString::fromLatin1(reinterpret_cast<const char*>(packet + 3), packet[2]);
+    if (ReadOpcode(packet) == gpFolderEnd) ended = true;
+    if (ReadOpcode(packet) != gpFolderEntry) return false;
+    names << QString::fromStdString(ReadListingEntryPacket(packet).Name);
     comm.SendCommand(gpNext);
     return true;
   };
