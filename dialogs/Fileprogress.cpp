@@ -22,8 +22,6 @@ struct SpeedSample {
 };
 SpeedSample Sample;
 
-// A minute of hundredths: a longer span means the clock wrapped past the sample.
-constexpr std::uint32_t MinuteOfHundredths = 6000;
 constexpr std::uint32_t SecondOfHundredths = 100;
 constexpr std::size_t LongestShownText = 255;
 
@@ -123,11 +121,16 @@ void TFileOpProgress::MeasureSpeed(const sXFerStatus& status) {
     Sample = SpeedSample{true, now, status.BytesLeft};
     return;
   }
+  // A new entry of the run, or a minute or more since the sample (which the seconds
+  // alone cannot tell from a wrap), would show a meaningless speed: the labels keep
+  // what they show and the measurement starts afresh from here.
+  if (MinuteOrMoreApart(Sample.MeasureTime, now)) {
+    Sample = SpeedSample{true, now, status.BytesLeft};
+    return;
+  }
   const std::uint32_t elapsed = HundredthsSince(Sample.MeasureTime, now);
   if (elapsed <= SecondOfHundredths) return;
-  // A new entry of the run, or a clock that wrapped past the sample, would show a
-  // meaningless speed: measure afresh from here instead.
-  if (status.BytesLeft > Sample.MeasureBytesLeft || elapsed >= MinuteOfHundredths) {
+  if (status.BytesLeft > Sample.MeasureBytesLeft) {
     Sample = SpeedSample{true, now, status.BytesLeft};
     return;
   }

@@ -35,3 +35,17 @@ std::uint32_t HundredthsSince(const TimeOfDay& since, TimeOfDay& now) {
   const std::uint32_t sinceHundredths = sinceSecond * 100 + since.Hundredths;
   return nowHundredths - sinceHundredths;
 }
+
+namespace {
+constexpr std::uint32_t HundredthsPerDay = 24u * 60 * 60 * 100;
+
+std::uint32_t HundredthsOfDay(const TimeOfDay& time) {
+  const std::uint32_t seconds = (std::uint32_t{time.Hour} * 60 + time.Minute) * 60 + time.Second % 60;
+  return seconds * 100 + time.Hundredths;
+}
+}  // namespace
+
+bool MinuteOrMoreApart(const TimeOfDay& since, const TimeOfDay& now) {
+  const std::uint32_t span = (HundredthsOfDay(now) + HundredthsPerDay - HundredthsOfDay(since)) % HundredthsPerDay;
+  return span >= 60 * 100;
+}

@@ -27,3 +27,7 @@ TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source);
 // seconds went backwards, 60 is added to now's seconds in place, so that `now` can
 // be kept as the next sample.
 std::uint32_t HundredthsSince(const TimeOfDay& since, TimeOfDay& now);
+
+// Whether a minute or more of the whole clock (hours and minutes too) lies between
+// the two readings; a reading before `since` counts as the next day.
+bool MinuteOrMoreApart(const TimeOfDay& since, const TimeOfDay& now);

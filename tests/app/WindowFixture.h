@@ -29,6 +29,13 @@
 
 namespace fs = std::filesystem;
 
+// The gate's boxes, word for word.
+inline const QString NoConnectionText = QStringLiteral(
+    "There is currently no available connection to use. Ensure the lead is firmly plugged in and "
+    "that the drivers are installed.");
+inline const QString TransferRunningText = QStringLiteral(
+    "A transfer is already taking place. Please wait until the transfer is completed. ");
+
 // What the tests may see of the window beyond its controls.
 struct TFrmMainTestAccess {
   static TPCDir& PCDir(TFrmMain& window) { return *window.PCDir; }

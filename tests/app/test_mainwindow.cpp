@@ -19,12 +19,6 @@
 #include "gpxfer.h"
 
 namespace {
-const QString NoConnectionText = QStringLiteral(
-    "There is currently no available connection to use. Ensure the lead is firmly plugged in and "
-    "that the drivers are installed.");
-const QString TransferRunningText = QStringLiteral(
-    "A transfer is already taking place. Please wait until the transfer is completed. ");
-
 const QColor clBlue(0x00, 0x00, 0xFF);
 const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
 const QColor clWhite(0xFF, 0xFF, 0xFF);

@@ -47,6 +47,8 @@ class TestWindowFaults : public QObject {
  private slots:
   void linkLossDuringADownloadShowsAtOnce_data();
   void linkLossDuringADownloadShowsAtOnce();
+  void commandsWaitForTheRunInTheBackground_data();
+  void commandsWaitForTheRunInTheBackground();
 };
 
 void TestWindowFaults::linkLossDuringADownloadShowsAtOnce_data() {
@@ -109,6 +111,65 @@ void TestWindowFaults::linkLossDuringADownloadShowsAtOnce() {
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(FileBytes(fixture.PcPath() / "BIG.BIN"), FileBytes(fixture.CardPath() / "BIG.BIN"));
+}
+
+void TestWindowFaults::commandsWaitForTheRunInTheBackground_data() {
+  QTest::addColumn<bool>("onCard");
+  QTest::addColumn<int>("key");
+  QTest::newRow("F5 on the card") << true << int(Qt::Key_F5);
+  QTest::newRow("F7 on the card") << true << int(Qt::Key_F7);
+  QTest::newRow("F8 on the card") << true << int(Qt::Key_F8);
+  QTest::newRow("F5 on the PC") << false << int(Qt::Key_F5);
+}
+
+// A run the handheld never answers goes on behind the window; a command that would
+// queue more says so and queues nothing.
+void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
+  QFETCH(bool, onCard);
+  QFETCH(int, key);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "A.GXB", 100);
+  WriteFile(fixture.CardPath() / "BIG.BIN", 1000);
+  WriteFile(fixture.PcPath() / "B.GXB", 100);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+
+  fixture.Handheld->StaySilentFromPacket(1);
+  ModalWatch background([](QWidget* modal) {
+    if (auto* progress = qobject_cast<TFileOpProgress*>(modal))
+      Named<QPushButton>(*progress, "BackgroundBtn").click();
+  });
+  window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+  QTRY_VERIFY(window.IsTransfering());
+  QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  const std::size_t queued = window.Session().Engine().QueueLength();
+  const std::size_t packetsBefore = fixture.Handheld->PacketsReceived();
+
+  auto& list = Named<QTreeView>(window, onCard ? "LeftBox" : "RightBox");
+  WindowFixture::SelectRows(list, {onCard ? QStringLiteral("A.GXB") : QStringLiteral("B.GXB")});
+  // The closed progress dialog leaves no window active.
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  list.setFocus();
+  QTRY_COMPARE(TFrmMainTestAccess::LeftActive(window), onCard);
+  QList<SeenBox> boxes;
+  int otherDialogs = 0;
+  ModalWatch answer([&](QWidget* modal) {
+    if (AnswerMessageBox(modal, boxes)) return;
+    // The folder name's box, which the gate should have kept shut.
+    ++otherDialogs;
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  QTest::keyClick(&list, Qt::Key(key));
+  QTRY_COMPARE(boxes.size(), 1);
+  QCOMPARE(int(boxes.front().Icon), int(QMessageBox::Warning));
+  QCOMPARE(boxes.front().Text, TransferRunningText);
+  QCOMPARE(otherDialogs, 0);
+  QCOMPARE(window.Session().Engine().QueueLength(), queued);
+  QCOMPARE(fixture.Handheld->PacketsReceived(), packetsBefore);
+  QVERIFY(fs::exists(fixture.CardPath() / "A.GXB"));
 }
 
 QTEST_MAIN(TestWindowFaults)

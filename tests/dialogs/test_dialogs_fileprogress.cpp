@@ -110,6 +110,14 @@ class FileProgressTest : public QObject {
     QTest::newRow("and measures from its first snapshot")
         << QList<ClockStep>{{0, 10, 0, 1000}, {0, 12, 0, 500000}, {0, 14, 0, 295200}} << 2048u
         << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 2Kb");
+    // A minute between snapshots cannot be told from a clock that wrapped: the labels
+    // keep what the last real measurement showed.
+    QTest::newRow("a minute apart keeps the labels")
+        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 12, 0, 795200}, {1, 12, 0, 100000}} << 16384u
+        << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 16Kb");
+    QTest::newRow("more than a minute apart keeps the labels")
+        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 12, 0, 795200}, {1, 40, 0, 100000}} << 16384u
+        << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 16Kb");
     // After a wrap the sample's second is past 59; the next wrap must not read as a
     // span of minus a minute, which would show a speed of 0.
     QTest::newRow("a second minute wrap")
