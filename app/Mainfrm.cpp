@@ -83,6 +83,8 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   InfoDialog = new TGp32Info(this, &LinkSession->Info());
   FillDriveMenu();
   ConnectHandlers();
+  CreateFileMenu();
+  ConnectPaneKeys();
   LinkSession->Start();
 }
 
@@ -115,7 +117,7 @@ void TFrmMain::CreateControls() {
   RightPopupMenu->setObjectName(QStringLiteral("RightPopupMenu"));
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  File1 = MainMenu1->addAction(QStringLiteral("File"));
+  File1 = MainMenu1->addAction(QStringLiteral("&File"));
   File1->setObjectName(QStringLiteral("File1"));
 
   // Last, so that the first sizing finds every control in place.
@@ -216,14 +218,7 @@ void TFrmMain::FormShow() { RightBox->setFocus(); }
 
 void TFrmMain::ShowStatusLine(const QString& line) { Panels[0]->setText(line); }
 
-QMenu& TFrmMain::FileMenu() {
-  if (File1->menu() == nullptr) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("FileMenu"));
-    File1->setMenu(menu);
-  }
-  return *File1->menu();
-}
+QMenu& TFrmMain::FileMenu() { return *File1->menu(); }
 
 // The snapshots queued so far are older than the line and must not hide it; a run
 // that the failure cuts short carries the line into its closing text. The session

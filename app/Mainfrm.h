@@ -46,8 +46,10 @@ class TFrmMain : public QMainWindow {
   // Panel 0 carries transfer progress and link errors, panel 1 the link state.
   QLabel* StatusPanel(int index) const { return Panels.at(index); }
   void ShowStatusLine(const QString& line);
-  // The File menu's items, for a program that has commands to put there; made on first use.
+  // The File menu: the window's commands, then the program's own items, then Quit.
   QMenu& FileMenu();
+  // Puts a program's own item in the File menu, above Quit.
+  void AddToFileMenu(QAction& item);
 
   // Tests reach the panes and the active side through it; controls by object name.
   friend struct TFrmMainTestAccess;
@@ -104,6 +106,7 @@ class TFrmMain : public QMainWindow {
   QMenu* RightPopupMenu;
   QMenuBar* MainMenu1;
   QAction* File1;
+  QAction* QuitSeparator = nullptr;
 
   // The window's own members.
   std::unique_ptr<TPCDir> PCDir;
@@ -151,6 +154,9 @@ class TFrmMain : public QMainWindow {
   void RightBoxEnter();
   void ShowActivePane(QLineEdit& active, QLineEdit& inactive);
   void OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHandheld);
+  void OpenOrQueueRow(TCommonDirectory& pane, int row, bool fromHandheld);
+  void CreateFileMenu();
+  void ConnectPaneKeys();
   void MoveAndRelist(TCommonDirectory& pane, const char* step);
   void ListHandheldPane();
   void MakePcFolder(const std::string& name);

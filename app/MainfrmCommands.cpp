@@ -49,8 +49,6 @@ std::vector<int> SelectedRows(const QTreeView& list) {
   return rows;
 }
 
-bool IsDotEntry(const TDirEntry& entry) { return entry.Name == "." || entry.Name == ".."; }
-
 std::uint32_t LowWord(std::int64_t size) { return static_cast<std::uint32_t>(size); }
 }  // namespace
 
@@ -140,8 +138,11 @@ void TFrmMain::RightBoxDblClick() { OpenOrQueue(*RightBox, *PCDir, false); }
 
 void TFrmMain::OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHandheld) {
   const std::vector<int> rows = SelectedRows(list);
-  if (rows.empty()) return;
-  const TDirEntry* entry = pane.GetEntry(static_cast<std::size_t>(rows.front()));
+  if (!rows.empty()) OpenOrQueueRow(pane, rows.front(), fromHandheld);
+}
+
+void TFrmMain::OpenOrQueueRow(TCommonDirectory& pane, int row, bool fromHandheld) {
+  const TDirEntry* entry = pane.GetEntry(static_cast<std::size_t>(row));
   if (entry == nullptr) return;
   // The gate comes first on both panes: even a PC folder stays shut while it refuses.
   if (!CheckTransfer()) return;

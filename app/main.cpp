@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
   // A handheld this user may not open is offered in the File menu, by its ids.
   auto* allowAccess = new TAllowAccessItem(window.FileMenu(), window,
                                            [&window](const QString& line) { window.ShowStatusLine(line); });
+  window.AddToFileMenu(*allowAccess->Action());
   backend.SetSightingSink([allowAccess](const std::optional<UsbPlatform::Sighting>& seen) {
     if (seen)
       allowAccess->HandheldSeen({seen->Vendor, seen->Product}, !seen->Denied);

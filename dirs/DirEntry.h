@@ -25,6 +25,8 @@ struct TDirEntry {
   std::uint32_t Attributes;     // bit 0: a folder
 };
 
+inline bool IsDotEntry(const TDirEntry& entry) { return entry.Name == "." || entry.Name == ".."; }
+
 using TDirEntries = std::deque<std::unique_ptr<TDirEntry>>;
 
 // Folders go to the front, files to the back, as they arrive.

@@ -108,10 +108,9 @@ void TestMainWindow::windowAsDesigned() {
   QCOMPARE(window.frameGeometry(), QRect(278, 209, 800, 600));
   QCOMPARE(window.findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);
   QVERIFY(window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-  // One empty "File" item, and nothing else in the menu bar.
+  // The "File" item alone in the menu bar; its commands are the keys suite's.
   QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions().size(), 1);
-  QCOMPARE(Find<QAction>(window, "File1")->text(), QStringLiteral("File"));
-  QVERIFY(Find<QAction>(window, "File1")->menu() == nullptr);
+  QCOMPARE(Find<QAction>(window, "File1")->text(), QStringLiteral("&File"));
   QVERIFY(Find<QMenu>(window, "LeftPopupMenu")->actions().isEmpty());
   QVERIFY(Find<QLineEdit>(window, "LeftBoxDirectoryName")->isReadOnly());
   QVERIFY(Find<QLineEdit>(window, "RightBoxDirectoryName")->isReadOnly());
