@@ -1,6 +1,7 @@
 #include "Mainfrm.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,13 +11,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTreeView>
 
+#include <filesystem>
+#include <system_error>
+
+#include "CardListing.h"
 #include "GPDir.h"
 #include "Gpinfo.h"
 #include "PCDir.h"
+#include "RememberedPlaces.h"
 #include "Session.h"
 
 namespace {
@@ -78,8 +85,10 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   connect(LinkSession.get(), &TSession::LinkStateChanged, this, &TFrmMain::ShowLinkState);
   LinkSession->SetStatusSink([this](const sXFerStatus& status) { return DrainFront(status); });
   PCDir = std::make_unique<TPCDir>(RightBox, RightBoxDirectoryName, RightBytesFree);
-  PCDir->Refresh();
   GPDir = std::make_unique<TGPDir>(LeftBox, LeftBoxDirectoryName, LeftBytesFree, &LinkSession->Listing());
+  RestorePlaces();
+  PCDir->Refresh();
+  connect(&LinkSession->Listing(), &TCardListing::Ended, this, &TFrmMain::ConfirmCardFolder);
   InfoDialog = new TGp32Info(this, &LinkSession->Info());
   FillDriveMenu();
   ConnectHandlers();
@@ -195,7 +204,15 @@ void TFrmMain::CreateStatusBar(QWidget* client) {
 void TFrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   FitDesignedOuterSize();
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) {
+    FitOnScreen();
+    FormShow();
+  }
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+  SavePlaces({PCDir->GetPath(), GPDir->GetPath(), geometry() != PlacedGeometry ? saveGeometry() : QByteArray()});
+  QMainWindow::closeEvent(event);
 }
 
 void TFrmMain::moveEvent(QMoveEvent* event) {
@@ -212,6 +229,44 @@ void TFrmMain::FitDesignedOuterSize() {
   OuterSizeFitted = true;
   resize(DesignedWindow.size() - frame);
   move(DesignedWindow.topLeft());
+  PlacedGeometry = geometry();
+  FitOnScreen();
+}
+
+// The designed place lies partly off a small screen: the window moves, and shrinks
+// if it must, into the screen's available area.
+void TFrmMain::FitOnScreen() {
+  const QRect outer = frameGeometry();
+  const QRect fitted = FitIntoArea(outer, screen()->availableGeometry());
+  if (fitted == outer) return;
+  resize(fitted.size() - (outer.size() - size()));
+  move(fitted.topLeft());
+  PlacedGeometry = geometry();
+}
+
+// A kept folder that is gone leaves its pane at the start folder, without a word; the
+// card's is found out by its first listing. The place is kept only once the user has
+// changed it.
+void TFrmMain::RestorePlaces() {
+  const TRememberedPlaces places = LoadPlaces();
+  std::error_code error;
+  if (places.PcFolder.starts_with('/') && std::filesystem::is_directory(places.PcFolder, error))
+    PCDir->ChangeDir(places.PcFolder.c_str());
+  const std::string cardRoot = GPDir->GetPath();
+  if (places.CardFolder.starts_with(cardRoot)) {
+    GPDir->ChangeDir(places.CardFolder.c_str());
+    CardFolderUnconfirmed = GPDir->GetPath() != cardRoot;
+  }
+  if (!places.Geometry.isEmpty() && restoreGeometry(places.Geometry)) OuterSizeFitted = true;
+  PlacedGeometry = geometry();
+}
+
+// Every card folder but the root lists "." and ".." at least: a kept one that lists
+// nothing is gone, and the root is listed instead.
+void TFrmMain::ConfirmCardFolder() {
+  if (!CardFolderUnconfirmed || !LinkSession->Connected()) return;
+  CardFolderUnconfirmed = false;
+  if (GPDir->EntryCount() == 0) MoveAndRelist(*GPDir, GPDir->RootStep());
 }
 
 void TFrmMain::FormShow() { RightBox->setFocus(); }

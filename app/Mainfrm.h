@@ -56,6 +56,7 @@ class TFrmMain : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +147,9 @@ class TFrmMain : public QMainWindow {
   void AddPathMenuItem(const QString& path, QMenu& menu);
   void PathMenuItemClick(const QString& path);
   void FitDesignedOuterSize();
+  void FitOnScreen();
+  void RestorePlaces();
+  void ConfirmCardFolder();
   void FormShow();
   void FormResize();
   void LayOutCommandButtons(int H, int W);
@@ -181,4 +185,8 @@ class TFrmMain : public QMainWindow {
   QString RunLinkError;
   bool HandheldPaneListed = false;
   bool OuterSizeFitted = false;
+  // Where the window last placed itself: any other place is the user's.
+  QRect PlacedGeometry;
+  // The card folder kept from the last run has not been listed yet.
+  bool CardFolderUnconfirmed = false;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,12 +97,17 @@ inline QByteArray FileBytes(const fs::path& path) {
 
 class WindowFixture {
  public:
-  explicit WindowFixture(SimulatedHandheldOptions options = {}) {
-    auto handheld = std::make_unique<SimulatedHandheld>(CardPath(), options);
-    Handheld = handheld.get();
-    Window = std::make_unique<TFrmMain>(std::move(handheld));
-    Window->show();
-    Window->activateWindow();
+  // Each window starts with nothing remembered from another test.
+  explicit WindowFixture(SimulatedHandheldOptions options = {}) : Options(options) {
+    QSettings().clear();
+    Start();
+  }
+
+  // The window closed, as the user closes it, and started again on the same card.
+  void Restart() {
+    Window->close();
+    Window.reset();
+    Start();
   }
 
   fs::path CardPath() const { return Card.path().toStdString(); }
@@ -198,6 +204,15 @@ class WindowFixture {
     }, 10000);
   }
 
+  void Start() {
+    auto handheld = std::make_unique<SimulatedHandheld>(CardPath(), Options);
+    Handheld = handheld.get();
+    Window = std::make_unique<TFrmMain>(std::move(handheld));
+    Window->show();
+    Window->activateWindow();
+  }
+
+  SimulatedHandheldOptions Options;
   QTemporaryDir Card;
   QTemporaryDir Pc;
   SimulatedHandheld* Handheld = nullptr;  // owned by the window's link
