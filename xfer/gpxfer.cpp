@@ -371,6 +371,9 @@ bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
       UploadStamp = ReadTimeOfDay();
       return true;
     case gpUploadWantBlockSize:
+      // The block announced is already read: reading the next one would send the
+      // handheld bytes from further on in the file than it expects.
+      if (BlockRead) return FailWith(xsUnexpectedReply);
       AdaptBlockSize();
       AnnounceBlock();
       return true;

@@ -28,8 +28,12 @@ std::optional<HandheldInterface> FindHandheldInterface(libusb_device* device) {
   libusb_config_descriptor* raw = nullptr;
   if (libusb_get_active_config_descriptor(device, &raw) != LIBUSB_SUCCESS) return std::nullopt;
   const std::unique_ptr<libusb_config_descriptor, ConfigDeleter> config(raw);
-  for (int i = 0; i < config->bNumInterfaces; ++i) {
-    const libusb_interface& candidate = config->interface[i];
+  return FindHandheldInterface(*config);
+}
+
+std::optional<HandheldInterface> FindHandheldInterface(const libusb_config_descriptor& config) {
+  for (int i = 0; i < config.bNumInterfaces; ++i) {
+    const libusb_interface& candidate = config.interface[i];
     // Only the default setting: the handheld is never switched to another one.
     if (candidate.num_altsetting < 1 || !IsHandheld(candidate.altsetting[0])) continue;
     const libusb_interface_descriptor& setting = candidate.altsetting[0];

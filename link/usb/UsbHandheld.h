@@ -7,6 +7,7 @@
 #include <vector>
 
 struct libusb_device;
+struct libusb_config_descriptor;
 
 struct HandheldInterface {
   int Number = 0;
@@ -17,3 +18,5 @@ struct HandheldInterface {
 // The handheld's interface: vendor-specific class, at least three endpoints, the
 // first bulk IN and the third bulk OUT. Nothing when the device has no such interface.
 std::optional<HandheldInterface> FindHandheldInterface(libusb_device* device);
+// The same, in a configuration descriptor already read.
+std::optional<HandheldInterface> FindHandheldInterface(const libusb_config_descriptor& config);

@@ -69,6 +69,7 @@ class TestXferUpload : public QObject {
   void endsEarly_data();
   void endsEarly();
   void unexpectedRequestEndsEntry();
+  void blockSizeAskedTwiceEndsEntry();
   void fileChangesAroundTheUpload_data();
   void fileChangesAroundTheUpload();
 };
@@ -167,6 +168,27 @@ void TestXferUpload::unexpectedRequestEndsEntry() {
   QCOMPARE(std::string(snapshots[1].FileName), Name);
   QCOMPARE(int(snapshots[2].Status), int(xsStarted));
   QCOMPARE(std::string(snapshots[2].FileName), std::string("OTHER.BIN"));
+}
+
+// A second request for the block size before the block was sent would have the next
+// block read and sent in its place: the handheld would store bytes from further on.
+void TestXferUpload::blockSizeAskedTwiceEndsEntry() {
+  TransferRig rig;
+  WriteFileBytes(rig.PcPath(Name), SampleBytes(3000));
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, 3000);
+  // The request, the folder, the name and the size have gone out: the handheld's
+  // answer to the block size asks for the block size again.
+  QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsReceived() >= 4; }));
+  rig.Handheld().AnswerNextWith(MakeCommandPacket(gpUploadWantBlockSize));
+  QVERIFY(rig.RunUntilIdle());
+
+  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  QVERIFY(!snapshots.empty());
+  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
+  QCOMPARE(int(snapshots[snapshots.size() - 2].Status), int(xsUnexpectedReply));
+  // The size request, the folder, the name, the size, one block size: no data.
+  QCOMPARE(rig.Handheld().PacketsReceived(), std::size_t{5});
+  QVERIFY(!std::filesystem::exists(rig.CardPath(Name)));
 }
 
 void TestXferUpload::fileChangesAroundTheUpload_data() {
