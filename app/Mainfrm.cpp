@@ -22,6 +22,7 @@
 #include "CardListing.h"
 #include "GPDir.h"
 #include "Gpinfo.h"
+#include "LinkFailureText.h"
 #include "PCDir.h"
 #include "RememberedPlaces.h"
 #include "Session.h"
@@ -81,7 +82,7 @@ QTreeView* MakeListView(QWidget* parent, const QString& objectName, const QRect&
 TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
     : QMainWindow(parent), LinkSession(std::make_unique<TSession>(std::move(platform), this)) {
   CreateControls();
-  connect(LinkSession.get(), &TSession::LinkError, this, &TFrmMain::LinkFailed);
+  connect(LinkSession.get(), &TSession::LinkFailed, this, &TFrmMain::LinkFailed);
   connect(LinkSession.get(), &TSession::LinkStateChanged, this, &TFrmMain::ShowLinkState);
   LinkSession->SetStatusSink([this](const sXFerStatus& status) { return DrainFront(status); });
   PCDir = std::make_unique<TPCDir>(RightBox, RightBoxDirectoryName, RightBytesFree);
@@ -278,7 +279,8 @@ QMenu& TFrmMain::FileMenu() { return *File1->menu(); }
 // The snapshots queued so far are older than the line and must not hide it; a run
 // that the failure cuts short carries the line into its closing text. The session
 // tells the engine of the loss only after this.
-void TFrmMain::LinkFailed(const QString& line) {
+void TFrmMain::LinkFailed(const LinkFailure& failure) {
+  const QString line = LinkFailureText(failure);
   ShowStatusLine(line);
   const TGPXFer& engine = LinkSession->Engine();
   StaleSnapshots = engine.StatusQueue.size();

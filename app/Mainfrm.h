@@ -11,6 +11,7 @@
 #include "RunReport.h"
 
 class Gp32Platform;
+struct LinkFailure;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -166,7 +167,7 @@ class TFrmMain : public QMainWindow {
   void MakePcFolder(const std::string& name);
   void DeletePcFiles();
   void QueueHandheldDeletes();
-  void LinkFailed(const QString& line);
+  void LinkFailed(const LinkFailure& failure);
   void ShowLinkState(bool connected);
   bool DrainFront(const sXFerStatus& status);
   void OpenProgressDialog();

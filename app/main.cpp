@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "HandheldAccess.h"
+#include "LinkFailureText.h"
 #include "Mainfrm.h"
 #include "UsbPlatform.h"
 
@@ -15,9 +16,7 @@ int main(int argc, char* argv[]) {
   UsbPlatform& backend = *usb;
   TFrmMain window(std::move(usb));
   // A handheld this user may not open is worth a line, not silence.
-  backend.SetNoticeSink([&window](const std::string& line) {
-    window.ShowStatusLine(QString::fromStdString(line));
-  });
+  backend.SetNoticeSink([&window](const LinkFailure& notice) { window.ShowStatusLine(LinkFailureText(notice)); });
   // A handheld this user may not open is offered in the File menu, by its ids.
   auto* allowAccess = new TAllowAccessItem(window.FileMenu(), window,
                                            [&window](const QString& line) { window.ShowStatusLine(line); });

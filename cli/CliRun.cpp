@@ -14,6 +14,7 @@
 
 #include "DirEntry.h"
 #include "DisplayText.h"
+#include "LinkFailureText.h"
 #include "Session.h"
 #include "TransferFailure.h"
 #include "gpxfer.h"
@@ -195,9 +196,9 @@ TCliRun::TCliRun(std::unique_ptr<Gp32Platform> platform, TCliRequest request, QI
       Connected();
     }
   });
-  connect(LinkSession.get(), &TSession::LinkError, this, [this](const QString& line) {
+  connect(LinkSession.get(), &TSession::LinkFailed, this, [this](const LinkFailure& failure) {
     CloseProgressLine();
-    Write(Err, line.toLocal8Bit() + '\n');
+    Write(Err, LinkFailureText(failure).toLocal8Bit() + '\n');
   });
   LinkSession->SetStatusSink([this](const sXFerStatus& status) { return TakeStatus(status); });
 }

@@ -10,6 +10,7 @@
 
 #include "CliRun.h"
 #include "DemoCard.h"
+#include "LinkFailureText.h"
 #include "SimulatedHandheld.h"
 #include "UsbPlatform.h"
 
@@ -62,7 +63,8 @@ int main(int argc, char* argv[]) {
 
   TCliRun run(std::move(platform), *arguments.Request, out, err, isatty(fileno(stderr)) != 0);
   // A handheld this user may not open gets the same words as in the window.
-  if (usb != nullptr) usb->SetNoticeSink([&err](const std::string& line) { err.write((line + '\n').c_str()); });
+  if (usb != nullptr)
+    usb->SetNoticeSink([&err](const LinkFailure& notice) { err.write(LinkFailureText(notice).toLocal8Bit() + '\n'); });
   QObject::connect(&run, &TCliRun::Finished, &app, [](int status) { QCoreApplication::exit(status); });
   run.Start();
   return app.exec();

@@ -6,12 +6,6 @@ namespace {
 constexpr std::string_view InboundPipeName = "0";
 constexpr std::string_view OutboundPipeName = "2";
 constexpr std::size_t MaxDevicePathLength = 255;
-
-const std::string ReadPipeError = "GP32: ERROR: couldn't open pipe for read";
-const std::string WritePipeError = "GP32: ERROR: couldn't open pipe for write";
-const std::string ReadError = "GP32: ERROR: ASync Read Error";
-const std::string NotConnectedError = "GP32: ERROR: SendData: GP32 is not connected";
-const std::string WriteError = "GP32: ERROR: SendData: WriteASync failure";
 }  // namespace
 
 Gp32Comm::Gp32Comm(std::unique_ptr<Gp32Platform> platform) : Backend(std::move(platform)) {}
@@ -35,17 +29,17 @@ bool Gp32Comm::Connect() {
   }
   ReadPipe = OpenPipe(InboundPipeName);
   if (ReadPipe == InvalidPlatformHandle) {
-    Fail(ReadPipeError);
+    Fail(LinkFailureKind::ReadPipeNotOpened);
     return false;
   }
   // The path already ends in the inbound pipe's name, so this opens P\0\2.
   WritePipe = OpenPipe(OutboundPipeName);
   if (WritePipe == InvalidPlatformHandle) {
-    Fail(WritePipeError);
+    Fail(LinkFailureKind::WritePipeNotOpened);
     return false;
   }
   if (!ArmRead()) {
-    Fail(ReadError);
+    Fail(LinkFailureKind::ReadFailed);
     return false;
   }
   ReceivedPacket.ReadArmed = true;
@@ -112,14 +106,14 @@ void Gp32Comm::ServiceRead(const TransferOutcome& outcome) {
   ReadCompletion.reset();
   // A failed read leaves a stale buffer: handing it on would put old bytes into a file.
   if (!outcome.Ok) {
-    Fail(ReadError);
+    Fail(LinkFailureKind::ReadFailed);
     return;
   }
   const std::size_t length = std::min(outcome.Length, PacketSize);
   std::copy_n(ReadBuffer.begin(), length, DeliveredPacket.begin());
   std::fill(DeliveredPacket.begin() + length, DeliveredPacket.end(), 0);
   ReceivedPacket.Packet = DeliveredPacket.data();
-  if (!ArmRead()) Fail(ReadError);
+  if (!ArmRead()) Fail(LinkFailureKind::ReadFailed);
 }
 
 void Gp32Comm::ServiceWrite(const TransferOutcome& outcome) {
@@ -127,7 +121,7 @@ void Gp32Comm::ServiceWrite(const TransferOutcome& outcome) {
   WriteBusy = false;
   // Letting the next packet go after a lost one would shift the rest of an upload.
   if (!outcome.Ok) {
-    Fail(WriteError);
+    Fail(LinkFailureKind::WriteFailed);
     return;
   }
   if (SendQueue.empty()) return;
@@ -145,7 +139,7 @@ bool Gp32Comm::QueuePacket(const Packet& packet) {
 
 bool Gp32Comm::SendData(const Packet& packet) {
   if (!IsConnected) {
-    if (ReportError) ReportError(NotConnectedError);
+    if (ReportFailure) ReportFailure({LinkFailureKind::Unplugged, {}});
     ClearSendQueue();
     return false;
   }
@@ -162,14 +156,14 @@ bool Gp32Comm::SendData(const Packet& packet) {
     case TransferState::Failed:
       break;
   }
-  Fail(WriteError);
+  Fail(LinkFailureKind::WriteFailed);
   return false;
 }
 
 void Gp32Comm::ClearSendQueue() { SendQueue.clear(); }
 
-void Gp32Comm::Fail(const std::string& text) {
-  if (ReportError) ReportError(text);
+void Gp32Comm::Fail(LinkFailureKind kind) {
+  if (ReportFailure) ReportFailure({kind, {}});
   // A link that was up may fail with the handheld still plugged in: try it again.
   if (IsConnected) HandheldMayBeThere = true;
   Disconnect();

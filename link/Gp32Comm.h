@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Gp32Platform.h"
+#include "LinkFailure.h"
 #include "Packet.h"
 
 struct ReceivedPacketSlot {
@@ -19,7 +20,9 @@ struct ReceivedPacketSlot {
 
 class Gp32Comm {
  public:
-  using ErrorSink = std::function<void(const std::string&)>;
+  // Hears of every failure; the link has already dropped the connection, except when
+  // a packet was to go out with none.
+  using FailureSink = std::function<void(const LinkFailure&)>;
 
   explicit Gp32Comm(std::unique_ptr<Gp32Platform> platform);
   ~Gp32Comm();
@@ -51,7 +54,7 @@ class Gp32Comm {
   // completing instead of going back to the event loop for each one.
   bool CompletionPending();
 
-  void SetErrorSink(ErrorSink sink) { ReportError = std::move(sink); }
+  void SetFailureSink(FailureSink sink) { ReportFailure = std::move(sink); }
   // Called when the link signals a completion itself (a transfer that finished at
   // once), so that the event loop polls again without waiting on a descriptor.
   void SetSelfWake(std::function<void()> wake) { SelfWake = std::move(wake); }
@@ -64,7 +67,7 @@ class Gp32Comm {
   void ClearSendQueue();
   void ServiceRead(const TransferOutcome& outcome);
   void ServiceWrite(const TransferOutcome& outcome);
-  void Fail(const std::string& text);
+  void Fail(LinkFailureKind kind);
   void SignalSelf();
 
   std::unique_ptr<Gp32Platform> Backend;
@@ -82,7 +85,7 @@ class Gp32Comm {
   std::deque<Packet> SendQueue;
   ReceivedPacketSlot ReceivedPacket;
   bool WriteBusy = false;
-  ErrorSink ReportError;
+  FailureSink ReportFailure;
   std::function<void()> SelfWake;
   // Whatever is plugged in at start counts as arrived.
   bool HandheldMayBeThere = true;

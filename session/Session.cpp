@@ -14,8 +14,8 @@ TSession::TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent)
       Timer1(new QTimer(this)) {
   // The engine hears of the loss after the observers, which may want to know what
   // was queued before it.
-  Comm.SetErrorSink([this](const std::string& line) {
-    emit LinkError(QString::fromStdString(line));
+  Comm.SetFailureSink([this](const LinkFailure& failure) {
+    emit LinkFailed(failure);
     XFer.LinkLost();
     // The tick reports the link down and, without hotplug, reconnects.
     WakeTick();
@@ -25,7 +25,7 @@ TSession::TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent)
   connect(Timer1, &QTimer::timeout, this, [this] { Tick.Post(); });
 }
 
-TSession::~TSession() { Comm.SetErrorSink({}); }
+TSession::~TSession() { Comm.SetFailureSink({}); }
 
 void TSession::Start() { Timer1->start(); }
 

@@ -74,9 +74,8 @@ class TSession : public QObject {
  signals:
   // The link went up or down; the first tick always reports it.
   void LinkStateChanged(bool connected);
-  // A line about the link worth showing the user. The link has failed: the engine
-  // fails its run right after this signal.
-  void LinkError(const QString& line);
+  // The link has failed: the engine fails its run right after this signal.
+  void LinkFailed(const LinkFailure& failure);
 
  private:
   void DrainStatus();

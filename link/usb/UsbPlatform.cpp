@@ -26,12 +26,9 @@ std::string BusAndAddress(libusb_device* device, const char* format) {
   return text;
 }
 
-std::string PermissionNotice(libusb_device* device, const UsbPlatform::Sighting& seen) {
-  char ids[16];
-  std::snprintf(ids, sizeof ids, "%04x:%04x", seen.Vendor, seen.Product);
-  return "GP32: ERROR: no permission to open the handheld " + std::string(ids) + " (" +
-         BusAndAddress(device, "USB bus %03u, device %03u") +
-         "): give your user access to it (in Quillmere, File, Allow access to this handheld; or see the README)";
+LinkFailure PermissionNotice(libusb_device* device, const UsbPlatform::Sighting& seen) {
+  return {LinkFailureKind::NoPermission,
+          {seen.Vendor, seen.Product, libusb_get_bus_number(device), libusb_get_device_address(device)}};
 }
 
 std::optional<std::size_t> ParsePipeNumber(std::string_view text) {
@@ -113,12 +110,12 @@ PlatformHandle UsbPlatform::OpenDevice(std::string& devicePath) {
   libusb_device** devices = nullptr;
   const ssize_t count = libusb_get_device_list(Context, &devices);
   std::unique_ptr<Device> opened;
-  std::string denied;
+  std::optional<LinkFailure> denied;
   std::optional<Sighting> seen;
   for (ssize_t i = 0; i < count && !opened; ++i) opened = OpenHandheld(devices[i], denied, seen);
   if (count >= 0) libusb_free_device_list(devices, 1);
 
-  Report(opened ? std::string() : denied, seen);
+  Report(opened ? std::nullopt : denied, seen);
   if (!opened) return InvalidPlatformHandle;
   devicePath = opened->Path;
   const PlatformHandle handle = NextHandle++;
@@ -127,7 +124,7 @@ PlatformHandle UsbPlatform::OpenDevice(std::string& devicePath) {
 }
 
 std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* device,
-                                                               std::string& denied,
+                                                               std::optional<LinkFailure>& denied,
                                                                std::optional<Sighting>& seen) {
   std::optional<HandheldInterface> handheld = FindHandheldInterface(device);
   libusb_device_descriptor descriptor{};
@@ -139,7 +136,7 @@ std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* de
   const Sighting sighting{descriptor.idVendor, descriptor.idProduct, opened == LIBUSB_ERROR_ACCESS};
   if (!seen || opened == LIBUSB_SUCCESS) seen = sighting;
   // Without access the handheld looks absent; that is the most common trouble on Linux.
-  if (sighting.Denied && denied.empty()) denied = PermissionNotice(device, sighting);
+  if (sighting.Denied && !denied) denied = PermissionNotice(device, sighting);
   if (opened != LIBUSB_SUCCESS) return nullptr;
   // An interface that a kernel driver holds belongs to that driver: never detach it.
   if (libusb_kernel_driver_active(handle, handheld->Number) == 1 ||
@@ -279,7 +276,7 @@ bool UsbPlatform::CancelAndWait(Pipe& pipe) {
   return !pipe.InFlight;
 }
 
-void UsbPlatform::Report(const std::string& notice, const std::optional<Sighting>& seen) {
+void UsbPlatform::Report(const std::optional<LinkFailure>& notice, const std::optional<Sighting>& seen) {
   // Connect retries every 100 ms: say it once, not ten times a second.
   if (seen != LastSighting) {
     LastSighting = seen;
@@ -287,7 +284,7 @@ void UsbPlatform::Report(const std::string& notice, const std::optional<Sighting
   }
   if (notice == LastNotice) return;
   LastNotice = notice;
-  if (!notice.empty() && Notice) Notice(notice);
+  if (notice && Notice) Notice(*notice);
 }
 
 // Runs inside libusb's event handling: it only notes what happened, the link acts

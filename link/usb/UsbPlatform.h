@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Gp32Platform.h"
+#include "LinkFailure.h"
 
 struct libusb_context;
 struct libusb_device;
@@ -20,9 +21,9 @@ struct libusb_transfer;
 
 class UsbPlatform : public Gp32Platform {
  public:
-  // Takes the lines worth showing the user that are not link failures, such as a
+  // Hears of what is worth telling the user that does not take a link down: a
   // handheld that this user has no permission to open.
-  using NoticeSink = std::function<void(const std::string&)>;
+  using NoticeSink = std::function<void(const LinkFailure&)>;
 
   // A handheld found on the bus: its USB ids, and whether this user lacks the permission
   // to open it.
@@ -64,7 +65,7 @@ class UsbPlatform : public Gp32Platform {
     void operator()(libusb_transfer* transfer) const;
   };
 
-  std::unique_ptr<Device> OpenHandheld(libusb_device* device, std::string& denied,
+  std::unique_ptr<Device> OpenHandheld(libusb_device* device, std::optional<LinkFailure>& denied,
                                        std::optional<Sighting>& seen);
   Device* FindOpenDevice(const std::string& path);
   Pipe* IdlePipe(PlatformHandle handle, bool inbound);
@@ -72,7 +73,7 @@ class UsbPlatform : public Gp32Platform {
   bool CancelAndWait(Pipe& pipe);
   void ClosePipe(PlatformHandle handle);
   void CloseDevice(PlatformHandle handle);
-  void Report(const std::string& notice, const std::optional<Sighting>& seen);
+  void Report(const std::optional<LinkFailure>& notice, const std::optional<Sighting>& seen);
   static void TransferDone(libusb_transfer* transfer);
   static void DescriptorAdded(int fd, short events, void* self);
   static void DescriptorRemoved(int fd, void* self);
@@ -84,7 +85,7 @@ class UsbPlatform : public Gp32Platform {
   std::map<PlatformHandle, Pipe*> Pipes;
   PlatformHandle NextHandle = 0;
   NoticeSink Notice;
-  std::string LastNotice;
+  std::optional<LinkFailure> LastNotice;
   SightingSink SightingReport;
   std::optional<Sighting> LastSighting;
   std::function<void()> WakeDescriptorsChanged;

@@ -231,7 +231,7 @@ class TestDirsGp : public QObject {
     PaneOnLink gp;
     QVERIFY(gp.Pane.Refresh());
     QVERIFY(gp.Pane.Busy());
-    QVERIFY(gp.Link.ErrorLines.contains("GP32: ERROR: SendData: GP32 is not connected"));
+    QVERIFY(std::ranges::find(gp.Link.Failures, LinkFailureKind::Unplugged) != gp.Link.Failures.end());
     QTRY_VERIFY_WITH_TIMEOUT(!gp.Pane.Busy(), 2000);
   }
 

@@ -13,17 +13,15 @@
 
 namespace {
 
-const std::string ReadPipeError = "GP32: ERROR: couldn't open pipe for read";
-const std::string WritePipeError = "GP32: ERROR: couldn't open pipe for write";
-const std::string ReadError = "GP32: ERROR: ASync Read Error";
-const std::string NotConnectedError = "GP32: ERROR: SendData: GP32 is not connected";
-const std::string WriteError = "GP32: ERROR: SendData: WriteASync failure";
+using enum LinkFailureKind;
+// The failure a case expects, if any.
+using ExpectedFailure = std::optional<LinkFailureKind>;
 
 struct ScriptedLink {
   ScriptedLink()
       : Comm(std::make_unique<ScriptedPlatform>()),
         Backend(static_cast<ScriptedPlatform&>(Comm.Platform())) {
-    Comm.SetErrorSink([this](const std::string& line) { Errors.push_back(line); });
+    Comm.SetFailureSink([this](const LinkFailure& failure) { Failures.push_back(failure.Kind); });
   }
 
   // Wakes as the window does and dispatches whatever Poll publishes, for as long
@@ -43,7 +41,7 @@ struct ScriptedLink {
 
   Gp32Comm Comm;
   ScriptedPlatform& Backend;
-  std::vector<std::string> Errors;
+  std::vector<LinkFailureKind> Failures;
 };
 
 Packet Filled(std::uint8_t byte) {
@@ -61,6 +59,7 @@ std::size_t HeapInUse() { return mallinfo2().uordblks; }
 }  // namespace
 
 Q_DECLARE_METATYPE(TransferState)
+Q_DECLARE_METATYPE(ExpectedFailure)
 
 class TestLink : public QObject {
   Q_OBJECT
@@ -98,7 +97,7 @@ void TestLink::connectOpensPipesOnDevicePath() {
   QVERIFY(link.Backend.ReadPending());
   const std::vector<std::string> expected{"P", "P\\0", "P\\0\\2"};
   QCOMPARE(link.Backend.OpenedPaths, expected);
-  QVERIFY(link.Errors.empty());
+  QVERIFY(link.Failures.empty());
 }
 
 void TestLink::connectOnConnectedLinkChangesNothing() {
@@ -112,25 +111,25 @@ void TestLink::connectOnConnectedLinkChangesNothing() {
 
 void TestLink::devicePathLength_data() {
   QTest::addColumn<int>("length");
-  QTest::addColumn<QString>("error");
+  QTest::addColumn<ExpectedFailure>("failure");
   // The outbound pipe's path carries both pipe names, so it overflows first.
-  QTest::newRow("both pipe paths fit") << 252 << QString();
-  QTest::newRow("outbound path too long") << 253 << QString::fromStdString(WritePipeError);
-  QTest::newRow("inbound path too long") << 255 << QString::fromStdString(ReadPipeError);
-  QTest::newRow("far too long") << 400 << QString::fromStdString(ReadPipeError);
+  QTest::newRow("both pipe paths fit") << 252 << ExpectedFailure();
+  QTest::newRow("outbound path too long") << 253 << ExpectedFailure(WritePipeNotOpened);
+  QTest::newRow("inbound path too long") << 255 << ExpectedFailure(ReadPipeNotOpened);
+  QTest::newRow("far too long") << 400 << ExpectedFailure(ReadPipeNotOpened);
 }
 
 void TestLink::devicePathLength() {
   QFETCH(int, length);
-  QFETCH(QString, error);
+  QFETCH(ExpectedFailure, failure);
   ScriptedLink link;
   link.Backend.Device = std::string(static_cast<std::size_t>(length), 'p');
-  QCOMPARE(link.Comm.Connect(), error.isEmpty());
-  if (error.isEmpty()) {
-    QVERIFY(link.Errors.empty());
+  QCOMPARE(link.Comm.Connect(), !failure);
+  if (!failure) {
+    QVERIFY(link.Failures.empty());
     return;
   }
-  QCOMPARE(link.Errors, std::vector<std::string>{error.toStdString()});
+  QCOMPARE(link.Failures, std::vector{*failure});
   QCOMPARE(link.Backend.OpenHandleCount(), std::size_t{0});
 }
 
@@ -138,14 +137,11 @@ void TestLink::failedConnectsLeaveNothingBehind_data() {
   QTest::addColumn<bool>("attached");
   QTest::addColumn<QString>("refusedPipe");
   QTest::addColumn<bool>("readFails");
-  QTest::addColumn<QString>("error");
-  QTest::newRow("no handheld") << false << QString() << false << QString();
-  QTest::newRow("inbound pipe refused")
-      << true << "P\\0" << false << QString::fromStdString(ReadPipeError);
-  QTest::newRow("outbound pipe refused")
-      << true << "P\\0\\2" << false << QString::fromStdString(WritePipeError);
-  QTest::newRow("first read fails")
-      << true << QString() << true << QString::fromStdString(ReadError);
+  QTest::addColumn<ExpectedFailure>("failure");
+  QTest::newRow("no handheld") << false << QString() << false << ExpectedFailure();
+  QTest::newRow("inbound pipe refused") << true << "P\\0" << false << ExpectedFailure(ReadPipeNotOpened);
+  QTest::newRow("outbound pipe refused") << true << "P\\0\\2" << false << ExpectedFailure(WritePipeNotOpened);
+  QTest::newRow("first read fails") << true << QString() << true << ExpectedFailure(ReadFailed);
 }
 
 // The window calls Connect every 100 ms for as long as the link is down.
@@ -153,16 +149,16 @@ void TestLink::failedConnectsLeaveNothingBehind() {
   QFETCH(bool, attached);
   QFETCH(QString, refusedPipe);
   QFETCH(bool, readFails);
-  QFETCH(QString, error);
+  QFETCH(ExpectedFailure, failure);
   constexpr int Attempts = 5000;
 
   ScriptedLink link;
   if (!attached) link.Backend.Device.reset();
   if (!refusedPipe.isEmpty()) link.Backend.RefusedPipes.push_back(refusedPipe.toStdString());
-  int errorLines = 0;
-  link.Comm.SetErrorSink([&](const std::string& line) {
-    QCOMPARE(line, error.toStdString());
-    ++errorLines;
+  int failures = 0;
+  link.Comm.SetFailureSink([&](const LinkFailure& reported) {
+    QCOMPARE(ExpectedFailure(reported.Kind), failure);
+    ++failures;
   });
   auto attempt = [&] {
     link.Backend.OpenedPaths.clear();
@@ -176,7 +172,7 @@ void TestLink::failedConnectsLeaveNothingBehind() {
 
   QCOMPARE(link.Backend.DeviceSearches, Attempts);
   QCOMPARE(link.Backend.OpenHandleCount(), std::size_t{0});
-  QCOMPARE(errorLines, error.isEmpty() ? 0 : Attempts);
+  QCOMPARE(failures, failure ? Attempts : 0);
   QVERIFY(!link.Comm.Connected());
   QVERIFY(HeapInUse() <= heapBefore + 1024);
 }
@@ -192,7 +188,7 @@ void TestLink::sendWhileDisconnectedReportsAndReturnsFalse() {
   ScriptedLink link;
   QVERIFY(!link.Comm.QueuePacket(Filled(1)));
   link.Comm.SendCommand(gpGetFreeSpace);
-  QCOMPARE(link.Errors, std::vector<std::string>(2, NotConnectedError));
+  QCOMPARE(link.Failures, std::vector<LinkFailureKind>(2, Unplugged));
   QVERIFY(link.Backend.Written.empty());
 }
 
@@ -221,7 +217,7 @@ void TestLink::packetsLeaveInOrderOfCalls() {
     link.PollAll();
   }
   QCOMPARE(link.Backend.Written, expected);
-  QVERIFY(link.Errors.empty());
+  QVERIFY(link.Failures.empty());
 }
 
 void TestLink::readIsServicedBeforeWrite() {
@@ -283,7 +279,7 @@ void TestLink::failedReadIsNeverDispatched() {
 
   link.Backend.CompleteRead(Filled(0x55), false);
   QVERIFY(link.PollAll().empty());
-  QCOMPARE(link.Errors, std::vector<std::string>{ReadError});
+  QCOMPARE(link.Failures, std::vector{ReadFailed});
   QVERIFY(!link.Comm.Connected());
   QCOMPARE(link.Backend.OpenHandleCount(), std::size_t{0});
 }
@@ -319,7 +315,7 @@ void TestLink::failedWriteStopsTheQueue() {
   link.Backend.CompleteWrite(false);
   link.PollAll();
 
-  QCOMPARE(link.Errors, std::vector<std::string>{WriteError});
+  QCOMPARE(link.Failures, std::vector{WriteFailed});
   QVERIFY(!link.Comm.Connected());
   QCOMPARE(link.Backend.Written, std::vector<Packet>{Filled(1)});
   QCOMPARE(link.Backend.OpenHandleCount(), std::size_t{0});
@@ -350,7 +346,7 @@ void TestLink::tooLongStringSendsNothing() {
   QVERIFY(!link.Comm.SendString(std::string(255, 'x')));
   QVERIFY(!link.Comm.SendString(std::string(1000, 'x')));
   QVERIFY(link.Backend.Written.empty());
-  QVERIFY(link.Errors.empty());
+  QVERIFY(link.Failures.empty());
   QVERIFY(link.Comm.Connected());
 }
 
@@ -443,7 +439,7 @@ void TestLink::hotplugConnectsOnlyWhenTheHandheldMayBeThere() {
   QVERIFY(!link.Comm.Connected());
   QCOMPARE(link.Backend.OpenHandleCount(), std::size_t{0});
   QVERIFY(!link.Comm.ConnectionDue());
-  QCOMPARE(link.Errors, std::vector<std::string>{ReadError});
+  QCOMPARE(link.Failures, std::vector{ReadFailed});
   QCOMPARE(link.Backend.DeviceSearches, 3);
 
   // Without hotplug the tick always tries.

@@ -18,6 +18,7 @@
 
 #include "FakeUsbHandheld.h"
 #include "Gp32Comm.h"
+#include "LinkFailureText.h"
 #include "UsbPlatform.h"
 #include "gpxfer.h"
 
@@ -27,11 +28,13 @@ namespace {
 
 const std::string ReadError = "GP32: ERROR: ASync Read Error";
 
+std::string Words(const LinkFailure& failure) { return LinkFailureText(failure).toStdString(); }
+
 // The link on the libusb backend, collecting its lines as the status bar would.
 struct UsbLink {
   UsbLink() : Comm(std::make_unique<UsbPlatform>()) {
-    Comm.SetErrorSink([this](const std::string& line) { Lines.push_back(line); });
-    Usb().SetNoticeSink([this](const std::string& line) { Lines.push_back(line); });
+    Comm.SetFailureSink([this](const LinkFailure& failure) { Lines.push_back(Words(failure)); });
+    Usb().SetNoticeSink([this](const LinkFailure& notice) { Lines.push_back(Words(notice)); });
     Usb().SetSightingSink(
         [this](const std::optional<UsbPlatform::Sighting>& seen) { Sightings.push_back(seen); });
   }
@@ -313,8 +316,8 @@ void TestUsbPlatform::pulledLeadFailsTheRunAtOnce() {
   handheld.emplace(Testbed, 5);
   UsbLink link;
   TGPXFer engine(&link.Comm);
-  link.Comm.SetErrorSink([&](const std::string& line) {
-    link.Lines.push_back(line);
+  link.Comm.SetFailureSink([&](const LinkFailure& failure) {
+    link.Lines.push_back(Words(failure));
     engine.LinkLost();
   });
   QVERIFY(link.Comm.Connect());

@@ -685,7 +685,7 @@ void TestSimulatedHandheld::staySilentFromPacket() {
   pc.Command(gpGetFreeSpace);
   QVERIFY(pc.Quiet());
   QCOMPARE(pc.Handheld().PacketsReceived(), std::size_t{4});
-  QVERIFY(pc.Link.ErrorLines.isEmpty());
+  QVERIFY(pc.Link.Failures.empty());
 
   pc.Handheld().ClearFaults();
   pc.Command(gpGetFreeSpace);
@@ -756,7 +756,7 @@ void TestSimulatedHandheld::dropOffBusAfterPacket() {
   pc.Handheld().DropOffBusAfterPacket(2);
   pc.Request(gpListFolder, "gp:\\");
   QVERIFY(!pc.Answer(QuietMs * 2));
-  QCOMPARE(pc.Link.ErrorLines, QStringList{"GP32: ERROR: ASync Read Error"});
+  QCOMPARE(pc.Link.Failures, std::vector{LinkFailureKind::ReadFailed});
   QVERIFY(!pc.Link.Comm.Connected());
   QVERIFY(!pc.Handheld().PluggedIn());
   QVERIFY(!pc.Connect());
@@ -771,9 +771,9 @@ void TestSimulatedHandheld::unplugAndPlugIn() {
   QVERIFY(pc.Connect());
   pc.Handheld().Unplug();
   QVERIFY(!pc.Answer(QuietMs));
-  QCOMPARE(pc.Link.ErrorLines, QStringList{"GP32: ERROR: ASync Read Error"});
+  QCOMPARE(pc.Link.Failures, std::vector{LinkFailureKind::ReadFailed});
   QVERIFY(!pc.Connect());
-  QCOMPARE(pc.Link.ErrorLines.size(), 1);
+  QCOMPARE(pc.Link.Failures.size(), std::size_t{1});
 
   pc.Handheld().PlugIn();
   QVERIFY(pc.Connect());

@@ -50,8 +50,8 @@ class TransferRig {
  public:
   // As in the main window, a link failure reaches the engine at once.
   TransferRig() {
-    Link.Comm.SetErrorSink([this](const std::string& line) {
-      Link.ErrorLines << QString::fromStdString(line);
+    Link.Comm.SetFailureSink([this](const LinkFailure& failure) {
+      Link.Failures.push_back(failure.Kind);
       Engine.LinkLost();
     });
     Link.Connect();

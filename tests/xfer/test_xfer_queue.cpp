@@ -247,7 +247,7 @@ void TestXferQueue::linkLossFailsTheRunAtOnce() {
     rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
   QVERIFY(rig.RunUntilIdle(2000));
   QVERIFY(!rig.Link.Comm.Connected());
-  QVERIFY(!rig.Link.ErrorLines.isEmpty());
+  QVERIFY(!rig.Link.Failures.empty());
 
   QList<int> codes = rig.TakeCodes();
   codes.removeAll(xsStarted);
