@@ -95,6 +95,7 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   ConnectHandlers();
   CreateFileMenu();
   ConnectPaneKeys();
+  ConnectDragDrop();
   LinkSession->Start();
 }
 
@@ -290,13 +291,16 @@ void TFrmMain::LinkFailed(const LinkFailure& failure) {
 bool TFrmMain::IsTransfering() const { return Transferring || GPDir->Busy(); }
 
 bool TFrmMain::CheckTransfer() {
-  if (!IsTransfering() && LinkSession->Connected()) return true;
-  if (IsTransfering()) {
-    QMessageBox::warning(this, QStringLiteral("Warning"), QLatin1String(TransferRunningText));
-  } else {
-    QMessageBox::critical(this, QStringLiteral("Error"), QLatin1String(NoConnectionText));
-  }
+  if (RefusedWhileBusy()) return false;
+  if (LinkSession->Connected()) return true;
+  QMessageBox::critical(this, QStringLiteral("Error"), QLatin1String(NoConnectionText));
   return false;
+}
+
+bool TFrmMain::RefusedWhileBusy() {
+  if (!IsTransfering()) return false;
+  QMessageBox::warning(this, QStringLiteral("Warning"), QLatin1String(TransferRunningText));
+  return true;
 }
 
 // A card pane that shows no listing yet is listed as soon as the link is up.

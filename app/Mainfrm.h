@@ -161,6 +161,12 @@ class TFrmMain : public QMainWindow {
   void OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHandheld);
   void OpenOrQueueRow(TCommonDirectory& pane, int row, bool fromHandheld);
   void CreateFileMenu();
+  void ConnectDragDrop();
+  void CopyRowsFrom(QTreeView& source);
+  void UploadDropped(const QStringList& paths);
+  void CopyDroppedToPc(const QStringList& paths);
+  // The busy half of CheckTransfer: shows its box while a transfer or listing runs.
+  bool RefusedWhileBusy();
   void ConnectPaneKeys();
   void MoveAndRelist(TCommonDirectory& pane, const char* step);
   void ListHandheldPane();

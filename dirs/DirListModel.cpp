@@ -1,5 +1,7 @@
 #include "DirListModel.h"
 
+#include <QMimeData>
+
 namespace {
 constexpr int ColumnCount = 2;
 }
@@ -55,4 +57,19 @@ void TDirListModel::sort(int column, Qt::SortOrder order) {
   }
   changePersistentIndexList(before, after);
   emit layoutChanged(none, VerticalSortHint);
+}
+
+Qt::ItemFlags TDirListModel::flags(const QModelIndex& index) const {
+  const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+  return index.isValid() ? base | Qt::ItemIsDragEnabled : base;
+}
+
+QStringList TDirListModel::mimeTypes() const { return {QLatin1String(RowsMimeType)}; }
+
+// The rows are the list's selection: the pane they land on copies that, as F5 does.
+QMimeData* TDirListModel::mimeData(const QModelIndexList& indexes) const {
+  if (indexes.isEmpty()) return nullptr;
+  auto* data = new QMimeData;
+  data->setData(QLatin1String(RowsMimeType), DragSource);
+  return data;
 }

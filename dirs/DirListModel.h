@@ -17,7 +17,12 @@ class TDirListModel : public QAbstractTableModel {
 
   TDirListModel(CellSource source, Reorder reorder);
 
+  // Rows dragged from the list carry this type, with the source's name as the data.
+  static constexpr char RowsMimeType[] = "application/x-quillmere-rows";
+
   void SetItemCount(int count);
+  // Names the list the rows come from, for the pane they are dropped on.
+  void SetDragSource(const QByteArray& source) { DragSource = source; }
   int ItemCount() const { return Count; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -27,9 +32,13 @@ class TDirListModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
   // A header click: the selection and the current row follow their entries.
   void sort(int column, Qt::SortOrder order) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
  private:
   CellSource Source;
   Reorder ReorderRows;
   int Count = 0;
+  QByteArray DragSource;
 };

@@ -1,0 +1,73 @@
+// Drag and drop on the panes: rows dragged from one pane onto the other are copied as
+// F5 copies them; files from the desktop are uploaded to the card pane's folder, or
+// copied into the PC pane's folder off the user-interface thread.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QTreeView>
+#include <QtConcurrent>
+
+#include "GPDir.h"
+#include "Mainfrm.h"
+#include "PCDir.h"
+#include "PaneDragDrop.h"
+#include "PcCopy.h"
+#include "Session.h"
+
+namespace {
+QString CopyingText(int count, const QString& folder) {
+  return QStringLiteral("Copying %1 dropped entries into '%2'").arg(count).arg(folder);
+}
+
+QString CopiedText(const TPcCopyResult& result, int count, const QString& folder) {
+  QString text = QStringLiteral("Copied %1 of %2 dropped entries into '%3'.").arg(result.Copied).arg(count).arg(folder);
+  if (!result.Failures.isEmpty()) text += QStringLiteral(" Not copied: ") + result.Failures.join(QStringLiteral("; "));
+  return text;
+}
+}  // namespace
+
+void TFrmMain::ConnectDragDrop() {
+  new TPaneDropTarget(*LeftBox, *RightBox,
+                      {[this] { CopyRowsFrom(*RightBox); }, [this](const QStringList& paths) { UploadDropped(paths); }});
+  new TPaneDropTarget(*RightBox, *LeftBox,
+                      {[this] { CopyRowsFrom(*LeftBox); }, [this](const QStringList& paths) { CopyDroppedToPc(paths); }});
+}
+
+// The rows came from the source's selection, so F5 with that pane active copies them.
+void TFrmMain::CopyRowsFrom(QTreeView& source) {
+  source.setFocus(Qt::OtherFocusReason);
+  if (&source == LeftBox)
+    LeftBoxEnter();
+  else
+    RightBoxEnter();
+  CopyBtnClick();
+}
+
+// Folders are left out, as F5 leaves them out.
+void TFrmMain::UploadDropped(const QStringList& paths) {
+  if (!CheckTransfer()) return;
+  for (const QString& path : paths) {
+    const QFileInfo file(path);
+    if (!file.isFile()) continue;
+    LinkSession->Engine().AddTransfer(QFile::encodeName(file.absolutePath()).toStdString() + "/", GPDir->GetPath(),
+                                      QFile::encodeName(file.fileName()).toStdString(), xkUpload,
+                                      static_cast<std::uint32_t>(file.size()));
+  }
+}
+
+// No link is needed, but a drop waits for no transfer either: refused as F5 would be.
+void TFrmMain::CopyDroppedToPc(const QStringList& paths) {
+  if (RefusedWhileBusy()) return;
+  const std::string folderPath = PCDir->GetPath();
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(folderPath));
+  auto* copying = new QFutureWatcher<TPcCopyResult>(this);
+  connect(copying, &QFutureWatcherBase::finished, this, [this, copying, folderPath, folder, count = paths.size()] {
+    ShowStatusLine(CopiedText(copying->result(), static_cast<int>(count), folder));
+    if (PCDir->GetPath() == folderPath) PCDir->Refresh();
+    copying->deleteLater();
+  });
+  ShowStatusLine(CopyingText(static_cast<int>(paths.size()), folder));
+  copying->setFuture(QtConcurrent::run(CopyIntoFolder, paths, folder));
+}

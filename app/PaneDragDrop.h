@@ -1,0 +1,40 @@
+#pragma once
+// Drops on a pane's list: rows dragged from the other pane, or files and folders from
+// the desktop's file manager (local file URLs). Only the window's actions decide what
+// happens; they run after the drop has ended, so that a message box they show never
+// holds up the drag's source.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDropEvent;
+class QMimeData;
+class QTreeView;
+
+struct TPaneDropActions {
+  std::function<void()> RowsFromOtherPane;
+  std::function<void(const QStringList& localPaths)> Files;
+};
+
+// Lets the list's rows be dragged and takes the drops on it; a child of the list.
+class TPaneDropTarget : public QObject {
+ public:
+  TPaneDropTarget(QTreeView& list, const QTreeView& otherList, TPaneDropActions actions);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Wanted(const QMimeData& data) const;
+  void Drop(const QDropEvent& event);
+
+  QTreeView& List;
+  QByteArray OtherList;
+  TPaneDropActions Actions;
+};
+
+// The local files among the URLs, as paths.
+QStringList LocalPaths(const QMimeData& data);

@@ -1,0 +1,239 @@
+// Drag and drop on the main window's panes: rows from the other pane, and files from
+// the desktop's file manager, delivered as real drag and drop events.
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "DirListModel.h"
+#include "Fileprogress.h"
+#include "WindowFixture.h"
+#include "gpxfer.h"
+
+namespace {
+const QString BusyBoxText = QStringLiteral(
+    "A transfer is already taking place. Please wait until the transfer is completed. ");
+const QString NoLinkBoxText = QStringLiteral(
+    "There is currently no available connection to use. Ensure the lead is firmly plugged in and "
+    "that the drivers are installed.");
+
+// Enters, moves over and drops on the list as a drag from elsewhere does; true when
+// the list took the drop as a copy.
+bool Drop(QTreeView& list, const QMimeData& data) {
+  QWidget& viewport = *list.viewport();
+  const QPoint at = viewport.rect().center();
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&viewport, &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&viewport, &move);
+  QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&viewport, &drop);
+  return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+}
+
+// What the list hands a drag of its selected rows.
+std::unique_ptr<QMimeData> DraggedRows(const QTreeView& list) {
+  return std::unique_ptr<QMimeData>(list.model()->mimeData(list.selectionModel()->selectedIndexes()));
+}
+
+std::unique_ptr<QMimeData> DesktopFiles(const std::vector<fs::path>& paths) {
+  QList<QUrl> urls;
+  for (const fs::path& path : paths) urls << QUrl::fromLocalFile(QString::fromStdString(path.string()));
+  auto data = std::make_unique<QMimeData>();
+  data->setUrls(urls);
+  return data;
+}
+}  // namespace
+
+class TestMainWindowDragDrop : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rowsDroppedOnTheOtherPaneAreCopiedAsF5Copies_data();
+  void rowsDroppedOnTheOtherPaneAreCopiedAsF5Copies();
+  void rowsAreNotTakenByTheirOwnPane();
+  void desktopFilesDroppedOnTheCardAreUploaded();
+  void desktopFilesDroppedOnThePcAreCopied();
+  void pcDropsReplaceNothingAndNeverCopyAFolderIntoItself();
+  void dropsAreRefusedAsF5Is_data();
+  void dropsAreRefusedAsF5Is();
+};
+
+void TestMainWindowDragDrop::rowsDroppedOnTheOtherPaneAreCopiedAsF5Copies_data() {
+  QTest::addColumn<bool>("fromCard");
+  QTest::newRow("card to PC") << true;
+  QTest::newRow("PC to card") << false;
+}
+
+void TestMainWindowDragDrop::rowsDroppedOnTheOtherPaneAreCopiedAsF5Copies() {
+  QFETCH(bool, fromCard);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  const fs::path from = fromCard ? fixture.CardPath() : fixture.PcPath();
+  const fs::path to = fromCard ? fixture.PcPath() : fixture.CardPath();
+  WriteFile(from / "A.GXB", 3000, 'a');
+  WriteFile(from / "B.GXB", 70001, 'b');
+  WriteFile(from / "C.GXB", 10, 'c');
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  auto& source = *Find<QTreeView>(window, fromCard ? "LeftBox" : "RightBox");
+  auto& target = *Find<QTreeView>(window, fromCard ? "RightBox" : "LeftBox");
+  QVERIFY(source.dragEnabled());
+
+  WindowFixture::SelectRows(source, {QStringLiteral("A.GXB"), QStringLiteral("B.GXB")});
+  // The drag's own source pane may have lost the focus on the way.
+  target.setFocus();
+  const std::unique_ptr<QMimeData> rows = DraggedRows(source);
+  QVERIFY(rows->hasFormat(QLatin1String(TDirListModel::RowsMimeType)));
+  QVERIFY(Drop(target, *rows));
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(FileBytes(to / "A.GXB"), FileBytes(from / "A.GXB"));
+  QCOMPARE(FileBytes(to / "B.GXB"), FileBytes(from / "B.GXB"));
+  QVERIFY(!fs::exists(to / "C.GXB"));
+  QCOMPARE(TFrmMainTestAccess::LeftActive(window), fromCard);
+}
+
+void TestMainWindowDragDrop::rowsAreNotTakenByTheirOwnPane() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  WriteFile(fixture.PcPath() / "A.GXB", 10);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  auto& list = *Find<QTreeView>(*fixture.Window, "RightBox");
+  WindowFixture::SelectRows(list, {QStringLiteral("A.GXB")});
+  QVERIFY(!Drop(list, *DraggedRows(list)));
+  // Nor anything that names no local file.
+  QMimeData remote;
+  remote.setUrls({QUrl(QStringLiteral("https://example.org/A.GXB"))});
+  QVERIFY(!Drop(list, remote));
+  QTest::qWait(50);
+  QCOMPARE(fixture.Window->Session().Engine().QueueLength(), decltype(fixture.Window->Session().Engine().QueueLength()){0});
+}
+
+void TestMainWindowDragDrop::desktopFilesDroppedOnTheCardAreUploaded() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  fs::create_directories(fixture.CardPath() / "GPGAME");
+  QVERIFY(fixture.ListCard("gp:\\GPGAME\\"));
+  QTemporaryDir desktop;
+  const fs::path from = desktop.path().toStdString();
+  WriteFile(from / "QUEST.GXB", 70001, 'q');
+  WriteFile(from / "SAVE.SAV", 100, 's');
+
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "LeftBox"), *DesktopFiles({from / "QUEST.GXB", from / "SAVE.SAV"})));
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(FileBytes(fixture.CardPath() / "GPGAME" / "QUEST.GXB"), FileBytes(from / "QUEST.GXB"));
+  QCOMPARE(FileBytes(fixture.CardPath() / "GPGAME" / "SAVE.SAV"), FileBytes(from / "SAVE.SAV"));
+  QTRY_VERIFY(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")).contains(QStringLiteral("SAVE.SAV")));
+}
+
+void TestMainWindowDragDrop::desktopFilesDroppedOnThePcAreCopied() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  QTemporaryDir desktop;
+  const fs::path from = desktop.path().toStdString();
+  WriteFile(from / "notes.txt", 5000, 'n');
+  fs::create_directories(from / "saves" / "old");
+  WriteFile(from / "saves" / "a.sav", 300, 'a');
+  WriteFile(from / "saves" / "old" / ".hidden", 20, 'h');
+
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "RightBox"), *DesktopFiles({from / "notes.txt", from / "saves"})));
+  QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Copied")));
+  QCOMPARE(fixture.Panel(0),
+           QStringLiteral("Copied 2 of 2 dropped entries into '%1'.").arg(QString::fromStdString(fixture.PcPath().string() + "/")));
+  for (const fs::path& relative : {fs::path("notes.txt"), fs::path("saves/a.sav"), fs::path("saves/old/.hidden")})
+    QCOMPARE(FileBytes(fixture.PcPath() / relative), FileBytes(from / relative));
+  // The PC pane shows them.
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "RightBox")),
+           (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("saves"), QStringLiteral("notes.txt")}));
+}
+
+void TestMainWindowDragDrop::pcDropsReplaceNothingAndNeverCopyAFolderIntoItself() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  const fs::path here = fixture.PcPath() / "here";
+  fs::create_directories(here / "inner");
+  WriteFile(fixture.PcPath() / "mine.txt", 10, 'm');
+  QTemporaryDir desktop;
+  const fs::path from = desktop.path().toStdString();
+  WriteFile(from / "mine.txt", 20, 'x');
+  fixture.ShowPcFolder((here / "inner").string());
+
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "RightBox"), *DesktopFiles({here})));
+  QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Copied")));
+  QVERIFY(fixture.Panel(0).contains(QLatin1String("a folder cannot be copied into itself")));
+  QVERIFY(!fs::exists(here / "inner" / "here"));
+
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  fixture.Window->ShowStatusLine(QString());
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "RightBox"), *DesktopFiles({from / "mine.txt"})));
+  QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Copied 0 of 1")));
+  QVERIFY(fixture.Panel(0).contains(QLatin1String("mine.txt: already there")));
+  QCOMPARE(fs::file_size(fixture.PcPath() / "mine.txt"), std::uintmax_t{10});
+}
+
+void TestMainWindowDragDrop::dropsAreRefusedAsF5Is_data() {
+  QTest::addColumn<QString>("state");
+  QTest::addColumn<QString>("pane");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("transfer, rows") << "transfer" << "RightBox" << BusyBoxText;
+  QTest::newRow("transfer, on the card") << "transfer" << "LeftBox" << BusyBoxText;
+  QTest::newRow("transfer, on the PC") << "transfer" << "RightBox+files" << BusyBoxText;
+  QTest::newRow("link down, on the card") << "unplugged" << "LeftBox" << NoLinkBoxText;
+}
+
+// Nothing is queued, sent or copied after the box.
+void TestMainWindowDragDrop::dropsAreRefusedAsF5Is() {
+  QFETCH(QString, state);
+  QFETCH(QString, pane);
+  QFETCH(QString, text);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "BIG.BIN", 1000);
+  WriteFile(fixture.CardPath() / "A.GXB", 10);
+  QVERIFY(fixture.ListCard());
+  fixture.Handheld->RecordPackets(true);
+  QTemporaryDir desktop;
+  const fs::path from = desktop.path().toStdString();
+  WriteFile(from / "new.txt", 10);
+  if (state == QLatin1String("transfer")) {
+    // A download the handheld never answers, with its dialog sent to the background.
+    fixture.Handheld->StaySilentFromPacket(1);
+    ModalWatch background([](QWidget* modal) {
+      if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) Find<QPushButton>(*progress, "BackgroundBtn")->click();
+    });
+    window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+    QTRY_VERIFY(window.IsTransfering());
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  } else {
+    fixture.Handheld->Unplug();
+    QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
+  }
+  const std::size_t queued = window.Session().Engine().QueueLength();
+  const std::size_t packets = fixture.Handheld->RecordedPackets().size();
+
+  QList<SeenBox> boxes;
+  ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
+  std::unique_ptr<QMimeData> data;
+  if (pane == QLatin1String("RightBox")) {
+    WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("A.GXB")});
+    data = DraggedRows(*Find<QTreeView>(window, "LeftBox"));
+  } else {
+    data = DesktopFiles({from / "new.txt"});
+  }
+  QVERIFY(Drop(*Find<QTreeView>(window, pane.startsWith(QLatin1String("Left")) ? "LeftBox" : "RightBox"), *data));
+  QTRY_COMPARE(boxes.size(), 1);
+  QCOMPARE(boxes.front().Text, text);
+  QTest::qWait(100);
+  QCOMPARE(window.Session().Engine().QueueLength(), queued);
+  QCOMPARE(fixture.Handheld->RecordedPackets().size(), packets);
+  QVERIFY(!fs::exists(fixture.PcPath() / "new.txt"));
+  QVERIFY(!fs::exists(fixture.PcPath() / "A.GXB"));
+}
+
+QTEST_MAIN(TestMainWindowDragDrop)
+#include "test_mainwindow_dragdrop.moc"
