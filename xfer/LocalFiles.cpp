@@ -99,7 +99,8 @@ TUploadSource::TUploadSource(std::FILE* file, std::uint64_t size, const timespec
 
 bool TUploadSource::Unchanged() const {
   struct stat info {};
-  return fstat(fileno(File), &info) == 0 && static_cast<std::uint64_t>(info.st_size) == FileSize &&
+  // A file removed from its folder while it is sent is gone for the user: no link left.
+  return fstat(fileno(File), &info) == 0 && info.st_nlink > 0 && static_cast<std::uint64_t>(info.st_size) == FileSize &&
          info.st_mtim.tv_sec == Modified.tv_sec && info.st_mtim.tv_nsec == Modified.tv_nsec;
 }
 

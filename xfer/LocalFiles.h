@@ -22,7 +22,7 @@ class TUploadSource {
   std::uint64_t Size() const { return FileSize; }
   // Reads exactly `length` bytes, or reports failure.
   bool Read(std::uint8_t* buffer, std::size_t length);
-  // The file still has the size and modification time it was opened with.
+  // The file is still in its folder, with the size and modification time it was opened with.
   bool Unchanged() const;
 
  private:

@@ -5,10 +5,15 @@
 
 #include <QTemporaryDir>
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,21 @@ inline std::vector<std::string> FolderContents(const std::filesystem::path& fold
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
   return names;
+}
+
+// Runs `act` in a child process as an unprivileged user, where access checks apply
+// even when the suite runs as root: true when it held there. Nothing when there is no
+// such user to run it as.
+inline std::optional<bool> HoldsAsUnprivileged(const std::function<bool()>& act) {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() == 0 && nobody == nullptr) return std::nullopt;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) _exit(2);
+    _exit(act() ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class TransferRig {

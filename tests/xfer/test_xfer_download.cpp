@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,8 @@ class TestXferDownload : public QObject {
   void blockLengthOutsideTheFile();
   void downloadOntoALinkWritesThrough();
   void readOnlyFileIsLeftAlone();
+  void unwritableFolderAndUnreadableFileAreRefused();
+  void fullDiskKeepsEarlierFile();
   void killedDownloadLeavesNothing_data();
   void killedDownloadLeavesNothing();
   void leftoversOfKilledDownloadsAreRemoved();
@@ -208,8 +211,6 @@ void TestXferDownload::downloadOntoALinkWritesThrough() {
 // A read-only file is not replaced. Access checks always pass for root, so the
 // download target is made by an unprivileged user when the suite runs as root.
 void TestXferDownload::readOnlyFileIsLeftAlone() {
-  const passwd* nobody = getpwnam("nobody");
-  if (geteuid() == 0 && nobody == nullptr) QSKIP("no unprivileged user to run the case as");
   QTemporaryDir folder;
   fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                                    fs::perms::others_all);
@@ -218,17 +219,53 @@ void TestXferDownload::readOnlyFileIsLeftAlone() {
   WriteFileBytes(path, earlier);
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) _exit(2);
-    _exit(TDownloadTarget::Create(path) == nullptr ? 0 : 1);
-  }
-  int status = 0;
-  QCOMPARE(waitpid(child, &status, 0), child);
-  QVERIFY(WIFEXITED(status));
-  QCOMPARE(WEXITSTATUS(status), 0);
+  const std::optional<bool> refused = HoldsAsUnprivileged([&] { return TDownloadTarget::Create(path) == nullptr; });
+  if (!refused) QSKIP("no unprivileged user to run the case as");
+  QVERIFY(*refused);
   QCOMPARE(FileBytes(path), earlier);
   QCOMPARE(FolderContents(folder.path().toStdString()), std::vector<std::string>({Name}));
+}
+
+// A PC folder the user may not write to, or a file they may not read, is refused at the
+// start with nothing left behind.
+void TestXferDownload::unwritableFolderAndUnreadableFileAreRefused() {
+  QTemporaryDir folder;
+  const std::string path = folder.path().toStdString() + "/" + Name;
+  WriteFileBytes(path, {'s', 'e', 'c', 'r', 'e', 't'});
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+
+  const std::string elsewhere = folder.path().toStdString() + "/NEW.BIN";
+  const std::optional<bool> refused = HoldsAsUnprivileged([&] {
+    return TDownloadTarget::Create(elsewhere) == nullptr && TUploadSource::Open(path) == nullptr;
+  });
+  if (!refused) QSKIP("no unprivileged user to run the case as");
+  QVERIFY(*refused);
+  QCOMPARE(FolderContents(folder.path().toStdString()), std::vector<std::string>({Name}));
+}
+
+// The PC's disk fills up during the download: the entry fails, the earlier file stays
+// whole and nothing else is left. The test mounts a small tmpfs where it may.
+void TestXferDownload::fullDiskKeepsEarlierFile() {
+  QTemporaryDir mountPoint;
+  if (::mount("tmpfs", mountPoint.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+    QSKIP("cannot mount a tmpfs here (needs root and mount rights)");
+  TransferRig rig;
+  const std::string folder = mountPoint.path().toStdString() + "/";
+  const std::vector<char> earlier = SampleBytes(20000);
+  WriteFileBytes(folder + Name, earlier);
+  WriteFileBytes(rig.CardPath(Name), SampleBytes(200000));
+
+  rig.Engine.AddTransfer("gp:\\", folder, Name, xkDownload, 200000);
+  const bool ended = rig.RunUntilIdle();
+  const QList<int> codes = rig.TakeCodes();
+  const std::vector<char> after = FileBytes(folder + Name);
+  const std::vector<std::string> contents = FolderContents(folder);
+  ::umount(mountPoint.path().toLocal8Bit().constData());
+  QVERIFY(ended);
+  QVERIFY2(codes.contains(xsFileIoFailed), qPrintable(QString::number(codes.size())));
+  QCOMPARE(after, earlier);
+  QCOMPARE(contents, std::vector<std::string>({Name}));
 }
 
 void TestXferDownload::killedDownloadLeavesNothing_data() {

@@ -202,6 +202,7 @@ void TestXferUpload::fileChangesAroundTheUpload_data() {
   QTest::newRow("grows while sent") << 100000 << 100000 << "grow" << int(xsSourceChanged);
   QTest::newRow("shrinks while sent") << 100000 << 100000 << "shrink" << int(xsSourceChanged);
   QTest::newRow("rewritten while sent") << 100000 << 100000 << "rewrite" << int(xsSourceChanged);
+  QTest::newRow("removed while sent") << 100000 << 100000 << "remove" << int(xsSourceChanged);
 }
 
 // The size sent is the file's own as its upload starts, a file that changes after
@@ -230,6 +231,7 @@ void TestXferUpload::fileChangesAroundTheUpload() {
     QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsReceived() >= 20; }));
     if (change == "grow") std::ofstream(rig.PcPath(Name), std::ios::binary | std::ios::app) << "more";
     if (change == "shrink") std::filesystem::resize_file(rig.PcPath(Name), 50000);
+    if (change == "remove") std::filesystem::remove(rig.PcPath(Name));
     if (change == "rewrite") {
       std::fstream file(rig.PcPath(Name), std::ios::binary | std::ios::in | std::ios::out);
       file.seekp(60000);
