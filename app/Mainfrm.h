@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "Fileprogress.h"
 #include "RunReport.h"
 
 class Gp32Platform;
@@ -116,6 +117,7 @@ class TFrmMain : public QMainWindow {
   TGp32Info* InfoDialog;
   bool LeftActive = false;
   TFileOpProgress* ProgressDialog = nullptr;
+  TProgressShared ProgressShared;
 
   void CreateControls();
   // Where the two panes' controls differ.

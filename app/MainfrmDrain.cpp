@@ -68,7 +68,7 @@ void TFrmMain::RelistAfter(const sXFerStatus& finished) {
 }
 
 void TFrmMain::OpenProgressDialog() {
-  const auto dialog = std::make_unique<TFileOpProgress>(this, &LinkSession->Engine());
+  const auto dialog = std::make_unique<TFileOpProgress>(this, &LinkSession->Engine(), ProgressShared);
   ProgressDialog = dialog.get();
   dialog->exec();
   ProgressDialog = nullptr;

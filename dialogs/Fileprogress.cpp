@@ -14,23 +14,8 @@
 #include "TransferFailure.h"
 
 namespace {
-// The speed measurement outlives the dialogs: only the end of a run restarts it.
-struct SpeedSample {
-  bool MeasureStarted = false;
-  TimeOfDay MeasureTime;
-  std::uint32_t MeasureBytesLeft = 0;
-};
-SpeedSample Sample;
-
 constexpr std::uint32_t SecondOfHundredths = 100;
 constexpr std::size_t LongestShownText = 255;
-
-// The dialogs up at the moment, latest last; a dialog opened over another one of the
-// same run carries on its list of failed entries.
-std::vector<TFileOpProgress*>& OpenDialogs() {
-  static std::vector<TFileOpProgress*> dialogs;
-  return dialogs;
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& bounds) {
@@ -63,10 +48,11 @@ int BarUnits(std::uint32_t bytes, std::uint32_t total) {
 }
 }  // namespace
 
-TFileOpProgress::TFileOpProgress(QWidget* owner, TGPXFer* xfer)
+TFileOpProgress::TFileOpProgress(QWidget* owner, TGPXFer* xfer, TProgressShared& shared)
     : TFixedDialog(owner, QStringLiteral("FileOpProgress"), QStringLiteral("File Operation"),
                    QSize(597, 282)),
-      XFer(xfer) {
+      XFer(xfer),
+      Shared(shared) {
   FromLbl = MakeFormLabel(this, "FromLbl", QStringLiteral("From:"), QPoint(8, 8));
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -92,11 +78,11 @@ TFileOpProgress::TFileOpProgress(QWidget* owner, TGPXFer* xfer)
   connect(AbortBtn, &QPushButton::clicked, this, &TFileOpProgress::AbortBtnClick);
   connect(BackgroundBtn, &QPushButton::clicked, this, &TFileOpProgress::BackgroundBtnClick);
 
-  if (!OpenDialogs().empty()) TakeFailedTransfers(*OpenDialogs().back());
-  OpenDialogs().push_back(this);
+  if (!Shared.OpenDialogs.empty()) TakeFailedTransfers(*Shared.OpenDialogs.back());
+  Shared.OpenDialogs.push_back(this);
 }
 
-TFileOpProgress::~TFileOpProgress() { std::erase(OpenDialogs(), this); }
+TFileOpProgress::~TFileOpProgress() { std::erase(Shared.OpenDialogs, this); }
 
 void TFileOpProgress::BackgroundBtnClick() { done(BackgroundResult); }
 
@@ -107,7 +93,7 @@ void TFileOpProgress::UpdateProgress(const sXFerStatus& status) {
   if (EndsEntryInFailure(status)) AddFailedTransfer(status);
   if (IsFinished(status)) {
     done(BackgroundResult);
-    Sample.MeasureStarted = false;
+    Shared.MeasureStarted = false;
     return;
   }
   MeasureSpeed(status);
@@ -117,29 +103,35 @@ void TFileOpProgress::UpdateProgress(const sXFerStatus& status) {
 
 void TFileOpProgress::MeasureSpeed(const sXFerStatus& status) {
   TimeOfDay now = ReadTimeOfDay();
-  if (!Sample.MeasureStarted) {
-    Sample = SpeedSample{true, now, status.BytesLeft};
+  if (!Shared.MeasureStarted) {
+    RestartSample(now, status.BytesLeft);
     return;
   }
   // A new entry of the run, or a minute or more since the sample (which the seconds
   // alone cannot tell from a wrap), would show a meaningless speed: the labels keep
   // what they show and the measurement starts afresh from here.
-  if (MinuteOrMoreApart(Sample.MeasureTime, now)) {
-    Sample = SpeedSample{true, now, status.BytesLeft};
+  if (MinuteOrMoreApart(Shared.MeasureTime, now)) {
+    RestartSample(now, status.BytesLeft);
     return;
   }
-  const std::uint32_t elapsed = HundredthsSince(Sample.MeasureTime, now);
+  const std::uint32_t elapsed = HundredthsSince(Shared.MeasureTime, now);
   if (elapsed <= SecondOfHundredths) return;
-  if (status.BytesLeft > Sample.MeasureBytesLeft) {
-    Sample = SpeedSample{true, now, status.BytesLeft};
+  if (status.BytesLeft > Shared.MeasureBytesLeft) {
+    RestartSample(now, status.BytesLeft);
     return;
   }
-  const std::uint32_t moved = Sample.MeasureBytesLeft - status.BytesLeft;
+  const std::uint32_t moved = Shared.MeasureBytesLeft - status.BytesLeft;
   const float bytesPerSecond = static_cast<float>(double(moved) / double(elapsed) * 100.0);
   const auto speed = static_cast<std::uint64_t>(bytesPerSecond);
   SetLabelCaption(*SpeedLbl, QStringLiteral("Speed: %1Kb/sec").arg(speed / 1024));
   SetLabelCaption(*BlockSizeLbl, QStringLiteral("Block Size: %1Kb").arg(status.BlockSize >> 10));
-  Sample = SpeedSample{true, now, status.BytesLeft};
+  RestartSample(now, status.BytesLeft);
+}
+
+void TFileOpProgress::RestartSample(const TimeOfDay& now, std::uint32_t bytesLeft) {
+  Shared.MeasureStarted = true;
+  Shared.MeasureTime = now;
+  Shared.MeasureBytesLeft = bytesLeft;
 }
 
 // A path that would not fit the form's 255-character caption is left out.

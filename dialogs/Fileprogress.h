@@ -2,7 +2,10 @@
 // The modal dialog that shows the running transfer: paths, progress, speed, block
 // size, the queue, and the entries of the run that failed.
 
+#include <vector>
+
 #include "DialogForm.h"
+#include "TimeOfDay.h"
 #include "gpxfer.h"
 
 class QGroupBox;
@@ -11,6 +14,20 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
+class TFileOpProgress;
+
+// What the progress dialogs of one window share, whichever of them is up. The speed
+// sample outlives a dialog sent to the background: only the end of a run restarts it.
+// A dialog opened over another one of the same run carries on its list of failed
+// entries.
+struct TProgressShared {
+  bool MeasureStarted = false;
+  TimeOfDay MeasureTime;
+  std::uint32_t MeasureBytesLeft = 0;
+  // The dialogs up at the moment, latest last.
+  std::vector<TFileOpProgress*> OpenDialogs;
+};
+
 class TFileOpProgress : public TFixedDialog {
   Q_OBJECT
 
@@ -18,7 +35,7 @@ class TFileOpProgress : public TFixedDialog {
   // The modal result of Background and of the end of the run.
   static constexpr int BackgroundResult = 99;
 
-  TFileOpProgress(QWidget* owner, TGPXFer* xfer);
+  TFileOpProgress(QWidget* owner, TGPXFer* xfer, TProgressShared& shared);
   ~TFileOpProgress() override;
 
   void UpdateProgress(const sXFerStatus& status);
@@ -42,6 +59,8 @@ class TFileOpProgress : public TFixedDialog {
   void ShowProgress(const sXFerStatus& status);
   void AddFailedTransfer(const sXFerStatus& status);
   void TakeFailedTransfers(const TFileOpProgress& beneath);
+  void RestartSample(const TimeOfDay& now, std::uint32_t bytesLeft);
 
   TGPXFer* XFer;
+  TProgressShared& Shared;
 };

@@ -86,7 +86,7 @@ void TGPXFer::AddTransfer(std::optional<std::string> sourceFolder, std::optional
                                                kind, size));
   Waiting = static_cast<std::int32_t>(Queue.size()) - 1;
   if (Queue.size() > 1) return;
-  if (StartTransfer(*Queue.front())) return;
+  if (StartTransfer()) return;
   PushStatus();
   DropQueueHead();
 }
@@ -148,8 +148,8 @@ void TGPXFer::FailRun(std::uint8_t status) {
   EndRun();
 }
 
-bool TGPXFer::StartTransfer(TXFerEntry& entry) {
-  Current = &entry;
+bool TGPXFer::StartTransfer() {
+  TXFerEntry& entry = RunningEntry();
   if ((entry.Kind & KindMask) == xkUpload) OpenUploadSource(entry);
   Remaining = entry.Size;
   FillStatus(entry);
@@ -224,7 +224,6 @@ void TGPXFer::EndEntry() {
   Target.reset();
   Remaining = 0;
   Block = 0;
-  Current = nullptr;
   State = stIdle;
   SubState = dlAwaitSize;
   DropQueueHead();
@@ -233,7 +232,7 @@ void TGPXFer::EndEntry() {
 
 void TGPXFer::StartWaitingEntries() {
   while (!Queue.empty()) {
-    if (StartTransfer(*Queue.front())) return;
+    if (StartTransfer()) return;
     PushStatus();
     DropQueueHead();
     if (Queue.empty()) EndRun();
@@ -260,7 +259,7 @@ void TGPXFer::StartWatchdog() {
 }
 
 bool TGPXFer::StartDownload() {
-  const TXFerEntry& entry = *Current;
+  const TXFerEntry& entry = RunningEntry();
   if (!entry.FileName || !IsPlainFileName(*entry.FileName)) return FailWith(xsCannotStart);
   const std::string handheldPath = JoinPath(entry.SourceDir, *entry.FileName);
   const std::string pcPath = JoinPath(entry.DestDir, *entry.FileName);
@@ -339,7 +338,7 @@ void TGPXFer::OpenUploadSource(TXFerEntry& entry) {
 }
 
 bool TGPXFer::StartUpload() {
-  const TXFerEntry& entry = *Current;
+  const TXFerEntry& entry = RunningEntry();
   if (!entry.FileName) return FailWith(xsCannotStart);
   Block = 0;
   const std::string pcPath = JoinPath(entry.SourceDir, *entry.FileName);
@@ -364,10 +363,10 @@ bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
   if (SourceFailure) return FailWith(*SourceFailure);
   switch (ReadOpcode(packet)) {
     case gpUploadWantName:
-      Comm->SendString(*Current->FileName);
+      Comm->SendString(*RunningEntry().FileName);
       return true;
     case gpUploadWantSize:
-      Comm->SendValue(Current->Size);
+      Comm->SendValue(RunningEntry().Size);
       UploadStamp = ReadTimeOfDay();
       return true;
     case gpUploadWantBlockSize:
@@ -443,7 +442,7 @@ bool TGPXFer::SendBlock() {
 }
 
 bool TGPXFer::StartMakeFolder() {
-  const TXFerEntry& entry = *Current;
+  const TXFerEntry& entry = RunningEntry();
   if (!entry.DestDir || !FitsPath(*entry.DestDir)) return FailWith(xsCannotStart);
   State = stMakeFolder;
   StartWatchdog();
@@ -453,7 +452,7 @@ bool TGPXFer::StartMakeFolder() {
 }
 
 bool TGPXFer::StartDelete(std::uint8_t request, TXFerState waitState) {
-  const TXFerEntry& entry = *Current;
+  const TXFerEntry& entry = RunningEntry();
   if (!entry.FileName) return FailWith(xsCannotStart);
   const std::string path = JoinPath(entry.DestDir, *entry.FileName);
   if (!FitsPath(path)) return FailWith(xsCannotStart);

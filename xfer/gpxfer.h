@@ -121,7 +121,9 @@ class TGPXFer {
  private:
   class WorkScope;
 
-  bool StartTransfer(TXFerEntry& entry);
+  // The entry that runs is always the queue's first.
+  TXFerEntry& RunningEntry() { return *Queue.front(); }
+  bool StartTransfer();
   void FinishTransfer();
   void PushStatus();
   void ClearQueue();
@@ -153,7 +155,6 @@ class TGPXFer {
   void HandleAcknowledgement(const std::uint8_t* packet);
 
   std::deque<std::unique_ptr<TXFerEntry>> Queue;
-  TXFerEntry* Current = nullptr;
   std::uint32_t Remaining = 0;
   std::uint32_t Block = 0;
   // The running upload reads Source; the running download writes Target, a

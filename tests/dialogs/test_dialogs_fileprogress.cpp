@@ -46,16 +46,18 @@ class FileProgressTest : public QObject {
   // The link is down: the engine's requests are dropped, which these tests do not need.
   Gp32Comm Comm{std::make_unique<ScriptedPlatform>()};
   TGPXFer XFer{&Comm};
+  // As the window's: it outlives every dialog.
+  TProgressShared Shared;
 
  private slots:
   // The measurement outlives every dialog; the end of a run restarts it.
   void init() {
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     dialog.UpdateProgress(MakeSnapshot(xsQueueDone, 0));
   }
 
   void formAsDesigned() {
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     QCOMPARE(dialog.objectName(), QStringLiteral("FileOpProgress"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File Operation"));
     QCOMPARE(dialog.size(), QSize(597, 282));
@@ -132,7 +134,7 @@ class FileProgressTest : public QObject {
     QFETCH(QList<ClockStep>, steps);
     QFETCH(std::uint32_t, blockSize);
     SetClock clock;
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     for (const ClockStep& step : steps) {
       clock.At(step.Minute, step.Second, step.Hundredths);
       sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, step.BytesLeft, 10000000);
@@ -147,12 +149,12 @@ class FileProgressTest : public QObject {
   void sampleOutlivesTheDialog() {
     SetClock clock;
     {
-      TFileOpProgress first(nullptr, &XFer);
+      TFileOpProgress first(nullptr, &XFer, Shared);
       clock.At(0, 10, 0);
       first.UpdateProgress(MakeSnapshot(xsStarted, 1000000));
       Find<QPushButton>(first, "BackgroundBtn")->click();
     }
-    TFileOpProgress second(nullptr, &XFer);
+    TFileOpProgress second(nullptr, &XFer, Shared);
     clock.At(0, 12, 0);
     second.UpdateProgress(MakeSnapshot(xsSizeReceived, 795200));
     QCOMPARE(Find<QLabel>(second, "SpeedLbl")->text(), QStringLiteral("Speed: 100Kb/sec"));
@@ -180,7 +182,7 @@ class FileProgressTest : public QObject {
     const std::string sourceDir = std::string(sourceDirLength - 1, 'S') + "\\";
     const std::string destDir = std::string(destDirLength - 1, 'D') + "/";
     const std::string name = fileName.toStdString();
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     dialog.UpdateProgress(MakeSnapshot(xsStarted, 10, 10, xkDownload, {sourceDir, destDir, name}));
     QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(),
              fromShown ? QString::fromStdString("From: " + sourceDir + name) : QString());
@@ -205,7 +207,7 @@ class FileProgressTest : public QObject {
     QFETCH(std::uint32_t, total);
     QFETCH(std::uint32_t, left);
     QFETCH(int, queueCount);
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, left, total);
     snapshot.QueueCount = queueCount;
     dialog.UpdateProgress(snapshot);
@@ -216,7 +218,7 @@ class FileProgressTest : public QObject {
   }
 
   void finishedSnapshotClosesWithoutChangingLabels() {
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     dialog.show();
     dialog.UpdateProgress(MakeSnapshot(xsSizeReceived, 250, 1000));
     const QString from = Find<QLabel>(dialog, "FromLbl")->text();
@@ -237,7 +239,7 @@ class FileProgressTest : public QObject {
 
   void endsOfTheModalLoop() {
     QFETCH(QString, action);
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     bool upAfterEscape = false;
     QTimer::singleShot(0, &dialog, [&] {
       QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -290,7 +292,7 @@ class FileProgressTest : public QObject {
     QFETCH(int, kind);
     QFETCH(QString, failure);
     const sXFerStatus snapshot = MakeSnapshot(std::uint8_t(status), 100, 1000, std::uint8_t(kind));
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     dialog.show();
     dialog.UpdateProgress(snapshot);
     QCOMPARE(EndsEntryInFailure(snapshot), !failure.isEmpty());
@@ -334,7 +336,7 @@ class FileProgressTest : public QObject {
     QFETCH(QStringList, shown);
     const sXFerStatus snapshot = MakeSnapshot(xsTimedOut, 100, 1000, std::uint8_t(kind),
                                               {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()});
-    TFileOpProgress dialog(nullptr, &XFer);
+    TFileOpProgress dialog(nullptr, &XFer, Shared);
     dialog.show();
     dialog.UpdateProgress(MakeSnapshot(xsStarted, 100, 1000, std::uint8_t(kind),
                                        {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()}));
@@ -355,11 +357,11 @@ class FileProgressTest : public QObject {
   // goes on there. A dialog of a later run starts empty.
   void failuresCarryIntoTheDialogOpenedOverIt() {
     {
-      TFileOpProgress first(nullptr, &XFer);
+      TFileOpProgress first(nullptr, &XFer, Shared);
       first.show();
       first.UpdateProgress(MakeSnapshot(xsStarted, 1000, 1000, xkUpload));
       first.UpdateProgress(MakeSnapshot(xsOpenFailed, 1000, 1000, xkUpload));
-      TFileOpProgress over(nullptr, &XFer);
+      TFileOpProgress over(nullptr, &XFer, Shared);
       over.show();
       over.UpdateProgress(MakeSnapshot(xsStarted, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
       over.UpdateProgress(MakeSnapshot(xsRefused, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
@@ -369,7 +371,7 @@ class FileProgressTest : public QObject {
       QCOMPARE(Find<QTreeWidget>(over, "ListView1")->topLevelItem(1)->text(2), QStringLiteral("NEXT"));
       QCOMPARE(Find<QTreeWidget>(first, "ListView1")->topLevelItemCount(), 1);
     }
-    TFileOpProgress later(nullptr, &XFer);
+    TFileOpProgress later(nullptr, &XFer, Shared);
     QCOMPARE(Find<QTreeWidget>(later, "ListView1")->topLevelItemCount(), 0);
   }
 };

@@ -63,7 +63,8 @@ class ProgressRunTest : public QObject {
       WriteFile(Link->CardPath() / name, 20000);
       XFer->AddTransfer("gp:\\", PcFolder(), name, xkDownload, 20000);
     }
-    TFileOpProgress dialog(nullptr, XFer.get());
+    TProgressShared shared;
+    TFileOpProgress dialog(nullptr, XFer.get(), shared);
     dialog.show();
     Find<QPushButton>(dialog, "AbortBtn")->click();
     QVERIFY(dialog.isVisible());
