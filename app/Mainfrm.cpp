@@ -94,6 +94,7 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   FillDriveMenu();
   ConnectHandlers();
   CreateFileMenu();
+  NameControlsForScreenReaders();
   ConnectPaneKeys();
   ConnectDragDrop();
   LinkSession->Start();

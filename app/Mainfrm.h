@@ -163,6 +163,7 @@ class TFrmMain : public QMainWindow {
   void OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHandheld);
   void OpenOrQueueRow(TCommonDirectory& pane, int row, bool fromHandheld);
   void CreateFileMenu();
+  void NameControlsForScreenReaders();
   void ConnectDragDrop();
   void CopyRowsFrom(QTreeView& source);
   void UploadDropped(const QStringList& paths);

@@ -29,6 +29,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 QTreeWidget* MakeFailureList(QGroupBox* parent) {
   auto* list = new QTreeWidget(parent);
   list->setObjectName(QStringLiteral("ListView1"));
+  list->setAccessibleName(QStringLiteral("Failed transfers"));
   list->setGeometry(8, 16, 569, 113);
   list->setRootIsDecorated(false);
   list->setUniformRowHeights(true);
@@ -60,6 +61,8 @@ TFileOpProgress::TFileOpProgress(QWidget* owner, TGPXFer* xfer, TProgressShared&
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
+  // The labels are read by their text, figures included; the bar by its value.
+  ProgressBar1->setAccessibleName(QStringLiteral("Progress of the file"));
   AbortBtn = MakeButton(this, "AbortBtn", QStringLiteral("Abort"), QRect(440, 104, 73, 25));
   BackgroundBtn =
       MakeButton(this, "BackgroundBtn", QStringLiteral("Background"), QRect(520, 104, 73, 25));

@@ -33,6 +33,10 @@ TGp32Info::TGp32Info(QWidget* owner, TInfoExchange* info)
   BIOSEdit = MakeReadOnlyEdit(this, "BIOSEdit", QRect(88, 12, 233, 21));
   PDUIDEdit = MakeReadOnlyEdit(this, "PDUIDEdit", QRect(88, 44, 233, 21));
   SMCIDEdit = MakeReadOnlyEdit(this, "SMCIDEdit", QRect(88, 76, 233, 21));
+  // Each edit is read under its label's name.
+  Label1->setBuddy(BIOSEdit);
+  Label2->setBuddy(PDUIDEdit);
+  Label3->setBuddy(SMCIDEdit);
   setTabOrder(BIOSEdit, PDUIDEdit);
   setTabOrder(PDUIDEdit, SMCIDEdit);
   connect(Info, &TInfoExchange::PduIdRead, this, [this](const QString& id) { ShowFromStart(*PDUIDEdit, id); });
