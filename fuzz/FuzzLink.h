@@ -42,7 +42,7 @@ class RecordedLink {
     auto platform = std::make_unique<ScriptedPlatform>();
     Platform = platform.get();
     Comm = std::make_unique<Gp32Comm>(std::move(platform));
-    Comm->SetErrorSink([this](const std::string&) { ++Errors; });
+    Comm->SetFailureSink([this](const LinkFailure&) { ++Errors; });
     if (!Comm->Connect()) std::abort();
   }
 
