@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,18 +64,6 @@ QLineEdit* MakePathEdit(QWidget* parent, const QString& objectName, const QRect&
   return edit;
 }
 
-QTreeView* MakeListView(QWidget* parent, const QString& objectName, const QRect& bounds) {
-  auto* view = MakeControl<QTreeView>(parent, objectName, bounds);
-  view->setRootIsDecorated(false);
-  view->setItemsExpandable(false);
-  view->setUniformRowHeights(true);
-  view->setAllColumnsShowFocus(true);
-  view->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->header()->setStretchLastSection(false);
-  return view;
-}
 }  // namespace
 
 TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
@@ -154,7 +141,8 @@ void TFrmMain::CreatePane(const PaneDesign& design, const PaneControls& pane) {
   pane.Frame = MakeControl<QGroupBox>(MainGroupBox, named("GroupBox"), design.Frame);
   pane.BytesFree = MakeLabel(pane.Frame, named("BytesFree"), QPoint(48, 12));
   pane.BottomText = MakeLabel(pane.Frame, named("BottomText"), QPoint(4, 428));
-  pane.List = MakeListView(pane.Frame, named("Box"), QRect(2, 52, 382, 393));
+  // Its pane configures it.
+  pane.List = MakeControl<QTreeView>(pane.Frame, named("Box"), QRect(2, 52, 382, 393));
   pane.DriveSelect =
       MakeButton(pane.Frame, named("DriveSelect"), QLatin1String(design.DriveCaption), QRect(2, 11, 33, 17));
   pane.ParDir = MakeButton(pane.Frame, named("ParDir"), QStringLiteral("\\"), QRect(design.ParDirLeft, 11, 16, 17));
@@ -180,12 +168,10 @@ void TFrmMain::CreateCommandButtons() {
       {&TFrmMain::DeleteBtn, "DeleteBtn", "F8 Delete", 576, true},
       {&TFrmMain::InfoBtn, "InfoBtn", "F9 Info", 680, true},
   };
-  int tag = 1;
   for (const ButtonDesign& design : Designs) {
     QPushButton* button = MakeButton(MainGroupBox, QLatin1String(design.Name), QLatin1String(design.Caption),
                                      QRect(design.Left, 488, 97, 25));
     button->setEnabled(design.Enabled);
-    button->setProperty("Tag", tag++);
     this->*design.Member = button;
   }
 }

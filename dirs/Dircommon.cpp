@@ -106,6 +106,7 @@ TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLa
   ListView->setAllColumnsShowFocus(true);
   ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListView->header()->setStretchLastSection(false);
   // A click on "Name" or "Size" sorts by it, a second one the other way.
   ListView->header()->setSortIndicator(0, Qt::AscendingOrder);
   ListView->setSortingEnabled(true);

@@ -61,7 +61,6 @@ class TCommonDirectory {
   // The entry behind a list row, or null past the end. Valid until the next Refresh.
   const TDirEntry* GetEntry(std::size_t index) const;
   std::size_t EntryCount() const { return Entries.size(); }
-  const TPathStyle& PathStyle() const { return Style; }
 
   // Outside text (names from the handheld or the disk) as it may be shown: control
   // characters become the replacement character.
