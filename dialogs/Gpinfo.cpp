@@ -3,11 +3,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <array>
+
 #include "DialogForm.h"
 #include "InfoExchange.h"
 
 namespace {
 const QString RetrievingText = QStringLiteral("Retrieving...");
+constexpr int LabelGap = 2;
+constexpr int RightMargin = 6;
+// The frame, margins and cursor of a line edit around its text.
+constexpr int EditChrome = 12;
 
 // An id that runs past the edit still shows from its first digit.
 void ShowFromStart(QLineEdit& edit, const QString& text) {
@@ -39,10 +46,34 @@ TGp32Info::TGp32Info(QWidget* owner, TInfoExchange* info)
   Label3->setBuddy(SMCIDEdit);
   setTabOrder(BIOSEdit, PDUIDEdit);
   setTabOrder(PDUIDEdit, SMCIDEdit);
-  connect(Info, &TInfoExchange::PduIdRead, this, [this](const QString& id) { ShowFromStart(*PDUIDEdit, id); });
-  connect(Info, &TInfoExchange::SmcIdRead, this, [this](const QString& id) { ShowFromStart(*SMCIDEdit, id); });
+  connect(Info, &TInfoExchange::PduIdRead, this, [this](const QString& id) { ShowValue(*PDUIDEdit, id); });
+  connect(Info, &TInfoExchange::SmcIdRead, this, [this](const QString& id) { ShowValue(*SMCIDEdit, id); });
   connect(Info, &TInfoExchange::BiosVersionRead, this,
-          [this](const QString& version) { ShowFromStart(*BIOSEdit, version); });
+          [this](const QString& version) { ShowValue(*BIOSEdit, version); });
+  FitEditsToText();
+}
+
+void TGp32Info::ShowValue(QLineEdit& edit, const QString& text) {
+  ShowFromStart(edit, text);
+  FitEditsToText();
+}
+
+// The design's font leaves room for each label and a whole id; a wider one, as on a
+// high-density screen, would run the labels into the edits and cut the ids short. The
+// edits then move right of the labels and widen to the longest text, and the dialog
+// with them.
+void TGp32Info::FitEditsToText() {
+  const std::array<QLineEdit*, 3> edits{BIOSEdit, PDUIDEdit, SMCIDEdit};
+  int labelsRight = 0;
+  for (const QLabel* label : {Label1, Label2, Label3}) labelsRight = std::max(labelsRight, label->x() + label->width());
+  int textWidth = 0;
+  for (const QLineEdit* edit : edits)
+    textWidth = std::max(textWidth, edit->fontMetrics().horizontalAdvance(edit->text()) + EditChrome);
+  const int left = std::max(BIOSEdit->x(), labelsRight + LabelGap);
+  const int editWidth = std::max(BIOSEdit->width(), textWidth);
+  if (left == BIOSEdit->x() && editWidth == BIOSEdit->width()) return;
+  for (QLineEdit* edit : edits) edit->setGeometry(left, edit->y(), editWidth, edit->height());
+  setFixedSize(std::max(width(), left + editWidth + RightMargin), height());
 }
 
 void TGp32Info::showEvent(QShowEvent* event) {

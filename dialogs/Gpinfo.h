@@ -27,6 +27,8 @@ class TGp32Info : public TFixedDialog {
   QLineEdit* SMCIDEdit;
 
   void FormShow();
+  void ShowValue(QLineEdit& edit, const QString& text);
+  void FitEditsToText();
 
   TInfoExchange* Info;
 };

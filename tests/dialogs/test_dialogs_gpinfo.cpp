@@ -62,11 +62,18 @@ class GpInfoTest : public QObject {
   void formAsDesigned() {
     QCOMPARE(Dialog->objectName(), QStringLiteral("Gp32Info"));
     QCOMPARE(Dialog->windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(Dialog->size(), QSize(327, 111));
+    // The design's size and places, widened only as far as the labels and ids need
+    // where the dialog's font is wider than the design's.
+    QCOMPARE(Dialog->height(), 111);
+    QVERIFY(Dialog->width() >= 327);
     QCOMPARE(Find<QLabel>(*Dialog, "Label1")->text(), QStringLiteral("BIOS Version:"));
     QCOMPARE(Find<QLabel>(*Dialog, "Label2")->pos(), QPoint(16, 48));
     QCOMPARE(Find<QLabel>(*Dialog, "Label3")->text(), QStringLiteral("SMCID:"));
-    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->geometry(), QRect(88, 44, 233, 21));
+    const QRect idEdit = Find<QLineEdit>(*Dialog, "PDUIDEdit")->geometry();
+    QCOMPARE(idEdit.top(), 44);
+    QCOMPARE(idEdit.height(), 21);
+    QVERIFY(idEdit.left() >= 88 && idEdit.width() >= 233);
+    QVERIFY(idEdit.left() > Find<QLabel>(*Dialog, "Label1")->geometry().right());
     for (QLineEdit* edit : {Find<QLineEdit>(*Dialog, "BIOSEdit"), Find<QLineEdit>(*Dialog, "PDUIDEdit"),
                             Find<QLineEdit>(*Dialog, "SMCIDEdit")}) {
       QCOMPARE(edit->text(), Retrieving);
