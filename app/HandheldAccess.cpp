@@ -6,8 +6,6 @@
 #include <QSettings>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 const QString SeenKey = QStringLiteral("handhelds/seen");
 
@@ -16,12 +14,10 @@ const QString SeenKey = QStringLiteral("handhelds/seen");
 constexpr int PkexecDismissed = 126;
 constexpr int PkexecNotAuthorised = 127;
 
-QString Hex4(std::uint16_t value) { return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')); }
-
 QString TriggerArguments(UsbIds ids) {
   return QStringLiteral("--action=change --subsystem-match=usb --attr-match=idVendor=%1 "
                         "--attr-match=idProduct=%2")
-      .arg(Hex4(ids.Vendor), Hex4(ids.Product));
+      .arg(UsbIdText(ids.Vendor), UsbIdText(ids.Product));
 }
 
 // Runs as root: the rule text in $2 goes to the file $1 whole or not at all, then udev
@@ -31,8 +27,6 @@ const QString RootScript = QStringLiteral(
     "umask 022 && printf '%s' \"$2\" > \"$1.new\" && mv -f \"$1.new\" \"$1\" && "
     "udevadm control --reload && udevadm trigger %1 || exit 1");
 }  // namespace
-
-QString FormatUsbIds(UsbIds ids) { return Hex4(ids.Vendor) + QLatin1Char(':') + Hex4(ids.Product); }
 
 void RememberHandheld(QSettings& settings, UsbIds ids) {
   QList<UsbIds> seen = HandheldsSeen(settings);
@@ -56,19 +50,6 @@ QList<UsbIds> HandheldsSeen(QSettings& settings) {
     if (vendorOk && productOk && !seen.contains(ids)) seen.append(ids);
   }
   return seen;
-}
-
-QString HandheldRuleText(QList<UsbIds> ids) {
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  QString text = QStringLiteral(
-      "# Written by Quillmere (File > Allow access to this handheld): the user at the seat\n"
-      "# may open these GP32 handhelds, and no other USB device.\n");
-  for (const UsbIds& each : ids)
-    text += QStringLiteral("SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", "
-                           "ATTR{idVendor}==\"%1\", ATTR{idProduct}==\"%2\", TAG+=\"uaccess\"\n")
-                .arg(Hex4(each.Vendor), Hex4(each.Product));
-  return text;
 }
 
 QString HandheldRuleCommands(const QList<UsbIds>& ids, UsbIds plugged, const QString& rulePath) {

@@ -8,34 +8,20 @@
 #include <QProcess>
 #include <QString>
 
-#include <compare>
-#include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "HandheldRule.h"
 
 class QAction;
 class QMenu;
 class QSettings;
 class QWidget;
 
-struct UsbIds {
-  std::uint16_t Vendor = 0;
-  std::uint16_t Product = 0;
-  auto operator<=>(const UsbIds&) const = default;
-};
-
-// "1234:abcd", as lsusb shows them.
-QString FormatUsbIds(UsbIds ids);
-
 // The handhelds seen so far are kept in the settings, so the rule can be written again
 // for all of them after a reinstall.
 void RememberHandheld(QSettings& settings, UsbIds ids);
 QList<UsbIds> HandheldsSeen(QSettings& settings);
-
-inline constexpr char HandheldRulePath[] = "/etc/udev/rules.d/70-quillmere.rules";
-
-// The rule file: one line for each pair of ids, in order, each pair once.
-QString HandheldRuleText(QList<UsbIds> ids);
 
 // What root runs to install the rule for the handhelds and bring up the one plugged in:
 // the exact commands for a terminal, with sudo.

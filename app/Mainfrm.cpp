@@ -21,6 +21,7 @@
 #include "CardListing.h"
 #include "GPDir.h"
 #include "Gpinfo.h"
+#include "HelpMenu.h"
 #include "LinkFailureText.h"
 #include "PCDir.h"
 #include "RememberedPlaces.h"
@@ -84,6 +85,7 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   NameControlsForScreenReaders();
   ConnectPaneKeys();
   ConnectDragDrop();
+  new THelpMenu(*this);
   LinkSession->Start();
 }
 
@@ -263,6 +265,10 @@ void TFrmMain::FormShow() { RightBox->setFocus(); }
 void TFrmMain::ShowStatusLine(const QString& line) { Panels[0]->setText(line); }
 
 QMenu& TFrmMain::FileMenu() { return *File1->menu(); }
+
+QStringList TFrmMain::ShownFolders() const {
+  return {QStringLiteral("card: ") + LeftBoxDirectoryName->text(), QStringLiteral("PC: ") + RightBoxDirectoryName->text()};
+}
 
 // The snapshots queued so far are older than the line and must not hide it; a run
 // that the failure cuts short carries the line into its closing text. The session

@@ -52,6 +52,9 @@ class TFrmMain : public QMainWindow {
   QMenu& FileMenu();
   // Puts a program's own item in the File menu, above Quit.
   void AddToFileMenu(QAction& item);
+  // For a problem report: the folders the panes show, and the last run's failed entries.
+  QStringList ShownFolders() const;
+  const QStringList& LastRunFailures() const { return RunReport.FailedEntries(); }
 
   // Tests reach the panes and the active side through it; controls by object name.
   friend struct TFrmMainTestAccess;

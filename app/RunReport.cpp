@@ -49,6 +49,8 @@ void TRunReport::RecordFailure(const sXFerStatus& status) {
   if (!EntryRunning) ++Entries;
   EntryRunning = false;
   Failures.append(FailureText(status));
+  FailedRows.append(QStringList{SourceDirText(status), DestDirText(status), FileNameText(status), FailureReason(status)}
+                        .join(QStringLiteral(" | ")));
 }
 
 void TRunReport::Forget() {
@@ -56,6 +58,7 @@ void TRunReport::Forget() {
   Entries = 0;
   EntryRunning = false;
   Failures.clear();
+  FailedRows.clear();
 }
 
 QString TRunReport::ClosingText() const {

@@ -17,6 +17,9 @@ class TRunReport {
   void Record(const sXFerStatus& status);
   // "Done." or, e.g., "Done. 1 of 3 failed: 'SAVE.DAT' could not be written on the PC".
   QString ClosingText() const;
+  // The failed entries of the last run, each as the progress dialog's "Failed Transfers"
+  // lists it: source, destination, file name and reason, separated by " | ".
+  const QStringList& FailedEntries() const { return FailedRows; }
 
  private:
   // Ended: the queue ran empty. LastEntryFailed: an entry failed with nothing queued
@@ -36,4 +39,5 @@ class TRunReport {
   QByteArray RunningEntry;
   std::uint32_t RunningBytesLeft = 0;
   QStringList Failures;
+  QStringList FailedRows;
 };

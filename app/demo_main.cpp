@@ -8,12 +8,18 @@
 
 #include "DemoCard.h"
 #include "Mainfrm.h"
+#include "Session.h"
 #include "SimulatedHandheld.h"
+#include "WindowOptions.h"
 
 int main(int argc, char* argv[]) {
+  const QString description = QStringLiteral("Quillmere on a simulated GP32 handheld whose card is a folder of this PC.");
+  const QString name = QStringLiteral("quillmere-demo");
+  AnswerHelpAndVersion(argc, argv, name, description);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("quillmere-demo"));
+  QApplication::setApplicationName(name);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  const TWindowOptions options = ParseWindowOptions(app, description);
 
   const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                        QStringLiteral("/card");
@@ -22,9 +28,10 @@ int main(int argc, char* argv[]) {
                           QStringLiteral("The demo card could not be made in %1.").arg(card));
     return 1;
   }
-  SimulatedHandheldOptions options;
-  options.Paced = true;
-  TFrmMain window(std::make_unique<SimulatedHandheld>(QFile::encodeName(card).toStdString(), options));
+  SimulatedHandheldOptions handheld;
+  handheld.Paced = true;
+  TFrmMain window(std::make_unique<SimulatedHandheld>(QFile::encodeName(card).toStdString(), handheld));
+  if (!StartRequestedLinkLog(window.Session(), options)) return 2;
   window.show();
   return app.exec();
 }

@@ -5,16 +5,23 @@
 #include "HandheldAccess.h"
 #include "LinkFailureText.h"
 #include "Mainfrm.h"
+#include "Session.h"
 #include "UsbPlatform.h"
+#include "WindowOptions.h"
 
 int main(int argc, char* argv[]) {
+  const QString description = QStringLiteral("File manager for the GP32 handheld, over its USB lead.");
+  const QString name = QStringLiteral("quillmere");
+  AnswerHelpAndVersion(argc, argv, name, description);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("quillmere"));
+  QApplication::setApplicationName(name);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  const TWindowOptions options = ParseWindowOptions(app, description);
 
   auto usb = std::make_unique<UsbPlatform>();
   UsbPlatform& backend = *usb;
   TFrmMain window(std::move(usb));
+  if (!StartRequestedLinkLog(window.Session(), options)) return 2;
   // A handheld this user may not open is worth a line, not silence.
   backend.SetNoticeSink([&window](const LinkFailure& notice) { window.ShowStatusLine(LinkFailureText(notice)); });
   // A handheld this user may not open is offered in the File menu, by its ids.

@@ -15,6 +15,7 @@
 #include "DirEntry.h"
 #include "DisplayText.h"
 #include "LinkFailureText.h"
+#include "ProblemReport.h"
 #include "Session.h"
 #include "TransferFailure.h"
 #include "gpxfer.h"
@@ -39,6 +40,7 @@ constexpr TCommandShape Commands[] = {
     {"put", 2, -1, false, false, true, true},   {"mkdir", 1, 1, false, false, false, false},
     {"rm", 1, -1, false, false, true, false},   {"backup", 1, 1, false, false, false, true},
     {"info", 0, 0, false, true, false, false},  {"df", 0, 0, false, false, false, false},
+    {"report", 0, 0, false, false, false, false},
 };
 
 QString Shown(const std::string& text) { return HandheldText(text); }
@@ -85,7 +87,8 @@ QString Seconds(double seconds) {
 
 QString CliUsage() {
   return QStringLiteral(
-      "Usage: quillmere-cli [--wait SECONDS] [--quiet] [--demo] COMMAND [OPTIONS] ARGUMENTS\n"
+      "Usage: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]\n"
+      "                     COMMAND [OPTIONS] ARGUMENTS\n"
       "\n"
       "  ls [-l] [--json] [CARDPATH]     list a card folder\n"
       "  get [-r] [--force] CARDPATH... PCDIR\n"
@@ -97,11 +100,14 @@ QString CliUsage() {
       "  backup [--force] PCDIR          the whole card into PCDIR, tree kept\n"
       "  info [--json]                   BIOS version, unit id, card id\n"
       "  df                              the card's space\n"
+      "  report                          a problem report to send with a question\n"
       "\n"
       "Card paths are written as the window shows them (gp:\\GPMM\\SONG.MP3); \\ and / both\n"
       "separate, and gp: may be left out. Nothing on the PC is replaced without --force.\n"
       "--wait SECONDS waits that long for the handheld (5 by default); --quiet draws no\n"
-      "progress; --demo works on the simulated handheld of quillmere-demo.\n"
+      "progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE\n"
+      "records every packet and link event in FILE, data packets cut to 16 bytes unless\n"
+      "--log-file-data is given. --version prints the version.\n"
       "Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.\n");
 }
 
@@ -117,14 +123,20 @@ TCliArguments ParseCliArguments(const QStringList& arguments) {
   const QCommandLineOption wait(QStringLiteral("wait"), QString(), QStringLiteral("SECONDS"));
   const QCommandLineOption demo(QStringLiteral("demo"));
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-  parser.addOptions({longOption, json, recursive, force, quiet, wait, demo, help});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption logLink(QStringLiteral("log-link"), QString(), QStringLiteral("FILE"));
+  const QCommandLineOption logFileData(QStringLiteral("log-file-data"));
+  parser.addOptions({longOption, json, recursive, force, quiet, wait, demo, help, version, logLink, logFileData});
   if (!parser.parse(QStringList{QStringLiteral("quillmere-cli")} + arguments)) {
     parsed.Error = parser.errorText();
     return parsed;
   }
   parsed.Demo = parser.isSet(demo);
-  if (parser.isSet(help)) {
-    parsed.Help = true;
+  parsed.LinkLogPath = parser.value(logLink);
+  parsed.LogFileData = parser.isSet(logFileData);
+  if (parser.isSet(help) || parser.isSet(version)) {
+    parsed.Help = parser.isSet(help);
+    parsed.Version = !parsed.Help;
     return parsed;
   }
   QStringList operands = parser.positionalArguments();
@@ -247,6 +259,8 @@ void TCliRun::Start() {
 
 void TCliRun::GiveUpWaiting() {
   if (WasConnected) return;
+  // A report matters most when no handheld could be reached.
+  if (Request.Command == QLatin1String("report")) return RunReport();
   Write(Err, QStringLiteral("quillmere-cli: no GP32 handheld found (waited %1 s)\n")
                  .arg(Request.WaitSeconds)
                  .toLocal8Bit());
@@ -262,6 +276,7 @@ void TCliRun::Connected() {
   if (command == QLatin1String("rm")) return RunRm();
   if (command == QLatin1String("backup")) return RunBackup();
   if (command == QLatin1String("info")) return RunInfo();
+  if (command == QLatin1String("report")) return RunReport();
   RunDf();
 }
 
@@ -441,6 +456,13 @@ void TCliRun::RunDf() {
                    .toLatin1());
     Finish();
   });
+}
+
+// ---- report
+
+void TCliRun::RunReport() {
+  Write(Out, ProblemReportText(SessionFacts(*LinkSession)).toUtf8());
+  Finish();
 }
 
 // ---- info

@@ -47,6 +47,9 @@ struct TCliArguments {
   std::optional<TCliRequest> Request;
   bool Demo = false;
   bool Help = false;
+  bool Version = false;
+  QString LinkLogPath;  // --log-link FILE; empty: no log
+  bool LogFileData = false;
   QString Error;
 };
 TCliArguments ParseCliArguments(const QStringList& arguments);
@@ -115,6 +118,7 @@ class TCliRun : public QObject {
   void CheckGone(std::vector<TCardPath> paths);
   void RunInfo();
   void RunDf();
+  void RunReport();
 
   void ShowProgress(const sXFerStatus& status);
   void EndProgressLine();

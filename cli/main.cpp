@@ -11,6 +11,8 @@
 #include "CliRun.h"
 #include "DemoCard.h"
 #include "LinkFailureText.h"
+#include "ProgramInfo.h"
+#include "Session.h"
 #include "SimulatedHandheld.h"
 #include "UsbPlatform.h"
 
@@ -35,6 +37,10 @@ int main(int argc, char* argv[]) {
   const TCliArguments arguments = ParseCliArguments(QCoreApplication::arguments().mid(1));
   if (arguments.Help) {
     out.write(CliUsage().toLocal8Bit());
+    return csDone;
+  }
+  if (arguments.Version) {
+    out.write((ProgramVersionLine() + QLatin1Char('\n')).toLocal8Bit());
     return csDone;
   }
   if (!arguments.Request) {
@@ -62,6 +68,14 @@ int main(int argc, char* argv[]) {
   }
 
   TCliRun run(std::move(platform), *arguments.Request, out, err, isatty(fileno(stderr)) != 0);
+  if (!arguments.LinkLogPath.isEmpty()) {
+    const int error = run.Session().StartLinkLog(QFile::encodeName(arguments.LinkLogPath).toStdString(),
+                                                 {arguments.LogFileData});
+    if (error != 0) {
+      err.write(QStringLiteral("quillmere-cli: %1\n").arg(LinkLogRefusedText(arguments.LinkLogPath, error)).toLocal8Bit());
+      return csUsage;
+    }
+  }
   // A handheld this user may not open gets the same words as in the window.
   if (usb != nullptr)
     usb->SetNoticeSink([&err](const LinkFailure& notice) { err.write(LinkFailureText(notice).toLocal8Bit() + '\n'); });

@@ -6,6 +6,25 @@ namespace {
 constexpr std::string_view InboundPipeName = "0";
 constexpr std::string_view OutboundPipeName = "2";
 constexpr std::size_t MaxDevicePathLength = 255;
+
+// The link log's words for a failure; the user's are chosen by the program.
+const char* FailureName(LinkFailureKind kind) {
+  switch (kind) {
+    case LinkFailureKind::Unplugged:
+      return "not connected";
+    case LinkFailureKind::NoPermission:
+      return "no permission";
+    case LinkFailureKind::ReadPipeNotOpened:
+      return "read pipe not opened";
+    case LinkFailureKind::WritePipeNotOpened:
+      return "write pipe not opened";
+    case LinkFailureKind::ReadFailed:
+      return "read failed";
+    case LinkFailureKind::WriteFailed:
+      return "write failed";
+  }
+  return "unknown";
+}
 }  // namespace
 
 Gp32Comm::Gp32Comm(std::unique_ptr<Gp32Platform> platform) : Backend(std::move(platform)) {}
@@ -44,6 +63,7 @@ bool Gp32Comm::Connect() {
   }
   ReceivedPacket.ReadArmed = true;
   IsConnected = true;
+  if (Log) Log->Event("connected " + DevicePath.substr(0, DevicePath.find('\\')));
   return true;
 }
 
@@ -70,6 +90,7 @@ bool Gp32Comm::ArmRead() {
 }
 
 void Gp32Comm::Disconnect() {
+  if (IsConnected) LogEvent("disconnect");
   for (PlatformHandle* handle : {&DeviceHandle, &ReadPipe, &WritePipe}) {
     if (*handle != InvalidPlatformHandle) Backend->Close(*handle);
     *handle = InvalidPlatformHandle;
@@ -110,6 +131,10 @@ void Gp32Comm::ServiceRead(const TransferOutcome& outcome) {
     return;
   }
   const std::size_t length = std::min(outcome.Length, PacketSize);
+  if (Log) {
+    const PacketContent content = InboundContent ? InboundContent() : PacketContent::Protocol;
+    Log->PacketCrossed(LinkDirection::In, ReadBuffer.data(), length, content);
+  }
   std::copy_n(ReadBuffer.begin(), length, DeliveredPacket.begin());
   std::fill(DeliveredPacket.begin() + length, DeliveredPacket.end(), 0);
   ReceivedPacket.Packet = DeliveredPacket.data();
@@ -125,19 +150,19 @@ void Gp32Comm::ServiceWrite(const TransferOutcome& outcome) {
     return;
   }
   if (SendQueue.empty()) return;
-  const Packet next = SendQueue.front();
+  const QueuedPacket next = SendQueue.front();
   SendQueue.pop_front();
-  SendData(next);
+  SendData(next.Bytes, next.Content);
 }
 
-bool Gp32Comm::QueuePacket(const Packet& packet) {
+bool Gp32Comm::QueuePacket(const Packet& packet, PacketContent content) {
   // A write that completed at once but is not serviced yet still goes first.
-  if (!WriteBusy && !WriteCompletion) return SendData(packet);
-  SendQueue.push_back(packet);
+  if (!WriteBusy && !WriteCompletion) return SendData(packet, content);
+  SendQueue.push_back({packet, content});
   return true;
 }
 
-bool Gp32Comm::SendData(const Packet& packet) {
+bool Gp32Comm::SendData(const Packet& packet, PacketContent content) {
   if (!IsConnected) {
     if (ReportFailure) ReportFailure({LinkFailureKind::Unplugged, {}});
     ClearSendQueue();
@@ -145,6 +170,9 @@ bool Gp32Comm::SendData(const Packet& packet) {
   }
   WriteBuffer = packet;
   const TransferStart start = Backend->StartWrite(WritePipe, WriteBuffer.data());
+  // Logged once it is on its way, so that it comes before the answer to it.
+  if (Log && start.State != TransferState::Failed)
+    Log->PacketCrossed(LinkDirection::Out, WriteBuffer.data(), PacketSize, content);
   switch (start.State) {
     case TransferState::Completed:
       WriteCompletion = start.Outcome;
@@ -163,6 +191,7 @@ bool Gp32Comm::SendData(const Packet& packet) {
 void Gp32Comm::ClearSendQueue() { SendQueue.clear(); }
 
 void Gp32Comm::Fail(LinkFailureKind kind) {
+  LogEvent(std::string("link failed: ") + FailureName(kind));
   if (ReportFailure) ReportFailure({kind, {}});
   // A link that was up may fail with the handheld still plugged in: try it again.
   if (IsConnected) HandheldMayBeThere = true;
@@ -174,6 +203,15 @@ void Gp32Comm::ServicePresence() {
   if (news.OpenDeviceLeft && IsConnected) Disconnect();
   if (news.Arrived) HandheldMayBeThere = true;
   if (!IsConnected && ConnectionDue()) Connect();
+}
+
+void Gp32Comm::SetLog(LinkLog* log) {
+  Log = log;
+  Backend->SetLog(log);
+}
+
+void Gp32Comm::LogEvent(std::string_view what) {
+  if (Log) Log->Event(what);
 }
 
 void Gp32Comm::SignalSelf() {

@@ -11,6 +11,7 @@
 
 #include "Gp32Platform.h"
 #include "LinkFailure.h"
+#include "LinkLog.h"
 #include "Packet.h"
 
 struct ReceivedPacketSlot {
@@ -32,7 +33,8 @@ class Gp32Comm {
   bool Connect();
   void Disconnect();
   ReceivedPacketSlot& Poll();
-  bool QueuePacket(const Packet& packet);
+  // A packet of file data says so, for the link log's sake.
+  bool QueuePacket(const Packet& packet, PacketContent content = PacketContent::Protocol);
 
   void SendCommand(std::uint8_t opcode);
   // False, and nothing sent, when the text does not fit a string packet: a shortened
@@ -60,15 +62,23 @@ class Gp32Comm {
   void SetSelfWake(std::function<void()> wake) { SelfWake = std::move(wake); }
   Gp32Platform& Platform() { return *Backend; }
 
+  // Every packet and link event goes to the log while one is set (nullptr: none, and
+  // no logging work at all). The log must outlive its use here.
+  void SetLog(LinkLog* log);
+  // Tells, only while a log is set, whether the packet being received carries file
+  // data: the receiver waiting for it knows, the link does not.
+  void SetInboundContent(std::function<PacketContent()> content) { InboundContent = std::move(content); }
+
  private:
   PlatformHandle OpenPipe(std::string_view name);
   bool ArmRead();
-  bool SendData(const Packet& packet);
+  bool SendData(const Packet& packet, PacketContent content);
   void ClearSendQueue();
   void ServiceRead(const TransferOutcome& outcome);
   void ServiceWrite(const TransferOutcome& outcome);
   void Fail(LinkFailureKind kind);
   void SignalSelf();
+  void LogEvent(std::string_view what);
 
   std::unique_ptr<Gp32Platform> Backend;
   PlatformHandle DeviceHandle = InvalidPlatformHandle;
@@ -82,11 +92,17 @@ class Gp32Comm {
   Packet ReadBuffer{};
   Packet WriteBuffer{};
   Packet DeliveredPacket{};
-  std::deque<Packet> SendQueue;
+  struct QueuedPacket {
+    Packet Bytes;
+    PacketContent Content;
+  };
+  std::deque<QueuedPacket> SendQueue;
   ReceivedPacketSlot ReceivedPacket;
   bool WriteBusy = false;
   FailureSink ReportFailure;
   std::function<void()> SelfWake;
   // Whatever is plugged in at start counts as arrived.
   bool HandheldMayBeThere = true;
+  LinkLog* Log = nullptr;
+  std::function<PacketContent()> InboundContent;
 };

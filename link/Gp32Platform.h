@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class LinkLog;
+
 using PlatformHandle = int;
 inline constexpr PlatformHandle InvalidPlatformHandle = -1;
 
@@ -38,6 +40,15 @@ struct PresenceNews {
   bool OpenDeviceLeft = false;  // the device the link holds left the bus
 };
 
+// What a backend found of the handheld on the bus, for a problem report.
+struct HandheldSighting {
+  std::uint16_t Vendor = 0;
+  std::uint16_t Product = 0;
+  bool Denied = false;  // this user may not open it
+  // Its USB descriptors as the backend read them, one line each.
+  std::vector<std::string> Descriptors;
+};
+
 class Gp32Platform {
  public:
   virtual ~Gp32Platform() = default;
@@ -62,6 +73,14 @@ class Gp32Platform {
   // Takes, without waiting, what was heard since the last call. The news wakes the
   // event loop through the wake descriptors, as completions do.
   virtual PresenceNews TakePresenceNews() { return {}; }
+
+  // For a problem report: the backend and its library's version, and the handheld it
+  // found last (nothing while none is on the bus).
+  virtual std::string BackendName() const { return "unnamed backend"; }
+  virtual std::optional<HandheldSighting> HandheldFound() const { return std::nullopt; }
+  // Where the backend writes what it sees of the handheld on the bus (found, opened,
+  // refused, transfer errors, gone); nullptr: nowhere.
+  virtual void SetLog(LinkLog*) {}
 
   virtual std::vector<WakeDescriptor> WakeDescriptors() const = 0;
   // Called whenever the set of wake descriptors changes.

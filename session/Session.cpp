@@ -20,6 +20,7 @@ TSession::TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent)
     // The tick reports the link down and, without hotplug, reconnects.
     WakeTick();
   });
+  Comm.SetInboundContent([this] { return XFer.ExpectedContent(); });
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(TimerIntervalMs);
   connect(Timer1, &QTimer::timeout, this, [this] { Tick.Post(); });
@@ -28,6 +29,21 @@ TSession::TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent)
 TSession::~TSession() { Comm.SetFailureSink({}); }
 
 void TSession::Start() { Timer1->start(); }
+
+int TSession::StartLinkLog(const std::string& path, LinkLogOptions options) {
+  LinkLog::Opened opened = LinkLog::Open(path, options);
+  if (!opened.Log) return opened.Error;
+  Comm.SetLog(opened.Log.get());
+  LinkRecord = std::move(opened.Log);
+  emit LinkLogChanged(true);
+  return 0;
+}
+
+void TSession::StopLinkLog() {
+  Comm.SetLog(nullptr);
+  LinkRecord.reset();
+  emit LinkLogChanged(false);
+}
 
 void TSession::ApplicationIdle() {
   // Every exchange, and so every run of the engine, goes through here.

@@ -38,6 +38,7 @@
 #include "CardListing.h"
 #include "Gp32Comm.h"
 #include "InfoExchange.h"
+#include "LinkLog.h"
 #include "LinkWaker.h"
 #include "PostedCall.h"
 #include "gpxfer.h"
@@ -63,6 +64,13 @@ class TSession : public QObject {
   TCardListing& Listing() { return CardListing; }
   TInfoExchange& Info() { return InfoExchange; }
 
+  // Starts logging the link into the file (appended to), in place of any log before;
+  // errno's value when the file cannot be opened, else 0.
+  int StartLinkLog(const std::string& path, LinkLogOptions options);
+  void StopLinkLog();
+  // The log being written, or nullptr.
+  const LinkLog* Log() const { return LinkRecord.get(); }
+
   // Adds the time spent servicing the link's completions to *total, for a benchmark
   // that tells the link's share of a run; nullptr stops it.
   void MeasureDispatch(std::chrono::nanoseconds* total) { DispatchTotal = total; }
@@ -76,6 +84,8 @@ class TSession : public QObject {
   void LinkStateChanged(bool connected);
   // The link has failed: the engine fails its run right after this signal.
   void LinkFailed(const LinkFailure& failure);
+  // A link log was begun or ended.
+  void LinkLogChanged(bool on);
 
  private:
   void DrainStatus();
@@ -85,6 +95,8 @@ class TSession : public QObject {
   bool TickHasWork() const;
   void WakeTick();
 
+  // Before the link, which writes to it until its very end.
+  std::unique_ptr<LinkLog> LinkRecord;
   Gp32Comm Comm;
   TGPXFer XFer;
   TCardListing CardListing;

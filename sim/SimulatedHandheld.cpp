@@ -79,7 +79,7 @@ TransferStart SimulatedHandheld::StartWrite(PlatformHandle pipe, const std::uint
 // turn on the bus and for any delay it was told to add.
 void SimulatedHandheld::TakePacket(const std::uint8_t* packet, Clock::time_point arrival) {
   ++Received;
-  if (Recording) std::copy_n(packet, PacketSize, Recorded.emplace_back().begin());
+  if (Recording) std::copy_n(packet, PacketSize, Traffic.emplace_back(CrossedPacket{true}).Bytes.begin());
   std::optional<Packet> answer = Session.Receive(packet);
   if (answer && !Silenced()) {
     if (NextAnswer) answer = *std::exchange(NextAnswer, std::nullopt);
@@ -120,6 +120,7 @@ void SimulatedHandheld::CollectCompletions(std::optional<TransferOutcome>& read,
       read = TransferOutcome{false, 0};
     } else {
       std::copy(Outbox.front().Bytes.begin(), Outbox.front().Bytes.end(), Read->Buffer);
+      if (Recording) Traffic.push_back({false, Outbox.front().Bytes});
       Outbox.pop_front();
       ++Sent;
       read = TransferOutcome{true, PacketSize};
@@ -128,6 +129,13 @@ void SimulatedHandheld::CollectCompletions(std::optional<TransferOutcome>& read,
     handedOver = true;
   }
   RearmWake(now, handedOver);
+}
+
+std::vector<Packet> SimulatedHandheld::RecordedPackets() const {
+  std::vector<Packet> sent;
+  for (const CrossedPacket& crossed : Traffic)
+    if (crossed.FromPc) sent.push_back(crossed.Bytes);
+  return sent;
 }
 
 void SimulatedHandheld::Close(PlatformHandle handle) {

@@ -43,6 +43,7 @@ class SimulatedHandheld final : public Gp32Platform {
   void CollectCompletions(std::optional<TransferOutcome>& read,
                           std::optional<TransferOutcome>& write) override;
   void Close(PlatformHandle handle) override;
+  std::string BackendName() const override { return "simulated handheld (no USB)"; }
   std::vector<WakeDescriptor> WakeDescriptors() const override;
   void SetWakeDescriptorsChanged(std::function<void()> changed) override;
 
@@ -75,10 +76,16 @@ class SimulatedHandheld final : public Gp32Platform {
 
   std::size_t PacketsReceived() const { return Received; }
   std::size_t PacketsSent() const { return Sent; }
-  // Keeps a copy of every packet the PC sends from now on (off by default: a benchmark
-  // sends gigabytes).
+  // Keeps a copy of every packet that crosses the bus from now on, in the order they
+  // cross it (off by default: a benchmark sends gigabytes).
   void RecordPackets(bool on) { Recording = on; }
-  const std::vector<Packet>& RecordedPackets() const { return Recorded; }
+  struct CrossedPacket {
+    bool FromPc = false;
+    Packet Bytes{};
+  };
+  const std::vector<CrossedPacket>& RecordedTraffic() const { return Traffic; }
+  // The packets the PC sent, of those recorded.
+  std::vector<Packet> RecordedPackets() const;
 
  private:
   enum : PlatformHandle { DeviceHandle = 1, InboundPipe = 2, OutboundPipe = 3 };
@@ -137,5 +144,5 @@ class SimulatedHandheld final : public Gp32Platform {
   std::optional<Packet> NextAnswer;
   Clock::duration AnswerDelay{};
   bool Recording = false;
-  std::vector<Packet> Recorded;
+  std::vector<CrossedPacket> Traffic;
 };

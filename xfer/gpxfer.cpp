@@ -432,7 +432,7 @@ bool TGPXFer::SendBlock() {
   for (std::uint32_t offset = 0; offset < Block; offset += PacketSize) {
     Packet data{};
     std::copy_n(BlockData.get() + offset, std::min<std::uint32_t>(Block - offset, PacketSize), data.begin());
-    Comm->QueuePacket(data);
+    Comm->QueuePacket(data, PacketContent::FileData);
   }
   Remaining -= Block;
   if (Remaining < Block) SetBlock(Remaining);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "LinkLog.h"
 #include "LocalFiles.h"
 #include "TimeOfDay.h"
 
@@ -110,6 +111,11 @@ class TGPXFer {
   void LinkLost();
 
   TXFerState EngineState() const { return State; }
+  // What the next packet from the handheld carries: a file's bytes while a download
+  // waits for a block's data.
+  PacketContent ExpectedContent() const {
+    return State == stDownload && SubState == dlReceiving ? PacketContent::FileData : PacketContent::Protocol;
+  }
   bool WatchdogRunning() const { return Watchdog.isActive(); }
   // Entries in the queue, the running one included.
   std::size_t QueueLength() const { return Queue.size(); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct libusb_device;
@@ -20,3 +21,8 @@ struct HandheldInterface {
 std::optional<HandheldInterface> FindHandheldInterface(libusb_device* device);
 // The same, in a configuration descriptor already read.
 std::optional<HandheldInterface> FindHandheldInterface(const libusb_config_descriptor& config);
+
+// The device's descriptors as a problem report shows them, one line each: where it sits
+// on the bus, its device descriptor, and every interface of its active configuration
+// with its endpoints. Read from what the system keeps, without talking to the device.
+std::vector<std::string> DescribeHandheld(libusb_device* device);

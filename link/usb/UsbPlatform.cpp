@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "LinkLog.h"
 #include "Packet.h"
 #include "UsbHandheld.h"
 
@@ -41,6 +42,39 @@ std::optional<std::size_t> ParsePipeNumber(std::string_view text) {
 bool IsInbound(std::uint8_t endpoint) {
   return (endpoint & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_IN;
 }
+
+std::string FoundEvent(libusb_device* device, const UsbPlatform::Sighting& ids, const HandheldInterface& handheld) {
+  char text[96];
+  std::snprintf(text, sizeof text, "found %04x:%04x ", ids.Vendor, ids.Product);
+  std::string line = text + BusAndAddress(device, "bus %03u address %03u");
+  line += " interface " + std::to_string(handheld.Number) + " endpoints";
+  for (const std::uint8_t endpoint : handheld.Endpoints) {
+    std::snprintf(text, sizeof text, " %02x", endpoint);
+    line += text;
+  }
+  return line;
+}
+
+// libusb names its error codes but not the states a transfer ends in.
+std::string TransferStatusName(int status) {
+  switch (status) {
+    case LIBUSB_TRANSFER_COMPLETED:
+      return "LIBUSB_TRANSFER_COMPLETED";
+    case LIBUSB_TRANSFER_ERROR:
+      return "LIBUSB_TRANSFER_ERROR";
+    case LIBUSB_TRANSFER_TIMED_OUT:
+      return "LIBUSB_TRANSFER_TIMED_OUT";
+    case LIBUSB_TRANSFER_CANCELLED:
+      return "LIBUSB_TRANSFER_CANCELLED";
+    case LIBUSB_TRANSFER_STALL:
+      return "LIBUSB_TRANSFER_STALL";
+    case LIBUSB_TRANSFER_NO_DEVICE:
+      return "LIBUSB_TRANSFER_NO_DEVICE";
+    case LIBUSB_TRANSFER_OVERFLOW:
+      return "LIBUSB_TRANSFER_OVERFLOW";
+  }
+  return "transfer status " + std::to_string(status);
+}
 }  // namespace
 
 // One endpoint with its one transfer. The buffer is the pipe's own, so a transfer
@@ -53,6 +87,8 @@ struct UsbPlatform::Pipe {
   std::uint8_t* Reader = nullptr;  // where a completed read is handed over
   bool InFlight = false;
   std::optional<TransferOutcome> Done;
+  // How the last transfer ended, in libusb's words, when it failed.
+  std::string Failure;
 };
 
 // An opened handheld with its interface claimed. Closing it ends in the kernel any
@@ -116,6 +152,8 @@ PlatformHandle UsbPlatform::OpenDevice(std::string& devicePath) {
   if (count >= 0) libusb_free_device_list(devices, 1);
 
   Report(opened ? std::nullopt : denied, seen);
+  // A handheld that comes back after it was refused is worth logging again.
+  if (!seen) LastRefusal.clear();
   if (!opened) return InvalidPlatformHandle;
   devicePath = opened->Path;
   const PlatformHandle handle = NextHandle++;
@@ -134,18 +172,52 @@ std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* de
   const int opened = libusb_open(device, &handle);
   // The handheld reported is the one opened, else the first found.
   const Sighting sighting{descriptor.idVendor, descriptor.idProduct, opened == LIBUSB_ERROR_ACCESS};
-  if (!seen || opened == LIBUSB_SUCCESS) seen = sighting;
+  if (!seen || opened == LIBUSB_SUCCESS) {
+    seen = sighting;
+    SightingDescriptors = DescribeHandheld(device);
+  }
+  const std::string found = FoundEvent(device, sighting, *handheld);
   // Without access the handheld looks absent; that is the most common trouble on Linux.
   if (sighting.Denied && !denied) denied = PermissionNotice(device, sighting);
-  if (opened != LIBUSB_SUCCESS) return nullptr;
+  if (opened != LIBUSB_SUCCESS) {
+    LogRefusal(found, std::string(sighting.Denied ? "permission refused: " : "not opened: ") +
+                          libusb_error_name(opened));
+    return nullptr;
+  }
   // An interface that a kernel driver holds belongs to that driver: never detach it.
-  if (libusb_kernel_driver_active(handle, handheld->Number) == 1 ||
-      libusb_claim_interface(handle, handheld->Number) != LIBUSB_SUCCESS) {
+  if (libusb_kernel_driver_active(handle, handheld->Number) == 1) {
+    LogRefusal(found, "not opened: a kernel driver holds interface " + std::to_string(handheld->Number));
     libusb_close(handle);
     return nullptr;
   }
-  return std::make_unique<Device>(handle, std::move(*handheld),
-                                  BusAndAddress(device, "usb:%03u:%03u"));
+  if (const int claimed = libusb_claim_interface(handle, handheld->Number); claimed != LIBUSB_SUCCESS) {
+    LogRefusal(found, std::string("not opened: claiming its interface failed: ") + libusb_error_name(claimed));
+    libusb_close(handle);
+    return nullptr;
+  }
+  const std::string path = BusAndAddress(device, "usb:%03u:%03u");
+  LastRefusal.clear();
+  LogEvent(found);
+  LogEvent("opened " + path);
+  return std::make_unique<Device>(handle, std::move(*handheld), path);
+}
+
+void UsbPlatform::LogEvent(const std::string& what) {
+  if (Log) Log->Event(what);
+}
+
+void UsbPlatform::LogRefusal(const std::string& found, const std::string& why) {
+  if (found + why == LastRefusal) return;
+  LastRefusal = found + why;
+  LogEvent(found);
+  LogEvent(why);
+}
+
+void UsbPlatform::LogTransferError(const Pipe& pipe, const std::string& error) {
+  char endpoint[8];
+  std::snprintf(endpoint, sizeof endpoint, "%02x", pipe.Endpoint);
+  LogEvent(std::string("transfer error: ") + (IsInbound(pipe.Endpoint) ? "read" : "write") + " on endpoint " +
+           endpoint + ": " + error);
 }
 
 PlatformHandle UsbPlatform::OpenPipe(const std::string& pipePath) {
@@ -200,7 +272,10 @@ TransferStart UsbPlatform::Submit(Pipe& pipe) {
   libusb_fill_bulk_transfer(pipe.Transfer.get(), pipe.Owner->Handle, pipe.Endpoint,
                             pipe.Buffer.data(), static_cast<int>(PacketSize), &TransferDone, &pipe,
                             0);
-  if (libusb_submit_transfer(pipe.Transfer.get()) != LIBUSB_SUCCESS) return {};
+  if (const int submitted = libusb_submit_transfer(pipe.Transfer.get()); submitted != LIBUSB_SUCCESS) {
+    LogTransferError(pipe, libusb_error_name(submitted));
+    return {};
+  }
   pipe.InFlight = true;
   return {TransferState::Pending, {}};
 }
@@ -210,9 +285,13 @@ void UsbPlatform::TransferDone(libusb_transfer* transfer) {
   pipe.InFlight = false;
   const auto length = static_cast<std::size_t>(std::max(transfer->actual_length, 0));
   // A packet written in part is as lost as one not written at all.
-  const bool ok = transfer->status == LIBUSB_TRANSFER_COMPLETED &&
-                  (IsInbound(pipe.Endpoint) || length == PacketSize);
+  const bool completed = transfer->status == LIBUSB_TRANSFER_COMPLETED;
+  const bool ok = completed && (IsInbound(pipe.Endpoint) || length == PacketSize);
   pipe.Done = TransferOutcome{ok, std::min(length, PacketSize)};
+  if (!completed)
+    pipe.Failure = TransferStatusName(transfer->status);
+  else if (!ok)
+    pipe.Failure = "short write of " + std::to_string(length) + " bytes";
 }
 
 void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read,
@@ -222,6 +301,7 @@ void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read,
   libusb_handle_events_timeout_completed(Context, &immediately, nullptr);
   for (const auto& [handle, pipe] : Pipes) {
     if (!pipe->Done) continue;
+    if (!pipe->Done->Ok) LogTransferError(*pipe, pipe->Failure);
     if (IsInbound(pipe->Endpoint)) {
       std::copy_n(pipe->Buffer.begin(), pipe->Done->Length, pipe->Reader);
       read = pipe->Done;
@@ -293,10 +373,24 @@ int UsbPlatform::HotplugEvent(libusb_context*, libusb_device* device, int event,
   auto& platform = *static_cast<UsbPlatform*>(self);
   if (event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED) platform.News.Arrived = true;
   if (event == LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT) {
-    for (const auto& [handle, open] : platform.Devices)
-      if (open->UsbDevice == device) platform.News.OpenDeviceLeft = true;
+    for (const auto& [handle, open] : platform.Devices) {
+      if (open->UsbDevice != device) continue;
+      platform.News.OpenDeviceLeft = true;
+      platform.LogEvent("the handheld left the bus: " + open->Path);
+    }
   }
   return 0;  // stay registered
+}
+
+std::string UsbPlatform::BackendName() const {
+  const libusb_version* version = libusb_get_version();
+  return "libusb " + std::to_string(version->major) + '.' + std::to_string(version->minor) + '.' +
+         std::to_string(version->micro) + '.' + std::to_string(version->nano) + version->rc;
+}
+
+std::optional<HandheldSighting> UsbPlatform::HandheldFound() const {
+  if (!LastSighting) return std::nullopt;
+  return HandheldSighting{LastSighting->Vendor, LastSighting->Product, LastSighting->Denied, SightingDescriptors};
 }
 
 PresenceNews UsbPlatform::TakePresenceNews() {

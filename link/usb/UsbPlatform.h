@@ -52,6 +52,10 @@ class UsbPlatform : public Gp32Platform {
                           std::optional<TransferOutcome>& write) override;
   void Close(PlatformHandle handle) override;
 
+  std::string BackendName() const override;
+  std::optional<HandheldSighting> HandheldFound() const override;
+  void SetLog(LinkLog* log) override { Log = log; }
+
   bool ReportsPresence() const override { return Hotplug; }
   PresenceNews TakePresenceNews() override;
 
@@ -69,7 +73,10 @@ class UsbPlatform : public Gp32Platform {
                                        std::optional<Sighting>& seen);
   Device* FindOpenDevice(const std::string& path);
   Pipe* IdlePipe(PlatformHandle handle, bool inbound);
-  static TransferStart Submit(Pipe& pipe);
+  TransferStart Submit(Pipe& pipe);
+  void LogEvent(const std::string& what);
+  void LogRefusal(const std::string& found, const std::string& why);
+  void LogTransferError(const Pipe& pipe, const std::string& error);
   bool CancelAndWait(Pipe& pipe);
   void ClosePipe(PlatformHandle handle);
   void CloseDevice(PlatformHandle handle);
@@ -88,6 +95,11 @@ class UsbPlatform : public Gp32Platform {
   std::optional<LinkFailure> LastNotice;
   SightingSink SightingReport;
   std::optional<Sighting> LastSighting;
+  // The descriptors of the handheld last sighted, for a problem report.
+  std::vector<std::string> SightingDescriptors;
+  LinkLog* Log = nullptr;
+  // The last refusal logged: a connect retried every 100 ms logs it once.
+  std::string LastRefusal;
   std::function<void()> WakeDescriptorsChanged;
   // libusb's hotplug, where the system has it (Linux does): news comes through
   // libusb's own event descriptor, which is among the wake descriptors.

@@ -108,9 +108,11 @@ void TestMainWindow::windowAsDesigned() {
   QCOMPARE(window.frameGeometry(), QRect(278, 209, 800, 600));
   QCOMPARE(window.findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);
   QVERIFY(window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-  // The "File" item alone in the menu bar; its commands are the keys suite's.
-  QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions().size(), 1);
+  // The "File" item, then the Help menu, and nothing else in the menu bar; the File
+  // menu's commands are the keys suite's.
+  QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions().size(), 2);
   QCOMPARE(Find<QAction>(window, "File1")->text(), QStringLiteral("&File"));
+  QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions().at(1)->menu(), Find<QMenu>(window, "HelpMenu"));
   QVERIFY(Find<QMenu>(window, "LeftPopupMenu")->actions().isEmpty());
   QVERIFY(Find<QLineEdit>(window, "LeftBoxDirectoryName")->isReadOnly());
   QVERIFY(Find<QLineEdit>(window, "RightBoxDirectoryName")->isReadOnly());

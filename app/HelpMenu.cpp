@@ -1,0 +1,108 @@
+#include "HelpMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "Mainfrm.h"
+#include "ProblemReport.h"
+#include "ProgramInfo.h"
+#include "Session.h"
+
+namespace {
+QAction* AddItem(QMenu& menu, const char* objectName, const QString& text) {
+  QAction* item = menu.addAction(text);
+  item->setObjectName(QLatin1String(objectName));
+  return item;
+}
+
+// Qt's own file dialog, the same on every desktop (and reachable by the tests).
+QString ChooseFile(QWidget* parent, const QString& caption, const QString& suggested,
+                   QFileDialog::Options options = {}) {
+  return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(suggested), QString(), nullptr,
+                                      options | QFileDialog::DontUseNativeDialog);
+}
+}  // namespace
+
+THelpMenu::THelpMenu(TFrmMain& window) : QObject(&window), Window(window) {
+  Menu = window.menuBar()->addMenu(QStringLiteral("&Help"));
+  Menu->setObjectName(QStringLiteral("HelpMenu"));
+  RecordLinkLog = AddItem(*Menu, "RecordLinkLogItem", QStringLiteral("Record Link Log…"));
+  RecordLinkLog->setCheckable(true);
+  QAction* copyReport = AddItem(*Menu, "CopyProblemReportItem", QStringLiteral("Copy Problem Report"));
+  Menu->addSeparator();
+  QAction* about = AddItem(*Menu, "AboutItem", QStringLiteral("About Quillmere"));
+
+  connect(RecordLinkLog, &QAction::triggered, this, &THelpMenu::RecordLinkLogClick);
+  connect(copyReport, &QAction::triggered, this, &THelpMenu::CopyProblemReportClick);
+  connect(about, &QAction::triggered, this, &THelpMenu::AboutClick);
+  connect(&window.Session(), &TSession::LinkLogChanged, this, &THelpMenu::ShowLogState);
+  ShowLogState(window.Session().Log() != nullptr);
+}
+
+void THelpMenu::ShowLogState(bool on) { RecordLinkLog->setChecked(on); }
+
+void THelpMenu::RecordLinkLogClick() {
+  TSession& session = Window.Session();
+  if (session.Log() != nullptr) {
+    session.StopLinkLog();
+    return;
+  }
+  // The item shows the log's state, not the click's, until a file is chosen.
+  ShowLogState(false);
+  // A log is appended to, never replaced: nothing to confirm.
+  const QString path = ChooseFile(&Window, QStringLiteral("Record Link Log"), QStringLiteral("quillmere-link.log"),
+                                  QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) return;
+  if (const int error = session.StartLinkLog(QFile::encodeName(path).toStdString(), {}); error != 0)
+    QMessageBox::warning(&Window, QStringLiteral("Record Link Log"), LinkLogRefusedText(path, error));
+}
+
+QString THelpMenu::ProblemReport() const {
+  TProblemFacts facts = SessionFacts(Window.Session());
+  facts.Folders = Window.ShownFolders();
+  facts.Failures = Window.LastRunFailures();
+  return ProblemReportText(facts);
+}
+
+void THelpMenu::CopyProblemReportClick() {
+  const QString report = ProblemReport();
+  QApplication::clipboard()->setText(report);
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Copy Problem Report"),
+                  QStringLiteral("The problem report is on the clipboard, ready to paste into a message. "
+                                 "It names no PC folder but those the panes show and holds no file contents.\n\n"
+                                 "Save it to a file as well?"),
+                  QMessageBox::Save | QMessageBox::Close, &Window);
+  box.setObjectName(QStringLiteral("ProblemReportBox"));
+  box.setDetailedText(report);
+  if (box.exec() == QMessageBox::Save) SaveProblemReport(report);
+}
+
+void THelpMenu::SaveProblemReport(const QString& report) {
+  const QString path =
+      ChooseFile(&Window, QStringLiteral("Save Problem Report"), QStringLiteral("quillmere-report.txt"));
+  if (path.isEmpty()) return;
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(report.toUtf8()) >= 0 && file.commit())
+    return;
+  QMessageBox::warning(&Window, QStringLiteral("Save Problem Report"),
+                       QStringLiteral("The report could not be saved to %1: %2").arg(path, file.errorString()));
+}
+
+void THelpMenu::AboutClick() {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("About Quillmere"),
+                  QStringLiteral("Quillmere: a file manager for the GP32 handheld.\n\n%1\n\n%2\n%3")
+                      .arg(VersionLines(Window.Session().Link().Platform()).join(QLatin1Char('\n')),
+                           CopyrightLine(), LicenceText()),
+                  QMessageBox::Ok, &Window);
+  box.setObjectName(QStringLiteral("AboutBox"));
+  box.exec();
+}

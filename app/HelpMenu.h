@@ -1,0 +1,32 @@
+#pragma once
+// The Help menu: "Record Link Log…" (checked while a link log is written; choosing it
+// again stops it), "Copy Problem Report" (to the clipboard, and saved to a file if the
+// user wants) and "About Quillmere".
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class TFrmMain;
+
+class THelpMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit THelpMenu(TFrmMain& window);
+
+  // The report as "Copy Problem Report" gives it.
+  QString ProblemReport() const;
+
+ private:
+  void RecordLinkLogClick();
+  void CopyProblemReportClick();
+  void AboutClick();
+  void SaveProblemReport(const QString& report);
+  void ShowLogState(bool on);
+
+  TFrmMain& Window;
+  QMenu* Menu;
+  QAction* RecordLinkLog;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The command line of the window programs: --help, --version, --log-link FILE and
+// --log-file-data.
+
+#include <QString>
+
+class QCoreApplication;
+class TSession;
+
+struct TWindowOptions {
+  QString LinkLogPath;  // empty: no log
+  bool LogFileData = false;
+};
+
+// Answers --help and --version, ending the program, before there is a window system:
+// they work without a display. The application's name is set here.
+void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const QString& description);
+// The whole command line, once the application (which takes Qt's own options) is made;
+// bad usage ends the program with status 1 and the reason on stderr.
+TWindowOptions ParseWindowOptions(const QCoreApplication& app, const QString& description);
+// Begins the link log the options ask for; false, with the reason on stderr, when its
+// file cannot be written.
+bool StartRequestedLinkLog(TSession& session, const TWindowOptions& options);

@@ -1,0 +1,76 @@
+#include "ProblemReport.h"
+
+#include "HandheldRule.h"
+#include "ProgramInfo.h"
+#include "Session.h"
+
+namespace {
+void AddSection(QString& report, const QString& title, const QStringList& lines) {
+  report += QLatin1Char('\n') + title + QLatin1Char('\n');
+  for (const QString& line : lines) report += QStringLiteral("  ") + line + QLatin1Char('\n');
+}
+
+QStringList HandheldLines(const TProblemFacts& facts) {
+  QStringList lines{facts.Connected ? QStringLiteral("link: connected") : QStringLiteral("link: not connected")};
+  if (facts.Handheld)
+    lines << QStringLiteral("on USB: %1").arg(FormatUsbIds({facts.Handheld->Vendor, facts.Handheld->Product}));
+  else
+    lines << QStringLiteral("on USB: no handheld found");
+  return lines;
+}
+
+QStringList DescriptorLines(const TProblemFacts& facts) {
+  if (!facts.Handheld) return {QStringLiteral("(none: no handheld found on USB)")};
+  QStringList lines;
+  for (const std::string& line : facts.Handheld->Descriptors) lines << QString::fromStdString(line);
+  return lines;
+}
+
+QStringList AccessLines(const TProblemFacts& facts) {
+  if (!facts.Handheld) return {QStringLiteral("(no handheld found)")};
+  if (!facts.Handheld->Denied) return {QStringLiteral("this user may open the handheld")};
+  QStringList lines{QStringLiteral("this user may not open the handheld (permission refused)"),
+                    QStringLiteral("the udev rule that would let them, in %1:").arg(QLatin1String(HandheldRulePath))};
+  lines << HandheldRuleText({{facts.Handheld->Vendor, facts.Handheld->Product}}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  return lines;
+}
+
+QStringList FailureLines(const TProblemFacts& facts) {
+  if (!facts.Failures) return {QStringLiteral("(not kept by this program: each command reports its own)")};
+  if (facts.Failures->isEmpty()) return {QStringLiteral("(none)")};
+  return *facts.Failures;
+}
+
+QStringList LogLines(const TProblemFacts& facts) {
+  if (!facts.LogLines) return {QStringLiteral("(no link log is being recorded)")};
+  if (facts.LogLines->isEmpty()) return {QStringLiteral("(nothing recorded yet)")};
+  return *facts.LogLines;
+}
+}  // namespace
+
+TProblemFacts SessionFacts(TSession& session) {
+  TProblemFacts facts;
+  Gp32Platform& backend = session.Link().Platform();
+  facts.Versions = VersionLines(backend);
+  facts.System = SystemDescription();
+  facts.Connected = session.Connected();
+  facts.Handheld = backend.HandheldFound();
+  if (const LinkLog* log = session.Log()) {
+    facts.LogLines.emplace();
+    for (const std::string& line : log->ReportLines()) facts.LogLines->append(QString::fromStdString(line));
+  }
+  return facts;
+}
+
+QString ProblemReportText(const TProblemFacts& facts) {
+  QString report = QStringLiteral("Quillmere problem report\n");
+  AddSection(report, QStringLiteral("Versions"), facts.Versions);
+  AddSection(report, QStringLiteral("System"), {facts.System});
+  AddSection(report, QStringLiteral("Handheld"), HandheldLines(facts));
+  AddSection(report, QStringLiteral("USB descriptors as seen"), DescriptorLines(facts));
+  AddSection(report, QStringLiteral("Access"), AccessLines(facts));
+  if (!facts.Folders.isEmpty()) AddSection(report, QStringLiteral("Folders shown"), facts.Folders);
+  AddSection(report, QStringLiteral("Failed transfers of the last run"), FailureLines(facts));
+  AddSection(report, QStringLiteral("Link log, last %1 lines").arg(LinkLog::RecentLineCount), LogLines(facts));
+  return report;
+}

@@ -1,0 +1,147 @@
+// The Help menu of the window on the simulated handheld: Record Link Log… with its file
+// chooser, checked while the log is written and stopping it when chosen again; Copy
+// Problem Report onto the clipboard and, if asked, into a file; About Quillmere.
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMenu>
+
+#include <fstream>
+
+#include "LogLines.h"
+#include "QuillmereVersion.h"
+#include "WindowFixture.h"
+
+namespace {
+// Chooses the file in the next file dialog, and answers the problem report's box with
+// the given button; every other box gets its OK.
+struct ModalAnswers {
+  explicit ModalAnswers(QString file = {}, QMessageBox::StandardButton reportAnswer = QMessageBox::Close)
+      : Watch([this, file, reportAnswer](QWidget* modal) {
+          if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+            Choosers << chooser->windowTitle();
+            chooser->selectFile(file);
+            chooser->accept();
+          } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Boxes << box->text();
+            box->button(box->button(reportAnswer) != nullptr ? reportAnswer : QMessageBox::Ok)->click();
+          }
+        }) {}
+
+  QStringList Choosers;
+  QStringList Boxes;
+  ModalWatch Watch;
+};
+
+QString ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  return QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+}  // namespace
+
+class TestHelpMenu : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void itemsInTheHelpMenu() {
+    WindowFixture fixture;
+    QStringList texts;
+    for (const QAction* item : Find<QMenu>(*fixture.Window, "HelpMenu")->actions())
+      if (!item->isSeparator()) texts << item->text();
+    QCOMPARE(texts, (QStringList{"Record Link Log…", "Copy Problem Report", "About Quillmere"}));
+    QVERIFY(Find<QAction>(*fixture.Window, "RecordLinkLogItem")->isCheckable());
+  }
+
+  void recordLinkLogStartsAndStops() {
+    WindowFixture fixture;
+    QVERIFY(fixture.Ready());
+    QAction* item = Find<QAction>(*fixture.Window, "RecordLinkLogItem");
+    const fs::path log = fixture.PcPath() / "link.log";
+    {
+      ModalAnswers answers(QString::fromStdString(log.string()));
+      item->trigger();
+      QCOMPARE(answers.Choosers, QStringList{"Record Link Log"});
+    }
+    QVERIFY(item->isChecked());
+    QVERIFY(fixture.Window->Session().Log() != nullptr);
+    QVERIFY(fixture.ListCard());
+    const std::vector<std::string> lines = FileLines(log);
+    QVERIFY(!lines.empty());
+    QCOMPARE(WithoutTime(lines.front()).substr(0, 7), std::string("out 256"));
+
+    // Chosen again, the item stops the log at once.
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(fixture.Window->Session().Log() == nullptr);
+    QVERIFY(fixture.ListCard());
+    QCOMPARE(FileLines(log), lines);
+  }
+
+  void recordLinkLogCancelledOrRefused() {
+    WindowFixture fixture;
+    QAction* item = Find<QAction>(*fixture.Window, "RecordLinkLogItem");
+    {
+      // Nothing can be made in /proc, not even by root.
+      ModalAnswers answers(QStringLiteral("/proc/quillmere-link.log"));
+      item->trigger();
+      QCOMPARE(answers.Boxes.size(), 1);
+      QVERIFY(answers.Boxes[0].startsWith(QLatin1String("The link log could not be written to /proc/quillmere-link.log: ")));
+    }
+    QVERIFY(!item->isChecked());
+    QVERIFY(fixture.Window->Session().Log() == nullptr);
+  }
+
+  // The report of a run with a failed entry, a link log on, both pane folders shown; it
+  // is on the clipboard and, saved, in the file chosen.
+  void copyProblemReport() {
+    WindowFixture fixture;
+    QVERIFY(fixture.Ready());
+    TFrmMain& window = *fixture.Window;
+    const fs::path log = fixture.PcPath() / "link.log";
+    QCOMPARE(window.Session().StartLinkLog(log.string(), {}), 0);
+    WriteFile(fixture.PcPath() / "SAVE.DAT", 600);
+    fixture.ShowPcFolder(fixture.PcPath().string());
+    fixture.Handheld->RefuseNextUpload();
+    WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "RightBox"), QStringLiteral("SAVE.DAT"));
+    QVERIFY(fixture.RunEnded());
+
+    const fs::path saved = fixture.PcPath() / "report.txt";
+    {
+      ModalAnswers answers(QString::fromStdString(saved.string()), QMessageBox::Save);
+      Find<QAction>(window, "CopyProblemReportItem")->trigger();
+      QCOMPARE(answers.Choosers, QStringList{"Save Problem Report"});
+    }
+    const QString report = QApplication::clipboard()->text();
+    QCOMPARE(ReadAll(saved), report);
+    const QString pc = QString::fromStdString(fixture.PcPath().string()) + QLatin1Char('/');
+    QVERIFY(report.contains(QStringLiteral("\nFolders shown\n  card: gp:\\\n  PC: %1\n").arg(pc)));
+    QVERIFY(report.contains(QStringLiteral("\nFailed transfers of the last run\n  %1 | gp:\\ | SAVE.DAT | "
+                                           "was refused by the handheld\n").arg(pc)));
+    QVERIFY(report.contains(QLatin1String("\nLink log, last 200 lines\n  ")));
+    QVERIFY(report.contains(QLatin1String(" out 256 d0 00 00")));
+    QVERIFY(!report.contains(QLatin1String("link.log")));
+    QVERIFY(report.contains(QLatin1String("\n  USB: simulated handheld (no USB)\n")));
+  }
+
+  void aboutQuillmere() {
+    WindowFixture fixture;
+    ModalAnswers answers;
+    Find<QAction>(*fixture.Window, "AboutItem")->trigger();
+    QCOMPARE(answers.Boxes.size(), 1);
+    const QString about = answers.Boxes[0];
+    QVERIFY(about.contains(QCoreApplication::applicationName() + QLatin1Char(' ') + QLatin1String(QuillmereVersion)));
+    QVERIFY(about.contains(QStringLiteral("Qt %1").arg(QLatin1String(qVersion()))));
+    QVERIFY(about.contains(QLatin1String("USB: simulated handheld (no USB)")));
+    // The licence as the package's copyright file states it.
+    const QString copyright = ReadAll(QUILLMERE_SOURCE_DIR "/packaging/debian/copyright");
+    const qsizetype licence = copyright.indexOf(QLatin1String("\nLicense: "));
+    const QString licenceText = copyright.mid(copyright.indexOf(QLatin1Char('\n'), licence + 1) + 2).trimmed();
+    QVERIFY(!licenceText.isEmpty());
+    QVERIFY(about.contains(licenceText));
+    QVERIFY(about.contains(QLatin1String("© 2026 The Quillmere developers")));
+  }
+};
+
+QTEST_MAIN(TestHelpMenu)
+#include "test_helpmenu.moc"
