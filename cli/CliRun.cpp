@@ -107,7 +107,7 @@ QString CliUsage() {
       "--wait SECONDS waits that long for the handheld (5 by default); --quiet draws no\n"
       "progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE\n"
       "records every packet and link event in FILE, data packets cut to 16 bytes unless\n"
-      "--log-file-data is given. --version prints the version.\n"
+      "--log-file-data is given. --version prints the version, --help this text.\n"
       "Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.\n");
 }
 

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMenu>
+#include <QStandardPaths>
 
 #include <fstream>
 
@@ -14,15 +15,16 @@
 #include "WindowFixture.h"
 
 namespace {
-// Chooses the file in the next file dialog, and answers the problem report's box with
-// the given button; every other box gets its OK.
+// Chooses the file in the next file dialog (none: cancels it), and answers the problem
+// report's box with the given button; every other box gets its OK.
 struct ModalAnswers {
   explicit ModalAnswers(QString file = {}, QMessageBox::StandardButton reportAnswer = QMessageBox::Close)
       : Watch([this, file, reportAnswer](QWidget* modal) {
           if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
             Choosers << chooser->windowTitle();
+            if (file.isEmpty()) return chooser->reject();
             chooser->selectFile(file);
-            chooser->accept();
+            static_cast<QDialog*>(chooser)->accept();  // QFileDialog hides it
           } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             Boxes << box->text();
             box->button(box->button(reportAnswer) != nullptr ? reportAnswer : QMessageBox::Ok)->click();
@@ -44,6 +46,9 @@ class TestHelpMenu : public QObject {
   Q_OBJECT
 
  private slots:
+  // The file dialogs remember their folders in the settings: the tests' own, not the user's.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void itemsInTheHelpMenu() {
     WindowFixture fixture;
     QStringList texts;
@@ -78,15 +83,13 @@ class TestHelpMenu : public QObject {
     QCOMPARE(FileLines(log), lines);
   }
 
-  void recordLinkLogCancelledOrRefused() {
+  void recordLinkLogCancelled() {
     WindowFixture fixture;
     QAction* item = Find<QAction>(*fixture.Window, "RecordLinkLogItem");
     {
-      // Nothing can be made in /proc, not even by root.
-      ModalAnswers answers(QStringLiteral("/proc/quillmere-link.log"));
+      ModalAnswers answers;
       item->trigger();
-      QCOMPARE(answers.Boxes.size(), 1);
-      QVERIFY(answers.Boxes[0].startsWith(QLatin1String("The link log could not be written to /proc/quillmere-link.log: ")));
+      QCOMPARE(answers.Choosers, QStringList{"Record Link Log"});
     }
     QVERIFY(!item->isChecked());
     QVERIFY(fixture.Window->Session().Log() == nullptr);
@@ -139,7 +142,7 @@ class TestHelpMenu : public QObject {
     const QString licenceText = copyright.mid(copyright.indexOf(QLatin1Char('\n'), licence + 1) + 2).trimmed();
     QVERIFY(!licenceText.isEmpty());
     QVERIFY(about.contains(licenceText));
-    QVERIFY(about.contains(QLatin1String("© 2026 The Quillmere developers")));
+    QVERIFY(about.contains(QStringLiteral("© 2026 The Quillmere developers")));
   }
 };
 

@@ -67,7 +67,8 @@ class TestPrograms : public QObject {
     const Finished run = Run(QStringLiteral(QUILLMERE_DEMO),
                              {QStringLiteral("--log-link"), QStringLiteral("/proc/quillmere-link.log")}, WithDataIn(data));
     QCOMPARE(run.Status, 2);
-    QVERIFY2(run.Err.startsWith(QLatin1String("quillmere-demo: The link log could not be written to "
+    // Qt may warn first of a missing runtime folder.
+    QVERIFY2(run.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).last().startsWith(QLatin1String("quillmere-demo: The link log could not be written to "
                                               "/proc/quillmere-link.log: ")),
              qPrintable(run.Err));
   }

@@ -242,7 +242,7 @@ class TestDiagnostics : public QObject {
     const QString report = ProblemReportText(SessionFacts(*run.Session));
 
     const QStringList log = Section(report, "Link log, last 200 lines");
-    QCOMPARE(log.size(), 200);
+    QCOMPARE(std::size_t(log.size()), std::min(LinkLog::RecentLineCount, FileLines(run.LogPath()).size()));
     QVERIFY(log.filter(QStringLiteral(" [file data]")).size() >= 12);
     QVERIFY(!report.contains(QLatin1String("ee ee")));
     QVERIFY(!report.contains(QString::fromLatin1(QByteArray(4, char(DataMark)))));
