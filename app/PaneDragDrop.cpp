@@ -16,7 +16,7 @@ QStringList LocalPaths(const QMimeData& data) {
 }
 
 TPaneDropTarget::TPaneDropTarget(QTreeView& list, const QTreeView& otherList, TPaneDropActions actions)
-    : QObject(&list), List(list), OtherList(otherList.objectName().toLatin1()), Actions(std::move(actions)) {
+    : QObject(&list), List(list), Viewport(list.viewport()), OtherList(otherList.objectName().toLatin1()), Actions(std::move(actions)) {
   if (auto* model = qobject_cast<TDirListModel*>(List.model())) model->SetDragSource(List.objectName().toLatin1());
   List.setDragEnabled(true);
   List.setDefaultDropAction(Qt::CopyAction);
@@ -26,7 +26,7 @@ TPaneDropTarget::TPaneDropTarget(QTreeView& list, const QTreeView& otherList, TP
 
 // The list itself never sees a drop: it has no rows of its own to take.
 bool TPaneDropTarget::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != List.viewport()) return false;
+  if (watched != Viewport) return false;
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

@@ -32,6 +32,9 @@ class TPaneDropTarget : public QObject {
   void Drop(const QDropEvent& event);
 
   QTreeView& List;
+  // Kept apart from the list: events reach the filter while the list is being destroyed,
+  // when it can no longer be asked for its viewport.
+  const QObject* Viewport;
   QByteArray OtherList;
   TPaneDropActions Actions;
 };
