@@ -19,12 +19,14 @@
 #include <system_error>
 
 #include "CardListing.h"
+#include "FileOperation.h"
 #include "GPDir.h"
 #include "Gpinfo.h"
 #include "HelpMenu.h"
 #include "LinkFailureText.h"
 #include "PCDir.h"
 #include "RememberedPlaces.h"
+#include "Questions.h"
 #include "Session.h"
 
 namespace {
@@ -79,6 +81,7 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   PCDir->Refresh();
   connect(&LinkSession->Listing(), &TCardListing::Ended, this, &TFrmMain::ConfirmCardFolder);
   InfoDialog = new TGp32Info(this, &LinkSession->Info());
+  Operation = std::make_unique<TFileOperation>(LinkSession->Engine(), WindowQuestions(this));
   FillDriveMenu();
   ConnectHandlers();
   CreateFileMenu();
@@ -90,6 +93,7 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
 }
 
 TFrmMain::~TFrmMain() {
+  Operation.reset();
   PCDir.reset();
   GPDir.reset();
   LinkSession.reset();
@@ -165,7 +169,7 @@ void TFrmMain::CreateCommandButtons() {
       {&TFrmMain::ViewBtn, "ViewBtn", "F3 View", 104, false},
       {&TFrmMain::EditBtn, "EditBtn", "F4 Edit", 192, false},
       {&TFrmMain::CopyBtn, "CopyBtn", "F5 Copy", 288, true},
-      {&TFrmMain::MoveBtn, "MoveBtn", "F6 Move", 384, false},
+      {&TFrmMain::MoveBtn, "MoveBtn", "F6 Move", 384, true},
       {&TFrmMain::MkDirBtn, "MkDirBtn", "F7 New Folder", 480, true},
       {&TFrmMain::DeleteBtn, "DeleteBtn", "F8 Delete", 576, true},
       {&TFrmMain::InfoBtn, "InfoBtn", "F9 Info", 680, true},
@@ -281,7 +285,8 @@ void TFrmMain::LinkFailed(const LinkFailure& failure) {
   if (Transferring || engine.QueueLength() != 0) RunLinkError = line;
 }
 
-bool TFrmMain::IsTransfering() const { return Transferring || GPDir->Busy(); }
+// A copy that is still walking the card or asking the user is under way as well.
+bool TFrmMain::IsTransfering() const { return Transferring || GPDir->Busy() || Operation->Planning(); }
 
 bool TFrmMain::CheckTransfer() {
   if (RefusedWhileBusy()) return false;

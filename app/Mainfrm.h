@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "Fileprogress.h"
 #include "RunReport.h"
@@ -23,6 +24,7 @@ class QPushButton;
 class QStatusBar;
 class QTreeView;
 class TCommonDirectory;
+class TFileOperation;
 class TFileOpProgress;
 class TGp32Info;
 class TGPDir;
@@ -30,6 +32,7 @@ class TGPXFer;
 class TPCDir;
 class TSession;
 struct sXFerStatus;
+struct TDirEntry;
 
 class TFrmMain : public QMainWindow {
   Q_OBJECT
@@ -70,6 +73,7 @@ class TFrmMain : public QMainWindow {
   // Commands, under the names of the buttons and keys that give them.
   void RefreshBtnClick();
   void CopyBtnClick();
+  void MoveBtnClick();
   void MkDirBtnClick();
   void DeleteBtnClick();
   void InfoBtnClick();
@@ -121,6 +125,7 @@ class TFrmMain : public QMainWindow {
   bool LeftActive = false;
   TFileOpProgress* ProgressDialog = nullptr;
   TProgressShared ProgressShared;
+  std::unique_ptr<TFileOperation> Operation;
 
   void CreateControls();
   // Where the two panes' controls differ.
@@ -174,10 +179,15 @@ class TFrmMain : public QMainWindow {
   // The busy half of CheckTransfer: shows its box while a transfer or listing runs.
   bool RefusedWhileBusy();
   void ConnectPaneKeys();
+  // Copies or moves the given entries of the active pane to the other pane's folder:
+  // the one way F5, F6, a double-click and a drag all take.
+  void CopyEntries(const std::vector<const TDirEntry*>& entries, bool fromHandheld, bool move);
+  void CopySelection(bool move);
+  std::vector<const TDirEntry*> SelectedEntries(bool handheld) const;
   void MoveAndRelist(TCommonDirectory& pane, const char* step);
   void ListHandheldPane();
   void MakePcFolder(const std::string& name);
-  void DeletePcFiles();
+  void DeletePcEntries();
   void QueueHandheldDeletes();
   void LinkFailed(const LinkFailure& failure);
   void ShowLinkState(bool connected);

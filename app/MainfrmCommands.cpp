@@ -13,16 +13,19 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include <unistd.h>
-
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "DisplayText.h"
+#include "FileOperation.h"
 #include "GPDir.h"
 #include "Gpinfo.h"
 #include "Mainfrm.h"
 #include "PCDir.h"
 #include "PcPlaces.h"
+#include "Questions.h"
 #include "Session.h"
 
 namespace {
@@ -49,12 +52,20 @@ std::vector<int> SelectedRows(const QTreeView& list) {
   return rows;
 }
 
-std::uint32_t LowWord(std::int64_t size) { return static_cast<std::uint32_t>(size); }
+std::vector<TSelected> AsSelection(const std::vector<const TDirEntry*>& entries) {
+  std::vector<TSelected> selection;
+  for (const TDirEntry* entry : entries)
+    selection.push_back({entry->Name, entry->IsDirectory(), static_cast<std::uint64_t>(entry->Size)});
+  return selection;
+}
+
+QString SystemReason(const std::error_code& error) { return QString::fromLocal8Bit(error.message()); }
 }  // namespace
 
 void TFrmMain::ConnectHandlers() {
   connect(RefreshBtn, &QPushButton::clicked, this, &TFrmMain::RefreshBtnClick);
   connect(CopyBtn, &QPushButton::clicked, this, &TFrmMain::CopyBtnClick);
+  connect(MoveBtn, &QPushButton::clicked, this, &TFrmMain::MoveBtnClick);
   connect(MkDirBtn, &QPushButton::clicked, this, &TFrmMain::MkDirBtnClick);
   connect(DeleteBtn, &QPushButton::clicked, this, &TFrmMain::DeleteBtnClick);
   connect(InfoBtn, &QPushButton::clicked, this, &TFrmMain::InfoBtnClick);
@@ -94,6 +105,9 @@ bool TFrmMain::FormKeyDown(int key) {
       return true;
     case Qt::Key_F5:
       CopyBtnClick();
+      return true;
+    case Qt::Key_F6:
+      MoveBtnClick();
       return true;
     case Qt::Key_F7:
       MkDirBtnClick();
@@ -150,11 +164,44 @@ void TFrmMain::OpenOrQueueRow(TCommonDirectory& pane, int row, bool fromHandheld
     MoveAndRelist(pane, entry->Name.c_str());
     return;
   }
-  if (fromHandheld) {
-    LinkSession->Engine().AddTransfer(GPDir->GetPath(), PCDir->GetPath(), entry->Name, xkDownload, LowWord(entry->Size));
-  } else {
-    LinkSession->Engine().AddTransfer(PCDir->GetPath(), GPDir->GetPath(), entry->Name, xkUpload, LowWord(entry->Size));
+  CopyEntries({entry}, fromHandheld, false);
+}
+
+void TFrmMain::CopyEntries(const std::vector<const TDirEntry*>& entries, bool fromHandheld, bool move) {
+  std::vector<TSelected> selection = AsSelection(entries);
+  if (selection.empty()) return;
+  const TCommonDirectory& source = fromHandheld ? static_cast<const TCommonDirectory&>(*GPDir) : *PCDir;
+  const TCommonDirectory& destination = fromHandheld ? static_cast<const TCommonDirectory&>(*PCDir) : *GPDir;
+  TCopyRequest request;
+  request.FromCard = fromHandheld;
+  request.SourceFolder = source.GetPath();
+  request.DestFolder = destination.GetPath();
+  request.Selection = std::move(selection);
+  request.Move = move;
+  // The card pane's listing tells what the destination holds, unless it was never listed.
+  if (!fromHandheld && HandheldPaneListed && !HandheldPaneStale) {
+    request.DestListing.emplace();
+    for (std::size_t row = 0; row < GPDir->EntryCount(); ++row) {
+      const TDirEntry* entry = GPDir->GetEntry(row);
+      if (entry != nullptr && !IsDotEntry(*entry))
+        request.DestListing->push_back(
+            {GPDir->GetPath(), entry->Name, static_cast<std::uint32_t>(entry->Size), entry->IsDirectory()});
+    }
+    request.CardFree = GPDir->FreeBytes();
   }
+  Operation->Copy(std::move(request));
+}
+
+// "." and ".." are never taken: copying or deleting gp:\GAMES\.. would act on the
+// folder above.
+std::vector<const TDirEntry*> TFrmMain::SelectedEntries(bool handheld) const {
+  const TCommonDirectory& pane = handheld ? static_cast<const TCommonDirectory&>(*GPDir) : *PCDir;
+  std::vector<const TDirEntry*> entries;
+  for (int row : SelectedRows(handheld ? *LeftBox : *RightBox)) {
+    const TDirEntry* entry = pane.GetEntry(static_cast<std::size_t>(row));
+    if (entry != nullptr && !IsDotEntry(*entry)) entries.push_back(entry);
+  }
+  return entries;
 }
 
 void TFrmMain::MoveAndRelist(TCommonDirectory& pane, const char* step) {
@@ -206,18 +253,13 @@ void TFrmMain::PathMenuItemClick(const QString& path) {
 
 void TFrmMain::RightDriveSelectClick() { RightPopupMenu->popup(QCursor::pos()); }
 
-void TFrmMain::CopyBtnClick() {
+void TFrmMain::CopyBtnClick() { CopySelection(false); }
+
+void TFrmMain::MoveBtnClick() { CopySelection(true); }
+
+void TFrmMain::CopySelection(bool move) {
   if (!CheckTransfer()) return;
-  TCommonDirectory& source = LeftActive ? static_cast<TCommonDirectory&>(*GPDir) : *PCDir;
-  const TCommonDirectory& destination = LeftActive ? static_cast<TCommonDirectory&>(*PCDir) : *GPDir;
-  const std::string destinationPath = destination.GetPath();
-  const std::uint8_t kind = LeftActive ? xkDownload : xkUpload;
-  for (int row : SelectedRows(LeftActive ? *LeftBox : *RightBox)) {
-    const TDirEntry* entry = source.GetEntry(static_cast<std::size_t>(row));
-    // Folders are never copied.
-    if (entry == nullptr || entry->IsDirectory()) continue;
-    LinkSession->Engine().AddTransfer(source.GetPath(), destinationPath, entry->Name, kind, LowWord(entry->Size));
-  }
+  CopyEntries(SelectedEntries(LeftActive), LeftActive, move);
 }
 
 void TFrmMain::MkDirBtnClick() {
@@ -235,8 +277,11 @@ void TFrmMain::MkDirBtnClick() {
 }
 
 void TFrmMain::MakePcFolder(const std::string& name) {
-  std::error_code ignored;
-  std::filesystem::create_directory(PCDir->GetPath() + name, ignored);
+  std::error_code error;
+  const std::string path = PCDir->GetPath() + name;
+  if (!std::filesystem::create_directory(path, error))
+    ShowStatusLine(QStringLiteral("The folder '%1' could not be made: %2")
+                       .arg(PcText(path), error ? SystemReason(error) : QStringLiteral("something of that name is there")));
   PCDir->Refresh();
 }
 
@@ -244,29 +289,47 @@ void TFrmMain::DeleteBtnClick() {
   if (LeftActive) {
     if (CheckTransfer()) QueueHandheldDeletes();
   } else {
-    DeletePcFiles();
+    DeletePcEntries();
   }
 }
 
-// "." and ".." are skipped on both panes: deleting gp:\GAMES\.. would remove the
-// folder above on the card.
+// Nothing is sent unless the user says so: a card file deleted is gone for good.
 void TFrmMain::QueueHandheldDeletes() {
-  for (int row : SelectedRows(*LeftBox)) {
-    const TDirEntry* entry = GPDir->GetEntry(static_cast<std::size_t>(row));
-    if (entry == nullptr || IsDotEntry(*entry)) continue;
-    LinkSession->Engine().AddTransfer(std::nullopt, GPDir->GetPath(), entry->Name,
-                      entry->IsDirectory() ? xkDeleteFolder : xkDeleteFile, 0);
-  }
+  const std::vector<const TDirEntry*> entries = SelectedEntries(true);
+  if (entries.empty()) return;
+  const bool folders =
+      std::any_of(entries.begin(), entries.end(), [](const TDirEntry* entry) { return entry->IsDirectory(); });
+  const QString what = entries.size() == 1 ? GPDir->DisplayText(entries.front()->Name) : QString();
+  if (!AskDelete(this, what, static_cast<int>(entries.size()), folders)) return;
+  Operation->DeleteFromCard(GPDir->GetPath(), AsSelection(entries));
 }
 
-void TFrmMain::DeletePcFiles() {
-  for (int row : SelectedRows(*RightBox)) {
-    const TDirEntry* entry = PCDir->GetEntry(static_cast<std::size_t>(row));
-    if (entry == nullptr || IsDotEntry(*entry)) continue;
-    // unlink removes files only: a selected folder stays.
+// The PC's entries go to the desktop's trash, where they can be got back; what the
+// trash does not take is deleted for good only once the user says so.
+void TFrmMain::DeletePcEntries() {
+  std::vector<std::string> notTrashed;
+  for (const TDirEntry* entry : SelectedEntries(false)) {
     const std::string path = PCDir->GetPath() + entry->Name;
-    ::unlink(path.c_str());
+    if (!QFile::moveToTrash(QFile::decodeName(path.c_str()))) notTrashed.push_back(path);
   }
+  QStringList failures;
+  if (!notTrashed.empty()) {
+    const QString what =
+        notTrashed.size() == 1 ? PcText(notTrashed.front().substr(PCDir->GetPath().size())) : QString();
+    const bool folders = std::any_of(notTrashed.begin(), notTrashed.end(), [](const std::string& path) {
+      std::error_code error;
+      return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
+    });
+    if (AskDelete(this, what, static_cast<int>(notTrashed.size()), folders)) {
+      for (const std::string& path : notTrashed) {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+        if (error) failures << QStringLiteral("'%1' (%2)").arg(PcText(path), SystemReason(error));
+      }
+    }
+  }
+  if (!failures.isEmpty()) ShowStatusLine(QStringLiteral("Could not delete %1").arg(failures.join(QStringLiteral(", "))));
+  PCDir->Refresh();
 }
 
 void TFrmMain::InfoBtnClick() {

@@ -55,6 +55,8 @@ bool TFrmMain::DrainFront(const sXFerStatus& status) {
 }
 
 void TFrmMain::RelistAfter(const sXFerStatus& finished) {
+  // A listing changes nothing on the card.
+  if (finished.Kind == xkListFolder) return;
   if (finished.Kind == xkDownload) {
     PCDir->Refresh();
   } else {

@@ -187,7 +187,7 @@ TCliArguments ParseCliArguments(const QStringList& arguments) {
 TCliRun::TCliRun(std::unique_ptr<Gp32Platform> platform, TCliRequest request, QIODevice& out, QIODevice& err,
                  bool terminal)
     : LinkSession(std::make_unique<TSession>(std::move(platform))),
-      Walk(LinkSession->Listing()),
+      Walk(LinkSession->Engine()),
       Request(std::move(request)),
       Out(out),
       Err(err),
@@ -199,8 +199,6 @@ TCliRun::TCliRun(std::unique_ptr<Gp32Platform> platform, TCliRequest request, QI
   connect(&Walk, &TCardWalk::Finished, this, [this] {
     if (WalkDone) std::exchange(WalkDone, {})();
   });
-  connect(&LinkSession->Listing(), &TCardListing::SpaceReceived, this,
-          [this](std::uint32_t total, std::uint32_t free) { Space = {total, free}; });
   connect(LinkSession.get(), &TSession::LinkStateChanged, this, [this](bool up) {
     if (up && !WasConnected) {
       WasConnected = true;
@@ -307,6 +305,7 @@ void TCliRun::ListFolders(std::vector<std::string> folders, TStep then) {
   const std::string folder = folders.front();
   WalkDone = [this, folder, folders = std::move(folders), then = std::move(then)]() mutable {
     Listings[folder] = Walk.Items();
+    if (Walk.Space()) Space = Walk.Space();
     if (!Walk.Unlisted().empty()) Incomplete.insert(folder);
     ListFolders(std::move(folders), std::move(then));
   };

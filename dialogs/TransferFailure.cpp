@@ -3,12 +3,18 @@
 #include "DisplayText.h"
 
 namespace {
+// Entries whose exchange a stray answer spoils; the folder requests keep waiting for theirs.
 bool MovesFileData(const sXFerStatus& status) {
   const int kind = status.Kind & 0x7F;
-  return kind == xkDownload || kind == xkUpload;
+  return kind == xkDownload || kind == xkUpload || kind == xkListFolder;
 }
 
 bool IsDownload(const sXFerStatus& status) { return (status.Kind & 0x7F) == xkDownload; }
+// Downloads and listings read the card: their source is the handheld's.
+bool ReadsCard(const sXFerStatus& status) {
+  const int kind = status.Kind & 0x7F;
+  return kind == xkDownload || kind == xkListFolder;
+}
 bool IsUpload(const sXFerStatus& status) { return (status.Kind & 0x7F) == xkUpload; }
 }  // namespace
 
@@ -22,6 +28,11 @@ bool EndsEntryInFailure(const sXFerStatus& status) {
     case xsDeviceFailed:
     case xsTimedOut:
     case xsDisconnected:
+    case xsFolderInTheWay:
+    case xsFileInTheWay:
+    case xsFolderNotMade:
+    case xsFolderUnreadable:
+    case xsFolderNotListed:
       return true;
     case xsUnexpectedReply:
       return MovesFileData(status);
@@ -52,6 +63,16 @@ QString FailureReason(const sXFerStatus& status) {
       return QStringLiteral("got no answer from the handheld");
     case xsDisconnected:
       return QStringLiteral("did not finish: the handheld was disconnected");
+    case xsFolderInTheWay:
+      return QStringLiteral("was not copied: a folder of that name is in the way");
+    case xsFileInTheWay:
+      return QStringLiteral("was not copied: a file of that name is in the way");
+    case xsFolderNotMade:
+      return QStringLiteral("could not be made as a folder on the PC");
+    case xsFolderUnreadable:
+      return QStringLiteral("could not be read on the PC");
+    case xsFolderNotListed:
+      return QStringLiteral("was not deleted: its contents could not all be listed");
     default:
       return QString();
   }
@@ -64,7 +85,7 @@ QString FailureText(const sXFerStatus& status) {
 }
 
 QString SourceDirText(const sXFerStatus& status) {
-  return IsDownload(status) ? HandheldText(status.SourceDir) : PcText(status.SourceDir);
+  return ReadsCard(status) ? HandheldText(status.SourceDir) : PcText(status.SourceDir);
 }
 
 QString DestDirText(const sXFerStatus& status) {

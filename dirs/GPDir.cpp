@@ -41,5 +41,6 @@ void TGPDir::ShowEntries() {
 }
 
 void TGPDir::ShowFreeSpace(std::uint32_t totalBytes, std::uint32_t freeBytes) {
+  LastFree = freeBytes;
   FreeLabel->setText(QString::fromStdString(Kibibytes(freeBytes) + " k of " + Kibibytes(totalBytes) + " k free"));
 }

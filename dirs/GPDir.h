@@ -5,6 +5,7 @@
 #include <QMetaObject>
 
 #include <array>
+#include <optional>
 
 #include "Dircommon.h"
 
@@ -20,6 +21,8 @@ class TGPDir : public TCommonDirectory {
   bool Refresh() override;
   // A listing has been asked for and has not ended yet.
   bool Busy() const;
+  // The card's free bytes as the last listing told them.
+  std::optional<std::uint32_t> FreeBytes() const { return LastFree; }
 
  private:
   void ShowEntries();
@@ -27,4 +30,5 @@ class TGPDir : public TCommonDirectory {
 
   TCardListing* Listing;
   std::array<QMetaObject::Connection, 2> Shown;
+  std::optional<std::uint32_t> LastFree;
 };

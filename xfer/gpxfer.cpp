@@ -81,14 +81,27 @@ class TGPXFer::WorkScope {
 
 void TGPXFer::AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
                           std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size) {
+  AddEntry(TXFerEntry(std::move(sourceFolder), std::move(destFolder), std::move(fileName), kind, size));
+}
+
+void TGPXFer::AddEntry(TXFerEntry entry) {
+  std::vector<TXFerEntry> one;
+  one.push_back(std::move(entry));
+  AddEntries(std::move(one));
+}
+
+void TGPXFer::AddEntries(std::vector<TXFerEntry> entries) {
+  if (entries.empty()) return;
   const WorkScope scope(*this);
-  Queue.push_back(std::make_unique<TXFerEntry>(std::move(sourceFolder), std::move(destFolder), std::move(fileName),
-                                               kind, size));
+  const bool idle = Queue.empty();
+  for (TXFerEntry& entry : entries) Queue.push_back(std::make_unique<TXFerEntry>(std::move(entry)));
   Waiting = static_cast<std::int32_t>(Queue.size()) - 1;
-  if (Queue.size() > 1) return;
+  if (!idle) return;
   if (StartTransfer()) return;
   PushStatus();
-  DropQueueHead();
+  DropUnstartedHead();
+  // The entry's own callback may have queued another one in its place.
+  StartWaitingEntries();
 }
 
 bool TGPXFer::HandlePacket(const std::uint8_t* packet) {
@@ -101,6 +114,9 @@ bool TGPXFer::HandlePacket(const std::uint8_t* packet) {
       break;
     case stDownload:
       if (!HandleDownloadReply(packet)) EndFailedEntry();
+      break;
+    case stListFolder:
+      if (!HandleListingPacket(packet)) EndFailedEntry();
       break;
     default:
       HandleAcknowledgement(packet);
@@ -134,7 +150,7 @@ void TGPXFer::FailRun(std::uint8_t status) {
   Ticks = 0;
   CurrentStatus.Status = status;
   PushStatus();
-  EndEntry();
+  EndEntry(TXFerOutcome::Failed);
   if (AbortRequested) {
     AbortRequested = false;
     ClearQueue();
@@ -143,18 +159,19 @@ void TGPXFer::FailRun(std::uint8_t status) {
     FillStatus(*Queue.front());
     CurrentStatus.Status = status;
     PushStatus();
-    DropQueueHead();
+    DropUnstartedHead();
   }
   EndRun();
 }
 
 bool TGPXFer::StartTransfer() {
   TXFerEntry& entry = RunningEntry();
-  if ((entry.Kind & KindMask) == xkUpload) OpenUploadSource(entry);
+  if ((entry.Kind & KindMask) == xkUpload && !entry.KnownFailure) OpenUploadSource(entry);
   Remaining = entry.Size;
   FillStatus(entry);
   CurrentStatus.Status = xsStarted;
   PushStatus();
+  if (entry.KnownFailure) return FailWith(*entry.KnownFailure);
   switch (entry.Kind & KindMask) {
     case xkDownload:
       return StartDownload();
@@ -166,6 +183,8 @@ bool TGPXFer::StartTransfer() {
       return StartDelete(gpDeleteFolder, stDeleteFolder);
     case xkDeleteFile:
       return StartDelete(gpDeleteFile, stDeleteFile);
+    case xkListFolder:
+      return StartListFolder();
     default:
       // Nothing would ever end an entry that sends nothing: it would hold the queue.
       return FailWith(xsCannotStart);
@@ -173,7 +192,7 @@ bool TGPXFer::StartTransfer() {
 }
 
 void TGPXFer::FinishTransfer() {
-  EndEntry();
+  EndEntry(std::exchange(EntrySucceeded, false) ? TXFerOutcome::Done : TXFerOutcome::Failed);
   if (AbortRequested) {
     AbortRequested = false;
     ClearQueue();
@@ -189,9 +208,17 @@ void TGPXFer::FinishTransfer() {
 
 void TGPXFer::PushStatus() { StatusQueue.push_back(std::make_unique<sXFerStatus>(CurrentStatus)); }
 
+// Whoever queued a dropped entry learns of it once the queue is empty, so that
+// what it queues in answer starts a run of its own.
 void TGPXFer::ClearQueue() {
-  Queue.clear();
+  std::deque<std::unique_ptr<TXFerEntry>> dropped = std::exchange(Queue, {});
   Waiting = 0;
+  for (const auto& entry : dropped) {
+    if (!entry->Ended) continue;
+    TXFerOutcome outcome;
+    outcome.Result = TXFerOutcome::Dropped;
+    entry->Ended(outcome);
+  }
 }
 
 void TGPXFer::FillStatus(const TXFerEntry& entry) {
@@ -216,7 +243,7 @@ void TGPXFer::EndFailedEntry() {
 
 // Closes what the running entry had open (an unfinished download leaves nothing
 // behind) and takes it off the queue, without starting anything.
-void TGPXFer::EndEntry() {
+void TGPXFer::EndEntry(TXFerOutcome::TResult result) {
   Source.reset();
   BlockData.reset();
   BlockRead = false;
@@ -226,17 +253,34 @@ void TGPXFer::EndEntry() {
   Block = 0;
   State = stIdle;
   SubState = dlAwaitSize;
+  if (!Queue.empty()) TellEnded(*Queue.front(), result);
   DropQueueHead();
   CurrentStatus.QueueCount = Waiting;
+}
+
+// The entry is still at the queue's front while its callback runs, so that anything
+// the callback queues waits behind the entries already there.
+void TGPXFer::TellEnded(TXFerEntry& entry, TXFerOutcome::TResult result) {
+  TXFerOutcome outcome = std::exchange(Listing, {});
+  if (!entry.Ended) return;
+  outcome.Result = result;
+  if (result == TXFerOutcome::Failed) outcome.Status = CurrentStatus.Status;
+  const TXFerEnded ended = std::move(entry.Ended);
+  ended(outcome);
 }
 
 void TGPXFer::StartWaitingEntries() {
   while (!Queue.empty()) {
     if (StartTransfer()) return;
     PushStatus();
-    DropQueueHead();
+    DropUnstartedHead();
     if (Queue.empty()) EndRun();
   }
+}
+
+void TGPXFer::DropUnstartedHead() {
+  if (!Queue.empty()) TellEnded(*Queue.front(), TXFerOutcome::Failed);
+  DropQueueHead();
 }
 
 // A dropped entry no longer waits, so the count shown for the next one stays true.
@@ -323,6 +367,7 @@ bool TGPXFer::CompleteDownload() {
   Comm->SendCommand(gpDownloadDone);
   CurrentStatus.BytesLeft = 0;
   if (!Target->Commit()) return FailWith(xsFileIoFailed);
+  EntrySucceeded = true;
   FinishTransfer();
   return true;
 }
@@ -379,6 +424,7 @@ bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
     case gpUploadWantBlock:
       return SendBlock();
     case gpUploadDone:
+      EntrySucceeded = true;
       FinishTransfer();
       return true;
     case gpUploadRefused:
@@ -465,9 +511,41 @@ bool TGPXFer::StartDelete(std::uint8_t request, TXFerState waitState) {
 
 void TGPXFer::HandleAcknowledgement(const std::uint8_t* packet) {
   if (ReadOpcode(packet) == AcknowledgementFor(State)) {
+    EntrySucceeded = true;
     FinishTransfer();
     return;
   }
   CurrentStatus.Status = xsUnexpectedReply;
   PushStatus();
+}
+
+bool TGPXFer::StartListFolder() {
+  const TXFerEntry& entry = RunningEntry();
+  if (!entry.SourceDir || !FitsPath(*entry.SourceDir)) return FailWith(xsCannotStart);
+  Listing = {};
+  State = stListFolder;
+  StartWatchdog();
+  Comm->SendCommand(gpListFolder);
+  Comm->SendString(*entry.SourceDir);
+  return true;
+}
+
+// The entries, each asked for in turn, then the card's space, which ends the listing.
+bool TGPXFer::HandleListingPacket(const std::uint8_t* packet) {
+  switch (ReadOpcode(packet)) {
+    case gpFolderEntry:
+      Listing.Listed.push_back(ReadListingEntryPacket(packet));
+      Comm->SendCommand(gpNext);
+      return true;
+    case gpFolderEnd:
+      Comm->SendCommand(gpGetFreeSpace);
+      return true;
+    case gpFreeSpace:
+      Listing.Space = ReadFreeSpacePacket(packet);
+      EntrySucceeded = true;
+      FinishTransfer();
+      return true;
+    default:
+      return FailWith(xsUnexpectedReply);
+  }
 }

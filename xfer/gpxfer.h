@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "LinkLog.h"
 #include "LocalFiles.h"
+#include "Packet.h"
 #include "TimeOfDay.h"
 
 class Gp32Comm;
@@ -23,6 +26,8 @@ enum TXFerKind : std::uint8_t {
   xkMakeFolder = 7,
   xkDeleteFolder = 8,
   xkDeleteFile = 9,
+  // Lists the card folder SourceDir; the entry's Ended callback gets what it holds.
+  xkListFolder = 10,
 };
 
 // Status codes of a snapshot; those with xsFinishedBit end a run.
@@ -39,6 +44,13 @@ enum TXFerStatusCode : std::uint8_t {
   xsSourceChanged = 81,
   xsCannotStart = 96,
   xsRefused = 112,
+  // Failures the planner of a copy finds before anything is sent; the entry carries
+  // one and ends with it in its turn, so that it is reported in the run's order.
+  xsFolderInTheWay = 82,
+  xsFileInTheWay = 83,
+  xsFolderNotMade = 84,
+  xsFolderUnreadable = 85,
+  xsFolderNotListed = 86,
 };
 
 inline constexpr std::uint8_t xsFinishedBit = 0x40;
@@ -61,6 +73,28 @@ struct sXFerStatus {
 
 inline bool IsFinished(const sXFerStatus& status) { return (status.Status & xsFinishedBit) != 0; }
 
+// What an entry came to, told to whoever queued it the moment it ends.
+struct TXFerOutcome {
+  enum TResult : std::uint8_t {
+    // Safely done: an upload answered with its done reply, a download under its real
+    // name on the PC, a request acknowledged, a listing complete with the card's space.
+    Done,
+    Failed,
+    // Dropped from the queue by an abort before it started.
+    Dropped,
+  };
+  TResult Result = Failed;
+  // The failure's status code, for Failed.
+  std::uint8_t Status = 0;
+  // A listing's entries, "." and ".." included, in the order they came, and the card's space.
+  std::vector<ListingEntry> Listed;
+  FreeSpace Space;
+};
+
+// Called from inside the engine: it may queue further entries, but must not wait on
+// the user or the link.
+using TXFerEnded = std::function<void(const TXFerOutcome&)>;
+
 // One queued request; a text that was not given stays absent, which is not the
 // same as empty.
 struct TXFerEntry {
@@ -72,6 +106,9 @@ struct TXFerEntry {
   std::optional<std::string> FileName;
   std::uint8_t Kind;
   std::uint32_t Size;
+  TXFerEnded Ended;
+  // Set for an entry known to fail: it sends nothing and ends with this status.
+  std::optional<std::uint8_t> KnownFailure;
 };
 
 class TGPXFer {
@@ -83,6 +120,7 @@ class TGPXFer {
     stDeleteFile = 3,
     stDeleteFolder = 4,
     stIdle = 5,
+    stListFolder = 6,
   };
   enum TDownloadStep : std::uint8_t {
     dlAwaitSize = 0,
@@ -99,6 +137,11 @@ class TGPXFer {
   // Queues one operation; the first one queued on an idle engine starts at once.
   void AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
                    std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
+  // Queues a prepared entry, with its Ended callback or known failure.
+  void AddEntry(TXFerEntry entry);
+  // Queues entries together: the first starts only once all are queued, so that its
+  // snapshot counts the rest behind it.
+  void AddEntries(std::vector<TXFerEntry> entries);
   // Offers one received 256-byte packet; true when the engine took it.
   bool HandlePacket(const std::uint8_t* packet);
   // Drops the entries waiting behind the running one once it ends.
@@ -136,8 +179,10 @@ class TGPXFer {
   void FillStatus(const TXFerEntry& entry);
   bool FailWith(std::uint8_t status);
   void EndFailedEntry();
-  void EndEntry();
+  void EndEntry(TXFerOutcome::TResult result);
+  void TellEnded(TXFerEntry& entry, TXFerOutcome::TResult result);
   void StartWaitingEntries();
+  void DropUnstartedHead();
   void DropQueueHead();
   void EndRun();
   void StartWatchdog();
@@ -148,6 +193,8 @@ class TGPXFer {
   bool StartUpload();
   bool StartMakeFolder();
   bool StartDelete(std::uint8_t request, TXFerState waitState);
+  bool StartListFolder();
+  bool HandleListingPacket(const std::uint8_t* packet);
   bool HandleDownloadReply(const std::uint8_t* packet);
   bool ReceiveBlockLength(const std::uint8_t* packet);
   bool ReceiveData(const std::uint8_t* packet);
@@ -189,4 +236,8 @@ class TGPXFer {
   TimeOfDay UploadStamp;
   // Bytes of the download's current block still to come.
   std::uint32_t BlockRemaining = 0;
+  // What the running listing has received.
+  TXFerOutcome Listing;
+  // The running entry ended well; read as it leaves the queue.
+  bool EntrySucceeded = false;
 };

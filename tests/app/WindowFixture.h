@@ -78,6 +78,28 @@ inline bool AnswerMessageBox(QWidget* modal, QList<SeenBox>& seen) {
   return true;
 }
 
+// A question box answered with the button of the given caption; the box's title, text
+// and captions are kept for the test to look at.
+struct SeenQuestion {
+  QString Title;
+  QString Text;
+  QStringList Buttons;
+};
+
+inline bool AnswerQuestion(QWidget* modal, const QString& answer, QList<SeenQuestion>& seen) {
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (box == nullptr) return false;
+  QStringList captions;
+  QAbstractButton* chosen = nullptr;
+  for (QAbstractButton* button : box->buttons()) {
+    captions << button->text();
+    if (button->text() == answer) chosen = button;
+  }
+  seen.append({box->windowTitle(), box->text(), captions});
+  if (chosen != nullptr) chosen->click();
+  return true;
+}
+
 // Paced like a real USB link, so that a run lasts long enough to act during it.
 inline SimulatedHandheldOptions Paced() {
   SimulatedHandheldOptions options;

@@ -52,9 +52,10 @@ class TestMainWindow : public QObject {
   void driveMenuTakesThePcPaneToAPlace();
   void newFolder_data();
   void newFolder();
-  void deleteOnThePcRemovesFilesOnly_data();
-  void deleteOnThePcRemovesFilesOnly();
-  void deleteOnTheCardSkipsDotEntries();
+  void deleteOnThePcGoesToTheTrash_data();
+  void deleteOnThePcGoesToTheTrash();
+  void deleteOnTheCardAsksFirst_data();
+  void deleteOnTheCardAsksFirst();
   void infoShowsIdsAndVersion();
   void infoNeedsTheLink();
   void quickRunStillShowsTheDialog();
@@ -75,7 +76,7 @@ void TestMainWindow::controlsAsDesigned_data() {
   QTest::newRow("F3") << "ViewBtn" << "F3 View" << false << box;
   QTest::newRow("F4") << "EditBtn" << "F4 Edit" << false << box;
   QTest::newRow("F5") << "CopyBtn" << "F5 Copy" << true << box;
-  QTest::newRow("F6") << "MoveBtn" << "F6 Move" << false << box;
+  QTest::newRow("F6") << "MoveBtn" << "F6 Move" << true << box;
   QTest::newRow("F7") << "MkDirBtn" << "F7 New Folder" << true << box;
   QTest::newRow("F8") << "DeleteBtn" << "F8 Delete" << true << box;
   QTest::newRow("F9") << "InfoBtn" << "F9 Info" << true << box;
@@ -462,7 +463,7 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
   QVERIFY(fixture.ListCard());
   fixture.Handheld->RecordPackets(true);
 
-  // Picked out of order, with a folder that is not copied.
+  // Picked out of order, with an empty folder, which is made on the card first.
   WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("C.BIN"), QStringLiteral("FOLDER"),
                                                                    QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
   WindowFixture::PressKey(Qt::Key_F5);
@@ -471,10 +472,11 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
   for (const char* name : {"A.BIN", "B.BIN", "C.BIN"})
     QCOMPARE(FileBytes(fixture.CardPath() / name), FileBytes(fixture.PcPath() / name));
   QVERIFY(!fs::exists(fixture.CardPath() / "D.BIN"));
-  QVERIFY(!fs::exists(fixture.CardPath() / "FOLDER"));
+  QVERIFY(fs::is_directory(fixture.CardPath() / "FOLDER"));
   // The card pane is listed again after the run.
   QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")),
-               (QStringList{QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")}));
+               (QStringList{QStringLiteral("FOLDER"), QStringLiteral("A.BIN"), QStringLiteral("B.BIN"),
+                            QStringLiteral("C.BIN")}));
 
   // Uploaded in row order: the names the handheld asked for come A, B, C.
   const QStringList uploaded =
@@ -566,62 +568,101 @@ void TestMainWindow::newFolder() {
   QVERIFY(boxes.isEmpty());
 }
 
-void TestMainWindow::deleteOnThePcRemovesFilesOnly_data() {
+void TestMainWindow::deleteOnThePcGoesToTheTrash_data() {
   QTest::addColumn<int>("modifiers");
   QTest::newRow("F8") << int(Qt::NoModifier);
   QTest::newRow("Shift+F8") << int(Qt::ShiftModifier);
 }
 
-void TestMainWindow::deleteOnThePcRemovesFilesOnly() {
+// No question: the entries can be got back from the trash, where they are found.
+void TestMainWindow::deleteOnThePcGoesToTheTrash() {
   QFETCH(int, modifiers);
+  QTemporaryDir data;
+  const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
   const fs::path here = fixture.PcPath() / "here";
   fs::create_directories(here / "folder");
+  WriteFile(here / "folder" / "inside.txt", 5);
   WriteFile(here / "gone.txt", 5);
   WriteFile(here / "kept.txt", 5);
   WriteFile(fixture.PcPath() / "above.txt", 5);
   fixture.ShowPcFolder(here.string());
+  QList<SeenQuestion> asked;
+  ModalWatch answer([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Cancel"), asked); });
 
   WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"),
                             {QStringLiteral(".."), QStringLiteral("folder"), QStringLiteral("gone.txt")});
   WindowFixture::PressKey(Qt::Key_F8, Qt::KeyboardModifiers(modifiers));
   QVERIFY(!fs::exists(here / "gone.txt"));
+  QVERIFY(!fs::exists(here / "folder"));
   QVERIFY(fs::exists(here / "kept.txt"));
-  QVERIFY(fs::is_directory(here / "folder"));
   QVERIFY(fs::exists(fixture.PcPath() / "above.txt"));
-  // The rows stay until the next listing.
-  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "RightBox")).contains(QStringLiteral("gone.txt")));
-  WindowFixture::PressKey(Qt::Key_F2);
-  QVERIFY(!WindowFixture::Names(*Find<QTreeView>(window, "RightBox")).contains(QStringLiteral("gone.txt")));
+  QVERIFY(asked.isEmpty());
+  const fs::path trash = fs::path(data.path().toStdString()) / "Trash" / "files";
+  QVERIFY(fs::exists(trash / "gone.txt"));
+  QVERIFY(fs::exists(trash / "folder" / "inside.txt"));
+  // Listed again at once.
+  const QStringList rows = WindowFixture::Names(*Find<QTreeView>(window, "RightBox"));
+  QVERIFY(rows.contains(QStringLiteral("kept.txt")));
+  QVERIFY(!rows.contains(QStringLiteral("gone.txt")) && !rows.contains(QStringLiteral("folder")));
+  qputenv("XDG_DATA_HOME", previousData);
 }
 
-void TestMainWindow::deleteOnTheCardSkipsDotEntries() {
+void TestMainWindow::deleteOnTheCardAsksFirst_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::newRow("Delete") << "Delete";
+  QTest::newRow("Cancel") << "Cancel";
+}
+
+// "." and ".." are never deleted: gp:\GAMES\.. is the folder above. A folder goes
+// with everything in it, deepest first; nothing at all is sent before the user agrees.
+void TestMainWindow::deleteOnTheCardAsksFirst() {
+  QFETCH(QString, answer);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
   const fs::path games = fixture.CardPath() / "GAMES";
-  fs::create_directories(games / "OLD");
+  fs::create_directories(games / "OLD" / "DEEP");
+  WriteFile(games / "OLD" / "DEEP" / "S.SAV", 10);
   WriteFile(games / "A.GXB", 100);
   WriteFile(games / "B.GXB", 100);
   WriteFile(fixture.CardPath() / "TOP.GXB", 100);
   QVERIFY(fixture.ListCard("gp:\\GAMES\\"));
   fixture.Handheld->RecordPackets(true);
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
 
   WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral(".."), QStringLiteral("."),
                                                                   QStringLiteral("OLD"), QStringLiteral("A.GXB")});
   WindowFixture::PressKey(Qt::Key_F8);
+  QCOMPARE(asked.size(), 1);
+  QCOMPARE(asked[0].Title, QStringLiteral("Delete"));
+  QCOMPARE(asked[0].Buttons, (QStringList{QStringLiteral("Delete"), QStringLiteral("Cancel")}));
+  QVERIFY(asked[0].Text.contains(QLatin1String("2 selected entries")));
+  QVERIFY(asked[0].Text.contains(QLatin1String("everything inside them")));
+  QVERIFY(asked[0].Text.contains(QLatin1String("cannot be undone")));
+  if (answer == QLatin1String("Cancel")) {
+    QTest::qWait(200);
+    QVERIFY(fixture.Handheld->RecordedPackets().empty());
+    QVERIFY(fs::exists(games / "OLD" / "DEEP" / "S.SAV"));
+    QVERIFY(fs::exists(games / "A.GXB"));
+    return;
+  }
   QVERIFY(fixture.RunEnded());
   QVERIFY(!fs::exists(games / "OLD"));
   QVERIFY(!fs::exists(games / "A.GXB"));
   QVERIFY(fs::exists(games / "B.GXB"));
   QVERIFY(fs::exists(fixture.CardPath() / "TOP.GXB"));
-  // Nothing was asked about "." or "..": only the two paths, in row order.
+  // The folder's tree is walked, then deleted deepest first; "." and ".." are never named.
   const QStringList paths = fixture.StringsSent([](const QString& text) {
     return text.startsWith(QLatin1String("gp:\\GAMES\\")) && text != QLatin1String("gp:\\GAMES\\");
   });
-  QCOMPARE(paths, (QStringList{QStringLiteral("gp:\\GAMES\\OLD"), QStringLiteral("gp:\\GAMES\\A.GXB")}));
+  QCOMPARE(paths, (QStringList{QStringLiteral("gp:\\GAMES\\OLD\\"), QStringLiteral("gp:\\GAMES\\OLD\\DEEP\\"),
+                               QStringLiteral("gp:\\GAMES\\OLD\\DEEP\\S.SAV"), QStringLiteral("gp:\\GAMES\\OLD\\DEEP"),
+                               QStringLiteral("gp:\\GAMES\\OLD"), QStringLiteral("gp:\\GAMES\\A.GXB")}));
   QTRY_VERIFY(!WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(QStringLiteral("A.GXB")));
 }
 

@@ -79,6 +79,9 @@ void TestWindowFaults::linkLossDuringADownloadShowsAtOnce() {
     unplugged = true;
     fixture.Handheld->Unplug();
   });
+  // The earlier PC file is replaced, once the user says so.
+  QList<SeenQuestion> asked;
+  ModalWatch replace([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Replace"), asked); });
   PanelRecorder panel(fixture);
   WindowFixture::DoubleClickRow(Named<QTreeView>(window, "LeftBox"), QStringLiteral("BIG.BIN"));
   if (holdTicks) {

@@ -1,0 +1,98 @@
+#include "Questions.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "DirEntry.h"
+#include "DisplayText.h"
+
+namespace {
+QString Bytes(std::uint64_t size) {
+  return QStringLiteral("%1 bytes").arg(QString::fromStdString(FormatThousands(static_cast<std::int64_t>(size))));
+}
+
+QString Shown(const std::string& text, bool onCard) { return onCard ? HandheldText(text) : PcText(text); }
+
+QString Why(TLeftOut::TReason reason) {
+  switch (reason) {
+    case TLeftOut::LongName:
+      return QStringLiteral("its name is longer than the card's 12 characters");
+    case TLeftOut::BadCharacter:
+      return QStringLiteral("its name holds a character the card cannot hold");
+    case TLeftOut::Link:
+      return QStringLiteral("it is a link, which is never followed or copied");
+    case TLeftOut::PcCannotHold:
+      return QStringLiteral("its name cannot be a name on the PC");
+  }
+  return QString();
+}
+
+// A question box whose buttons are given in order; the answer is the index of the one pressed.
+int Ask(QWidget* parent, const char* objectName, const QString& title, const QString& text,
+        const QStringList& buttons, QMessageBox::Icon icon = QMessageBox::Question, const QString& details = {}) {
+  QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+  box.setObjectName(QLatin1String(objectName));
+  box.setTextFormat(Qt::PlainText);
+  if (!details.isEmpty()) box.setDetailedText(details);
+  std::vector<QPushButton*> pressed;
+  for (const QString& caption : buttons) pressed.push_back(box.addButton(caption, QMessageBox::ActionRole));
+  // Closing the box is the last answer, which is always the one that does nothing.
+  box.setEscapeButton(pressed.back());
+  box.setDefaultButton(pressed.back());
+  box.exec();
+  const auto answer = std::find(pressed.begin(), pressed.end(), box.clickedButton());
+  return answer == pressed.end() ? static_cast<int>(pressed.size()) - 1 : static_cast<int>(answer - pressed.begin());
+}
+}  // namespace
+
+TFileQuestions WindowQuestions(QWidget* parent) {
+  return {[parent](const TReplaceQuestion& question) { return AskReplaceFile(parent, question); },
+          [parent](const std::vector<TLeftOut>& leftOut) { return AskGoOnWithout(parent, leftOut); },
+          [parent](std::uint64_t needed, std::uint32_t free) { return AskGoOnDespiteSpace(parent, needed, free); }};
+}
+
+TReplaceAnswer AskReplaceFile(QWidget* parent, const TReplaceQuestion& question) {
+  const QString text =
+      QStringLiteral("'%1' already exists in '%2'.\n\nReplace the existing file (%3)\nwith the one being copied (%4)?")
+          .arg(Shown(question.Name, question.DestOnCard), Shown(question.DestFolder, question.DestOnCard),
+               Bytes(question.ExistingSize), Bytes(question.NewSize));
+  static constexpr TReplaceAnswer Answers[] = {TReplaceAnswer::Replace, TReplaceAnswer::Skip,
+                                               TReplaceAnswer::ReplaceAll, TReplaceAnswer::SkipAll,
+                                               TReplaceAnswer::Cancel};
+  return Answers[Ask(parent, "ReplaceFileBox", QStringLiteral("Replace File"), text,
+                     {QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All"),
+                      QStringLiteral("Skip All"), QStringLiteral("Cancel")})];
+}
+
+bool AskGoOnWithout(QWidget* parent, const std::vector<TLeftOut>& leftOut) {
+  QStringList lines;
+  for (const TLeftOut& entry : leftOut)
+    lines << QStringLiteral("%1: %2").arg(Shown(entry.Path, entry.Reason == TLeftOut::PcCannotHold), Why(entry.Reason));
+  const QString text = QStringLiteral("%1 cannot be copied:\n\n%2\n\nCopy the rest without %3?")
+                           .arg(leftOut.size() == 1 ? QStringLiteral("This entry") : QStringLiteral("These entries"),
+                                lines.mid(0, 10).join(QLatin1Char('\n')) +
+                                    (lines.size() > 10 ? QStringLiteral("\n…") : QString()),
+                                leftOut.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+  return Ask(parent, "LeftOutBox", QStringLiteral("Entries Left Out"), text,
+             {QStringLiteral("Copy the Rest"), QStringLiteral("Cancel")}, QMessageBox::Warning,
+             lines.join(QLatin1Char('\n'))) == 0;
+}
+
+bool AskGoOnDespiteSpace(QWidget* parent, std::uint64_t needed, std::uint32_t free) {
+  const QString text = QStringLiteral("The copy needs %1, but the card had only %2 free when it was last listed.\n\n"
+                                      "Copy anyway? The files that do not fit will fail.")
+                           .arg(Bytes(needed), Bytes(free));
+  return Ask(parent, "CardSpaceBox", QStringLiteral("Card Space"), text,
+             {QStringLiteral("Copy Anyway"), QStringLiteral("Cancel")}, QMessageBox::Warning) == 0;
+}
+
+bool AskDelete(QWidget* parent, const QString& what, int count, bool withFolders) {
+  QString subject = what.isEmpty() ? QStringLiteral("the %1 selected entries").arg(count) : QStringLiteral("'%1'").arg(what);
+  if (withFolders) {
+    subject += what.isEmpty() ? QStringLiteral(", folders with everything inside them")
+                              : QStringLiteral(" and everything inside it");
+  }
+  const QString text = QStringLiteral("Delete %1?\n\nThis cannot be undone.").arg(subject);
+  return Ask(parent, "DeleteBox", QStringLiteral("Delete"), text,
+             {QStringLiteral("Delete"), QStringLiteral("Cancel")}, QMessageBox::Warning) == 0;
+}

@@ -1,0 +1,70 @@
+#include "CardWalk.h"
+
+#include <algorithm>
+
+#include "DirEntry.h"
+#include "gpxfer.h"
+
+namespace {
+// A name from the handheld may only ever stand for one entry of the folder it was
+// listed in, on the card and on the PC alike.
+bool UsableName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+bool FolderOrder(const TCardItem& left, const TCardItem& right) {
+  if (left.IsFolder != right.IsFolder) return left.IsFolder;
+  return CompareNames(left.Name, right.Name) < 0;
+}
+}  // namespace
+
+TCardWalk::TCardWalk(TGPXFer& engine) : Engine(engine) {}
+
+void TCardWalk::Start(std::vector<std::string> folders, bool deep) {
+  ++Generation;
+  Deep = deep;
+  Pending = 0;
+  Found.clear();
+  Incomplete.clear();
+  BadNames.clear();
+  CardSpace.reset();
+  for (const std::string& folder : folders) List(folder);
+  if (Pending == 0) QMetaObject::invokeMethod(this, &TCardWalk::Finished, Qt::QueuedConnection);
+}
+
+void TCardWalk::List(const std::string& folder) {
+  ++Pending;
+  TXFerEntry entry(folder, std::nullopt, std::nullopt, xkListFolder, 0);
+  entry.Ended = [this, folder, generation = Generation](const TXFerOutcome& outcome) {
+    if (generation == Generation) TakeListing(folder, outcome);
+  };
+  Engine.AddEntry(std::move(entry));
+}
+
+// Runs inside the engine: the folders below are queued behind whatever waits, and
+// the end is told from the event loop, never from inside the engine.
+void TCardWalk::TakeListing(const std::string& folder, const TXFerOutcome& outcome) {
+  --Pending;
+  if (outcome.Result != TXFerOutcome::Done) {
+    Incomplete.push_back(folder);
+  } else {
+    CardSpace = std::make_pair(outcome.Space.Total, outcome.Space.Free);
+    std::vector<TCardItem> items;
+    for (const ListingEntry& entry : outcome.Listed) {
+      if (entry.Name == "." || entry.Name == "..") continue;
+      TCardItem item{folder, entry.Name, entry.Size, entry.IsFolder};
+      if (!UsableName(item.Name)) {
+        BadNames.push_back(std::move(item));
+        continue;
+      }
+      items.push_back(std::move(item));
+    }
+    std::stable_sort(items.begin(), items.end(), FolderOrder);
+    for (TCardItem& item : items) {
+      if (Deep && item.IsFolder) List(item.Path() + "\\");
+      Found.push_back(std::move(item));
+    }
+  }
+  if (Pending == 0) QMetaObject::invokeMethod(this, &TCardWalk::Finished, Qt::QueuedConnection);
+}

@@ -1,0 +1,515 @@
+#include "FileOperation.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "DirEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The card pane shows names of at most 12 characters.
+constexpr std::size_t LongestCardName = 12;
+// Paths travel in string packets: 254 characters at most, on either side.
+constexpr std::size_t LongestPath = 254;
+constexpr char CardForbidden[] = "\\/:*?\"<>|";
+
+bool CardNameLess(const std::string& left, const std::string& right) { return CompareNames(left, right) < 0; }
+
+bool Fits(const std::string& folder, const std::string& name) { return folder.size() + name.size() <= LongestPath; }
+
+// What stands at a PC path, links not followed.
+fs::file_type PcTypeAt(const std::string& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type();
+}
+
+std::uint64_t PcSizeOf(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  return error ? 0 : size;
+}
+
+std::uint32_t SentSize(std::uint64_t size) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)); }
+}  // namespace
+
+std::optional<TLeftOut::TReason> CardCannotHold(const std::string& name) {
+  if (name.size() > LongestCardName) return TLeftOut::LongName;
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || std::strchr(CardForbidden, c) != nullptr)
+      return TLeftOut::BadCharacter;
+  }
+  return std::nullopt;
+}
+
+// One thing the request will do, decided before anything is queued.
+struct TFileOperation::TStep {
+  enum TAction : std::uint8_t { MakePcFolder, MakeCardFolder, Download, Upload, Failure, Nothing };
+  TAction Action = Nothing;
+  std::string SourceFolder;
+  std::string DestFolder;
+  std::string Name;
+  std::uint64_t Size = 0;
+  std::uint8_t FailureStatus = 0;
+  // The move's folder node that holds the source, and the node of a folder step.
+  int Parent = -1;
+  int Node = -1;
+  std::uint64_t ReplacedSize = 0;
+
+  bool IsFolder() const { return Action == MakePcFolder || Action == MakeCardFolder; }
+  std::string DestPath() const { return DestFolder + Name; }
+};
+
+// A move's sources: each goes once its own copy has ended well, and a folder once
+// its copy is made and everything it held has gone. Shared by the entries' callbacks,
+// which may outlive the request.
+class TFileOperation::TMoveTracker {
+ public:
+  struct TNode {
+    bool OnCard;
+    std::string Folder;
+    std::string Name;
+    int Parent;
+    int Left = 0;
+    bool Copied = false;
+  };
+
+  explicit TMoveTracker(TGPXFer& engine) : Engine(engine) {}
+
+  std::vector<TNode> Nodes;
+
+  void FolderCopied(int node) {
+    Nodes[node].Copied = true;
+    RemoveFolderIfDone(node);
+  }
+
+  void CardFileCopied(const std::string& folder, const std::string& name, int parent) {
+    TXFerEntry entry(std::nullopt, folder, name, xkDeleteFile, 0);
+    entry.Ended = [self = Self.lock(), parent](const TXFerOutcome& outcome) {
+      if (outcome.Result == TXFerOutcome::Done) self->SourceGone(parent);
+    };
+    Engine.AddEntry(std::move(entry));
+  }
+
+  void PcFileCopied(const std::string& path, int parent) {
+    if (::unlink(path.c_str()) == 0) SourceGone(parent);
+  }
+
+  void SourceGone(int parent) {
+    if (parent < 0) return;
+    --Nodes[parent].Left;
+    RemoveFolderIfDone(parent);
+  }
+
+  // The tracker itself, for the callbacks of the entries it queues.
+  std::weak_ptr<TMoveTracker> Self;
+
+ private:
+  void RemoveFolderIfDone(int node) {
+    const TNode& folder = Nodes[node];
+    if (!folder.Copied || folder.Left != 0) return;
+    if (!folder.OnCard) {
+      if (::rmdir((folder.Folder + folder.Name).c_str()) == 0) SourceGone(folder.Parent);
+      return;
+    }
+    TXFerEntry entry(std::nullopt, folder.Folder, folder.Name, xkDeleteFolder, 0);
+    entry.Ended = [self = Self.lock(), parent = folder.Parent](const TXFerOutcome& outcome) {
+      if (outcome.Result == TXFerOutcome::Done) self->SourceGone(parent);
+    };
+    Engine.AddEntry(std::move(entry));
+  }
+
+  TGPXFer& Engine;
+};
+
+TFileOperation::TFileOperation(TGPXFer& engine, TFileQuestions questions)
+    : Engine(engine), Questions(std::move(questions)), Walk(engine), OnCard(CardNameLess) {}
+
+TFileOperation::~TFileOperation() = default;
+
+void TFileOperation::Copy(TCopyRequest request) {
+  Request = std::move(request);
+  Busy = true;
+  Steps.clear();
+  LeftOut.clear();
+  FailedFolders.clear();
+  OnCard.clear();
+  CardFree.reset();
+  StandingAnswer.reset();
+  Cancelled = false;
+  Tracker.reset();
+  if (Request.Move) {
+    Tracker = std::make_shared<TMoveTracker>(Engine);
+    Tracker->Self = Tracker;
+  }
+  if (Request.FromCard) {
+    CopyFromCard();
+  } else {
+    CopyFromPc();
+  }
+}
+
+void TFileOperation::Finish() {
+  Busy = false;
+  emit Planned();
+}
+
+int TFileOperation::AddFolderNode(bool onCard, const std::string& folder, const std::string& name, int parent) {
+  if (!Tracker) return -1;
+  Tracker->Nodes.push_back({onCard, folder, name, parent});
+  return static_cast<int>(Tracker->Nodes.size()) - 1;
+}
+
+void TFileOperation::CountChild(int parent) {
+  if (Tracker && parent >= 0) ++Tracker->Nodes[parent].Left;
+}
+
+// ---- card to PC
+
+void TFileOperation::CopyFromCard() {
+  std::vector<std::string> folders;
+  for (const TSelected& selected : Request.Selection)
+    if (selected.IsFolder) folders.push_back(Request.SourceFolder + selected.Name + "\\");
+  if (folders.empty()) return PlanDownloads();
+  connect(&Walk, &TCardWalk::Finished, this, &TFileOperation::PlanDownloads, Qt::SingleShotConnection);
+  Walk.Start(std::move(folders), true);
+}
+
+void TFileOperation::PlanDownloads() {
+  // Each card folder's PC folder and move node, from the top down.
+  std::map<std::string, std::pair<std::string, int>> pcFolderOf{{Request.SourceFolder, {Request.DestFolder, -1}}};
+  std::vector<TCardItem> items;
+  for (const TSelected& selected : Request.Selection)
+    items.push_back({Request.SourceFolder, selected.Name, SentSize(selected.Size), selected.IsFolder});
+  const bool walked = std::any_of(Request.Selection.begin(), Request.Selection.end(),
+                                  [](const TSelected& selected) { return selected.IsFolder; });
+  if (walked) items.insert(items.end(), Walk.Items().begin(), Walk.Items().end());
+  for (const TCardItem& item : items) {
+    const auto parent = pcFolderOf.find(item.Folder);
+    // Below a folder that is not copied.
+    if (parent == pcFolderOf.end()) continue;
+    const auto& [pcFolder, parentNode] = parent->second;
+    CountChild(parentNode);
+    TStep step{item.IsFolder ? TStep::MakePcFolder : TStep::Download, item.Folder, pcFolder, item.Name, item.Size};
+    step.Parent = parentNode;
+    const fs::file_type there = PcTypeAt(step.DestPath());
+    if (!Fits(pcFolder, item.Name) || !Fits(item.Folder, item.Name)) {
+      step = {TStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
+    } else if (item.IsFolder) {
+      if (there != fs::file_type::not_found && there != fs::file_type::directory) {
+        step = {TStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
+      } else {
+        step.Node = AddFolderNode(true, item.Folder, item.Name, parentNode);
+        pcFolderOf[item.Path() + "\\"] = {step.DestPath() + "/", step.Node};
+      }
+    } else if (there == fs::file_type::directory) {
+      step = {TStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
+    } else if (there != fs::file_type::not_found && !DecideReplace(step, PcSizeOf(step.DestPath()), false)) {
+      if (Cancelled) return Finish();
+      continue;
+    }
+    Steps.push_back(std::move(step));
+  }
+  // A folder whose listing did not complete is never known to be empty.
+  for (const std::string& unlisted : Walk.Unlisted()) {
+    const auto folder = pcFolderOf.find(unlisted);
+    if (folder != pcFolderOf.end()) CountChild(folder->second.second);
+  }
+  for (const TCardItem& item : Walk.Unusable()) {
+    LeftOut.push_back({item.Path(), TLeftOut::PcCannotHold});
+    const auto folder = pcFolderOf.find(item.Folder);
+    if (folder != pcFolderOf.end()) CountChild(folder->second.second);
+  }
+  if (walked && !LeftOut.empty() && !Questions.GoOnWithout(LeftOut)) return Finish();
+  QueueSteps();
+  Finish();
+}
+
+// ---- PC to card
+
+void TFileOperation::CopyFromPc() {
+  ScanPcSelection();
+  if (!LeftOut.empty() && !Questions.GoOnWithout(LeftOut)) return Finish();
+  ListCardDestination();
+}
+
+void TFileOperation::ScanPcSelection() {
+  for (const TSelected& selected : Request.Selection) {
+    const std::string path = Request.SourceFolder + selected.Name;
+    const fs::file_type type = PcTypeAt(path);
+    if (type == fs::file_type::symlink) {
+      LeftOut.push_back({path, TLeftOut::Link});
+    } else if (const auto reason = CardCannotHold(selected.Name)) {
+      LeftOut.push_back({path, *reason});
+    } else if (type == fs::file_type::directory) {
+      TStep step{TStep::MakeCardFolder, Request.SourceFolder, Request.DestFolder, selected.Name};
+      step.Node = AddFolderNode(false, Request.SourceFolder, selected.Name, -1);
+      Steps.push_back(step);
+      ScanPcFolder(path + "/", step.DestPath() + "\\", step.Node);
+    } else {
+      Steps.push_back({TStep::Upload, Request.SourceFolder, Request.DestFolder, selected.Name, PcSizeOf(path)});
+    }
+  }
+}
+
+// Links are never followed nor copied; a folder that cannot be read is a failure of
+// its own, and the rest goes on.
+void TFileOperation::ScanPcFolder(const std::string& pcFolder, const std::string& cardFolder, int parent) {
+  std::error_code error;
+  fs::directory_iterator entries(pcFolder, error);
+  std::vector<fs::directory_entry> found;
+  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) found.push_back(*entries);
+  if (error) {
+    const std::string path = pcFolder.substr(0, pcFolder.size() - 1);
+    const std::size_t cut = path.rfind('/') + 1;
+    Steps.push_back({TStep::Failure, path.substr(0, cut), cardFolder, path.substr(cut), 0, xsFolderUnreadable});
+    CountChild(parent);
+    return;
+  }
+  std::sort(found.begin(), found.end(),
+            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
+  for (const fs::directory_entry& entry : found) {
+    const std::string name = entry.path().filename().string();
+    const std::string path = pcFolder + name;
+    const fs::file_type type = PcTypeAt(path);
+    CountChild(parent);
+    if (type == fs::file_type::symlink) {
+      LeftOut.push_back({path, TLeftOut::Link});
+    } else if (const auto reason = CardCannotHold(name)) {
+      LeftOut.push_back({path, *reason});
+    } else if (type == fs::file_type::directory) {
+      TStep step{TStep::MakeCardFolder, pcFolder, cardFolder, name};
+      step.Parent = parent;
+      step.Node = AddFolderNode(false, pcFolder, name, parent);
+      Steps.push_back(step);
+      ScanPcFolder(path + "/", step.DestPath() + "\\", step.Node);
+    } else if (type == fs::file_type::regular) {
+      TStep step{TStep::Upload, pcFolder, cardFolder, name, PcSizeOf(path)};
+      step.Parent = parent;
+      Steps.push_back(step);
+    }
+  }
+}
+
+// What the destination holds decides what is asked; a folder the selection shares
+// with the card is walked whole, since any file below it may already be there.
+void TFileOperation::ListCardDestination() {
+  if (Request.DestListing) {
+    CardFree = Request.CardFree;
+    for (const TCardItem& item : *Request.DestListing) OnCard.emplace(item.Path(), item);
+    return WalkExistingCardFolders();
+  }
+  connect(&Walk, &TCardWalk::Finished, this, [this] {
+    // Without the whole listing a file on the card could be replaced unasked.
+    if (!Walk.Unlisted().empty()) return Finish();
+    if (Walk.Space()) CardFree = Walk.Space()->second;
+    for (const TCardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
+    WalkExistingCardFolders();
+  }, Qt::SingleShotConnection);
+  Walk.Start(Request.DestFolder, false);
+}
+
+void TFileOperation::WalkExistingCardFolders() {
+  std::vector<std::string> shared;
+  for (const TStep& step : Steps) {
+    if (step.Action != TStep::MakeCardFolder || step.DestFolder != Request.DestFolder) continue;
+    const auto there = OnCard.find(step.DestPath());
+    if (there != OnCard.end() && there->second.IsFolder) shared.push_back(there->second.Path() + "\\");
+  }
+  if (shared.empty()) return PlanUploads();
+  connect(&Walk, &TCardWalk::Finished, this, [this] {
+    if (!Walk.Unlisted().empty()) return Finish();
+    for (const TCardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
+    PlanUploads();
+  }, Qt::SingleShotConnection);
+  Walk.Start(std::move(shared), true);
+}
+
+void TFileOperation::PlanUploads() {
+  for (TStep& step : Steps) {
+    if (std::any_of(FailedFolders.begin(), FailedFolders.end(),
+                    [&](const std::string& failed) { return step.DestFolder.starts_with(failed); })) {
+      step.Action = TStep::Nothing;
+      continue;
+    }
+    if (step.Action == TStep::Failure) continue;
+    const auto there = OnCard.find(step.DestPath());
+    const bool folder = step.IsFolder();
+    if (!Fits(step.DestFolder, step.Name)) {
+      step.Action = TStep::Failure;
+      step.FailureStatus = xsCannotStart;
+    } else if (there == OnCard.end()) {
+      continue;
+    } else if (folder && there->second.IsFolder) {
+      // Copied into as it stands.
+      step.Action = TStep::Nothing;
+      if (Tracker) Tracker->Nodes[step.Node].Copied = true;
+      continue;
+    } else if (folder || there->second.IsFolder) {
+      step.Action = TStep::Failure;
+      step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
+    } else if (!DecideReplace(step, there->second.Size, true)) {
+      if (Cancelled) return Finish();
+      step.Action = TStep::Nothing;
+      continue;
+    }
+    if (folder && step.Action == TStep::Failure) FailedFolders.insert(step.DestPath() + "\\");
+  }
+  if (!AskAboutSpace()) return Finish();
+  QueueSteps();
+  Finish();
+}
+
+// Replaced files give their room back.
+bool TFileOperation::AskAboutSpace() {
+  if (!CardFree) return true;
+  std::uint64_t needed = 0;
+  std::uint64_t freed = 0;
+  for (const TStep& step : Steps) {
+    if (step.Action != TStep::Upload) continue;
+    needed += step.Size;
+    freed += step.ReplacedSize;
+  }
+  if (needed <= freed || needed - freed <= *CardFree) return true;
+  return Questions.GoOnDespiteSpace(needed - freed, *CardFree);
+}
+
+// ---- both ways
+
+bool TFileOperation::DecideReplace(TStep& step, std::uint64_t existingSize, bool destOnCard) {
+  TReplaceAnswer answer = StandingAnswer.value_or(TReplaceAnswer::Cancel);
+  if (!StandingAnswer) {
+    answer = Questions.Replace({step.Name, step.DestFolder, destOnCard, existingSize, step.Size});
+    if (answer == TReplaceAnswer::ReplaceAll || answer == TReplaceAnswer::SkipAll) StandingAnswer = answer;
+  }
+  Cancelled = answer == TReplaceAnswer::Cancel;
+  step.ReplacedSize = existingSize;
+  return answer == TReplaceAnswer::Replace || answer == TReplaceAnswer::ReplaceAll;
+}
+
+void TFileOperation::QueueSteps() {
+  FailedFolders.clear();
+  std::vector<TXFerEntry> entries;
+  for (TStep& step : Steps) {
+    if (std::any_of(FailedFolders.begin(), FailedFolders.end(),
+                    [&](const std::string& failed) { return step.DestFolder.starts_with(failed); }))
+      continue;
+    QueueStep(step, entries);
+  }
+  Engine.AddEntries(std::move(entries));
+  // Folders that held nothing go at once.
+  if (Tracker) {
+    for (std::size_t node = 0; node < Tracker->Nodes.size(); ++node)
+      if (Tracker->Nodes[node].Left == 0 && Tracker->Nodes[node].Copied) Tracker->FolderCopied(static_cast<int>(node));
+  }
+}
+
+void TFileOperation::QueueStep(TStep& step, std::vector<TXFerEntry>& entries) {
+  const bool fromCard = Request.FromCard;
+  const std::uint8_t kind = fromCard ? xkDownload : xkUpload;
+  TXFerEntry entry(step.SourceFolder, step.DestFolder, step.Name, kind, SentSize(step.Size));
+  switch (step.Action) {
+    case TStep::Nothing:
+      return;
+    case TStep::Failure:
+      entry.KnownFailure = step.FailureStatus;
+      break;
+    case TStep::MakePcFolder: {
+      std::error_code error;
+      fs::create_directory(step.DestPath(), error);
+      if (PcTypeAt(step.DestPath()) == fs::file_type::directory) {
+        if (Tracker) Tracker->Nodes[step.Node].Copied = true;
+        return;
+      }
+      FailedFolders.insert(step.DestPath() + "/");
+      entry.KnownFailure = xsFolderNotMade;
+      break;
+    }
+    case TStep::MakeCardFolder:
+      entry = TXFerEntry(step.SourceFolder, step.DestPath(), std::nullopt, xkMakeFolder, 0);
+      if (Tracker) {
+        entry.Ended = [tracker = Tracker, node = step.Node](const TXFerOutcome& outcome) {
+          if (outcome.Result == TXFerOutcome::Done) tracker->FolderCopied(node);
+        };
+      }
+      break;
+    case TStep::Download:
+      if (Tracker) {
+        entry.Ended = [tracker = Tracker, step](const TXFerOutcome& outcome) {
+          if (outcome.Result == TXFerOutcome::Done)
+            tracker->CardFileCopied(step.SourceFolder, step.Name, step.Parent);
+        };
+      }
+      break;
+    case TStep::Upload:
+      if (Tracker) {
+        entry.Ended = [tracker = Tracker, step](const TXFerOutcome& outcome) {
+          if (outcome.Result == TXFerOutcome::Done) tracker->PcFileCopied(step.SourceFolder + step.Name, step.Parent);
+        };
+      }
+      break;
+  }
+  entries.push_back(std::move(entry));
+}
+
+// ---- delete on the card
+
+void TFileOperation::DeleteFromCard(std::string folder, std::vector<TSelected> selection) {
+  Busy = true;
+  DeleteFolder = std::move(folder);
+  DeleteSelection = std::move(selection);
+  std::vector<std::string> folders;
+  for (const TSelected& selected : DeleteSelection)
+    if (selected.IsFolder) folders.push_back(DeleteFolder + selected.Name + "\\");
+  if (folders.empty()) {
+    QueueCardDeletes();
+    return;
+  }
+  connect(&Walk, &TCardWalk::Finished, this, &TFileOperation::QueueCardDeletes, Qt::SingleShotConnection);
+  Walk.Start(std::move(folders), true);
+}
+
+// Each folder goes deepest first: the files in it and below, the folders below from
+// the deepest up, then the folder itself; the card removes only empty folders. A
+// folder not listed in full would not be empty when its turn came, so it is left.
+void TFileOperation::QueueCardDeletes() {
+  std::vector<TXFerEntry> entries;
+  const auto remove = [&](const std::string& folder, const std::string& name, std::uint8_t kind) {
+    entries.emplace_back(std::nullopt, folder, name, kind, 0);
+  };
+  const auto within = [](const std::string& path, const std::string& top) { return path.starts_with(top); };
+  for (const TSelected& selected : DeleteSelection) {
+    if (!selected.IsFolder) {
+      remove(DeleteFolder, selected.Name, xkDeleteFile);
+      continue;
+    }
+    const std::string top = DeleteFolder + selected.Name + "\\";
+    const bool incomplete =
+        std::any_of(Walk.Unlisted().begin(), Walk.Unlisted().end(), [&](const std::string& f) { return within(f, top); }) ||
+        std::any_of(Walk.Unusable().begin(), Walk.Unusable().end(), [&](const TCardItem& i) { return within(i.Folder, top); });
+    if (incomplete) {
+      remove(DeleteFolder, selected.Name, xkDeleteFolder);
+      entries.back().KnownFailure = xsFolderNotListed;
+      continue;
+    }
+    std::vector<const TCardItem*> folders;
+    for (const TCardItem& item : Walk.Items()) {
+      if (!within(item.Folder, top)) continue;
+      if (item.IsFolder) {
+        folders.push_back(&item);
+      } else {
+        remove(item.Folder, item.Name, xkDeleteFile);
+      }
+    }
+    // The walk lists a folder after the one holding it: backwards, the deepest come first.
+    for (auto item = folders.rbegin(); item != folders.rend(); ++item)
+      remove((*item)->Folder, (*item)->Name, xkDeleteFolder);
+    remove(DeleteFolder, selected.Name, xkDeleteFolder);
+  }
+  Engine.AddEntries(std::move(entries));
+  Finish();
+}

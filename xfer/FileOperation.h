@@ -1,0 +1,131 @@
+#pragma once
+// Turns what the user selected (files and folders, on either side) into entries of
+// the transfer engine's queue: a copy or move to the other side, or a delete on the
+// card. Card folders are walked through the engine's queue, PC folders read from the
+// disk, and every question (replace, names the card cannot hold, space) is asked
+// through a callback before anything is queued, so that the window supplies the
+// boxes and tests the answers. Free of widgets.
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CardWalk.h"
+#include "gpxfer.h"
+
+// One selected entry of a pane's folder.
+struct TSelected {
+  std::string Name;
+  bool IsFolder = false;
+  std::uint64_t Size = 0;
+};
+
+struct TCopyRequest {
+  bool FromCard = false;
+  // The panes' folders, each ending in its separator.
+  std::string SourceFolder;
+  std::string DestFolder;
+  std::vector<TSelected> Selection;
+  // Each source goes once its own copy is safe.
+  bool Move = false;
+  // For a copy onto the card, the destination folder as the card pane last listed it
+  // and the card's free space then; without them the folder is listed first.
+  std::optional<std::vector<TCardItem>> DestListing;
+  std::optional<std::uint32_t> CardFree;
+};
+
+enum class TReplaceAnswer { Replace, Skip, ReplaceAll, SkipAll, Cancel };
+
+struct TReplaceQuestion {
+  // The file's name and the folder it would replace it in, as the destination writes them.
+  std::string Name;
+  std::string DestFolder;
+  bool DestOnCard = false;
+  std::uint64_t ExistingSize = 0;
+  std::uint64_t NewSize = 0;
+};
+
+// An entry left out of a copy, and why.
+struct TLeftOut {
+  enum TReason { LongName, BadCharacter, Link, PcCannotHold };
+  std::string Path;
+  TReason Reason;
+};
+
+struct TFileQuestions {
+  std::function<TReplaceAnswer(const TReplaceQuestion&)> Replace;
+  // True goes on without the entries listed.
+  std::function<bool(const std::vector<TLeftOut>&)> GoOnWithout;
+  // True uploads although the run is larger than the card's free space.
+  std::function<bool(std::uint64_t needed, std::uint32_t free)> GoOnDespiteSpace;
+};
+
+// Why a name cannot go onto the card, if it cannot.
+std::optional<TLeftOut::TReason> CardCannotHold(const std::string& name);
+
+class TFileOperation : public QObject {
+  Q_OBJECT
+
+ public:
+  TFileOperation(TGPXFer& engine, TFileQuestions questions);
+  ~TFileOperation() override;
+
+  // Starts a copy or move; card folders are walked first, through the engine's queue.
+  // Planned comes once it is queued or given up.
+  void Copy(TCopyRequest request);
+  // Deletes the selected card entries, folders with everything inside them, deepest
+  // first. The user has been asked.
+  void DeleteFromCard(std::string folder, std::vector<TSelected> selection);
+  // Walking or asking: nothing of this request is queued yet.
+  bool Planning() const { return Busy; }
+
+ signals:
+  // The request is queued, in full or in part, or was cancelled.
+  void Planned();
+
+ private:
+  struct TStep;
+  class TMoveTracker;
+
+  void CopyFromCard();
+  void PlanDownloads();
+  void CopyFromPc();
+  void ScanPcSelection();
+  void ScanPcFolder(const std::string& pcFolder, const std::string& cardFolder, int parent);
+  void ListCardDestination();
+  void WalkExistingCardFolders();
+  void PlanUploads();
+  bool AskAboutSpace();
+  bool DecideReplace(TStep& step, std::uint64_t existingSize, bool destOnCard);
+  void QueueSteps();
+  void QueueStep(TStep& step, std::vector<TXFerEntry>& entries);
+  void QueueCardDeletes();
+  void Finish();
+  int AddFolderNode(bool onCard, const std::string& folder, const std::string& name, int parent);
+  void CountChild(int parent);
+
+  TGPXFer& Engine;
+  TFileQuestions Questions;
+  TCardWalk Walk;
+  bool Busy = false;
+  TCopyRequest Request;
+  std::vector<TStep> Steps;
+  std::vector<TLeftOut> LeftOut;
+  std::set<std::string> FailedFolders;
+  // A Replace All or Skip All answer holds for the rest of the request.
+  std::optional<TReplaceAnswer> StandingAnswer;
+  bool Cancelled = false;
+  std::shared_ptr<TMoveTracker> Tracker;
+  // Card entries by path, upper and lower case taken as one: folder or not, size.
+  std::map<std::string, TCardItem, bool (*)(const std::string&, const std::string&)> OnCard;
+  std::optional<std::uint32_t> CardFree;
+  std::string DeleteFolder;
+  std::vector<TSelected> DeleteSelection;
+};
