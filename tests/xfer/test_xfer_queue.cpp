@@ -50,6 +50,8 @@ class TestXferQueue : public QObject {
   void makeFolderSendsFullPath();
   void deletesGoOneAtATime();
   void wrongAcknowledgementKeepsWaiting();
+  void listingEntryTellsWhatTheFolderHolds();
+  void endedCallbackHearsEachOutcome();
 };
 
 void TestXferQueue::startFailure_data() {
@@ -397,6 +399,65 @@ void TestXferQueue::deletesGoOneAtATime() {
                                 MakeCommandPacket(gpDeleteFile), *MakeStringPacket("gp:\\B.BIN")}));
   QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsStarted, xsStarted, xsQueueDone}));
   QVERIFY(FolderContents(rig.Link.CardPath()).empty());
+}
+
+// A listing waits its turn in the queue like any exchange, and hands its entries and
+// the card's space to whoever queued it.
+void TestXferQueue::listingEntryTellsWhatTheFolderHolds() {
+  TransferRig rig;
+  fs::create_directories(rig.CardPath("GAMES") / "SUB");
+  WriteFileBytes(rig.CardPath("GAMES") / "A.GXB", SampleBytes(1234));
+  WriteFileBytes(rig.PcPath("X.BIN"), SampleBytes(10));
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\"), std::string("X.BIN"), xkUpload, 10);
+  std::optional<TXFerOutcome> heard;
+  TXFerEntry listing(std::string("gp:\\GAMES\\"), std::nullopt, std::nullopt, xkListFolder, 0);
+  listing.Ended = [&](const TXFerOutcome& outcome) { heard = outcome; };
+  rig.Engine.AddEntry(std::move(listing));
+  QVERIFY(rig.RunUntilIdle());
+  QVERIFY(heard);
+  QCOMPARE(heard->Result, TXFerOutcome::Done);
+  QStringList names;
+  for (const ListingEntry& entry : heard->Listed)
+    names << QString::fromStdString(entry.Name) + (entry.IsFolder ? "/" : "") + QString::number(entry.Size);
+  QCOMPARE(names, (QStringList{"./0", "../0", "A.GXB1234", "SUB/0"}));
+  QVERIFY(heard->Space.Total > heard->Space.Free);
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsStarted, xsStarted, xsQueueDone}));
+}
+
+// Done only for an entry that ended well; a known failure sends nothing; an abort
+// tells the entries it drops.
+void TestXferQueue::endedCallbackHearsEachOutcome() {
+  TransferRig rig;
+  for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) WriteFileBytes(rig.CardPath(name), SampleBytes(100));
+  rig.Handheld().RecordPackets(true);
+  QList<int> results;
+  QList<int> statuses;
+  const auto entry = [&](const char* name, std::uint8_t kind) {
+    TXFerEntry made(std::string("gp:\\"), rig.PcFolder(), std::string(name), kind, 100);
+    made.Ended = [&](const TXFerOutcome& outcome) {
+      results << outcome.Result;
+      statuses << outcome.Status;
+    };
+    return made;
+  };
+  std::vector<TXFerEntry> entries;
+  entries.push_back(entry("A.BIN", xkDownload));
+  entries.push_back(entry("TAKEN", xkDownload));
+  entries.back().KnownFailure = xsFolderInTheWay;
+  entries.push_back(entry("B.BIN", xkDownload));
+  entries.push_back(entry("C.BIN", xkDownload));
+  rig.Engine.AddEntries(std::move(entries));
+  // B runs to its end; C, behind it, is dropped.
+  QVERIFY(rig.RunUntil([&] { return results.size() == 2; }));
+  rig.Engine.AbortTransfers();
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(results, (QList<int>{TXFerOutcome::Done, TXFerOutcome::Failed, TXFerOutcome::Done, TXFerOutcome::Dropped}));
+  QCOMPARE(statuses[1], int(xsFolderInTheWay));
+  QVERIFY(fs::exists(rig.PcPath("A.BIN")));
+  QVERIFY(!fs::exists(rig.PcPath("TAKEN")));
+  // The known failure sent nothing: no path names it.
+  for (const Packet& packet : rig.Handheld().RecordedPackets())
+    QVERIFY(std::string(reinterpret_cast<const char*>(packet.data()) + 1, packet[0]) != "gp:\\TAKEN");
 }
 
 void TestXferQueue::wrongAcknowledgementKeepsWaiting() {
