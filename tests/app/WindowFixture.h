@@ -122,6 +122,8 @@ class WindowFixture {
   // Each window starts with nothing remembered from another test.
   explicit WindowFixture(SimulatedHandheldOptions options = {}) : Options(options) {
     QSettings().clear();
+    // The trash F8 sends PC files to is the fixture's own.
+    qputenv("XDG_DATA_HOME", Data.path().toLocal8Bit());
     Start();
   }
 
@@ -237,6 +239,7 @@ class WindowFixture {
   SimulatedHandheldOptions Options;
   QTemporaryDir Card;
   QTemporaryDir Pc;
+  QTemporaryDir Data;
   SimulatedHandheld* Handheld = nullptr;  // owned by the window's link
   std::unique_ptr<TFrmMain> Window;
 };

@@ -577,9 +577,6 @@ void TestMainWindow::deleteOnThePcGoesToTheTrash_data() {
 // No question: the entries can be got back from the trash, where they are found.
 void TestMainWindow::deleteOnThePcGoesToTheTrash() {
   QFETCH(int, modifiers);
-  QTemporaryDir data;
-  const QByteArray previousData = qgetenv("XDG_DATA_HOME");
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
@@ -601,14 +598,13 @@ void TestMainWindow::deleteOnThePcGoesToTheTrash() {
   QVERIFY(fs::exists(here / "kept.txt"));
   QVERIFY(fs::exists(fixture.PcPath() / "above.txt"));
   QVERIFY(asked.isEmpty());
-  const fs::path trash = fs::path(data.path().toStdString()) / "Trash" / "files";
+  const fs::path trash = fs::path(fixture.Data.path().toStdString()) / "Trash" / "files";
   QVERIFY(fs::exists(trash / "gone.txt"));
   QVERIFY(fs::exists(trash / "folder" / "inside.txt"));
   // Listed again at once.
   const QStringList rows = WindowFixture::Names(*Find<QTreeView>(window, "RightBox"));
   QVERIFY(rows.contains(QStringLiteral("kept.txt")));
   QVERIFY(!rows.contains(QStringLiteral("gone.txt")) && !rows.contains(QStringLiteral("folder")));
-  qputenv("XDG_DATA_HOME", previousData);
 }
 
 void TestMainWindow::deleteOnTheCardAsksFirst_data() {

@@ -191,7 +191,11 @@ void TestMainWindowKeys::deleteKeyDeletesAsF8Does() {
 
   QTreeView& list = onCard ? CardList(fixture) : PcList(fixture);
   WindowFixture::SelectRows(list, {QStringLiteral("GONE.GXB")});
+  // The card asks first; the PC's file goes to the trash unasked.
+  QList<SeenQuestion> asked;
+  ModalWatch answer([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Delete"), asked); });
   WindowFixture::PressKey(Qt::Key_Delete);
+  QCOMPARE(asked.size(), onCard ? 1 : 0);
   if (onCard) QVERIFY(fixture.RunEnded());
   QVERIFY(!fs::exists(folder / "GONE.GXB"));
   QVERIFY(fs::exists(folder / "KEPT.GXB"));
