@@ -103,7 +103,7 @@ TFrmMain::~TFrmMain() {
 
 void TFrmMain::CreateControls() {
   setObjectName(QStringLiteral("FrmMain"));
-  setWindowTitle(QStringLiteral("Quillmere :-)"));
+  setWindowTitle(Caption);
   QFont windowFont = font();
   windowFont.setPixelSize(FontPixelSize);
   setFont(windowFont);

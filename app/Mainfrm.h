@@ -194,7 +194,10 @@ class TFrmMain : public QMainWindow {
   bool DrainFront(const sXFerStatus& status);
   void OpenProgressDialog();
   void RelistAfter(const sXFerStatus& finished);
+  void ShowRunInTitle(const sXFerStatus& status);
 
+  // The window's title; while a run goes on behind it, the run's percentage comes first.
+  const QString Caption = QStringLiteral("Quillmere :-)");
   std::array<QLabel*, 2> Panels{};
   // A child of the window, so that its timer is found among the window's; released
   // first when the window goes.

@@ -11,6 +11,7 @@
 #include "GPDir.h"
 #include "Mainfrm.h"
 #include "PCDir.h"
+#include "RunProgressText.h"
 #include "Session.h"
 #include "TransferFailure.h"
 
@@ -51,7 +52,13 @@ bool TFrmMain::DrainFront(const sXFerStatus& status) {
   }
   if (!stale || IsFinished(status)) ShowStatusLine(text);
   if (stale) --StaleSnapshots;
+  ShowRunInTitle(status);
   return true;
+}
+
+void TFrmMain::ShowRunInTitle(const sXFerStatus& status) {
+  const bool behind = Transferring && (ProgressDialog == nullptr || !ProgressDialog->isVisible());
+  setWindowTitle(behind ? PercentTitle(status, Caption) : Caption);
 }
 
 void TFrmMain::RelistAfter(const sXFerStatus& finished) {

@@ -16,6 +16,7 @@
 #include "DisplayText.h"
 #include "LinkFailureText.h"
 #include "ProblemReport.h"
+#include "RunProgressText.h"
 #include "Session.h"
 #include "TransferFailure.h"
 #include "gpxfer.h"
@@ -77,11 +78,6 @@ std::string EntryPath(const sXFerStatus& status) {
   const std::string file = status.FileName;
   if (file.empty()) return status.DestDir;
   return std::string(status.SourceDir[0] != '\0' ? status.SourceDir : status.DestDir) + file;
-}
-
-QString Seconds(double seconds) {
-  const auto whole = static_cast<long long>(seconds + 0.5);
-  return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 }  // namespace
 
@@ -855,7 +851,7 @@ void TCliRun::DrawProgress(bool final) {
   const double seconds = std::max<qint64>(ProgressClock.elapsed(), 1) / 1000.0;
   const double rate = done / seconds;
   const QString remaining = final           ? QStringLiteral("done")
-                            : rate > 0      ? Seconds(ProgressLeft / rate) + QStringLiteral(" left")
+                            : rate > 0      ? MinutesAndSeconds(ProgressLeft / rate) + QStringLiteral(" left")
                                             : QStringLiteral("--:-- left");
   const QString line = QStringLiteral("\r\x1b[K%1  %2 of %3 bytes  %4 kB/s  %5")
                            .arg(ProgressName)

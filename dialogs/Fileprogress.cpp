@@ -11,11 +11,14 @@
 #include <cstring>
 #include <vector>
 
+#include "RunProgressText.h"
 #include "TransferFailure.h"
 
 namespace {
 constexpr std::uint32_t SecondOfHundredths = 100;
 constexpr std::size_t LongestShownText = 255;
+// An estimate from the first moments of a run would jump about.
+constexpr std::uint32_t TimeLeftAfterHundredths = 300;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& bounds) {
@@ -75,6 +78,9 @@ TFileOpProgress::TFileOpProgress(QWidget* owner, TGPXFer* xfer, TProgressShared&
   ListView1 = MakeFailureList(GroupBox1);
   SpeedLbl = MakeFormLabel(this, "SpeedLbl", QStringLiteral("Speed: "), QPoint(440, 8));
   BlockSizeLbl = MakeFormLabel(this, "BlockSizeLbl", QStringLiteral("Block size:"), QPoint(440, 28));
+  FileCountLbl = MakeFormLabel(this, "FileCountLbl", QString(), QPoint(8, 88));
+  RunBytesLbl = MakeFormLabel(this, "RunBytesLbl", QString(), QPoint(8, 104));
+  TimeLeftLbl = MakeFormLabel(this, "TimeLeftLbl", QString(), QPoint(440, 72));
 
   setTabOrder(AbortBtn, BackgroundBtn);
   setTabOrder(BackgroundBtn, ListView1);
@@ -94,14 +100,18 @@ void TFileOpProgress::AbortBtnClick() { XFer->AbortTransfers(); }
 
 void TFileOpProgress::UpdateProgress(const sXFerStatus& status) {
   if (EndsEntryInFailure(status)) AddFailedTransfer(status);
+  // The run's figures stand as the run ends, its last file's bytes included.
+  ShowRunFigures(status);
   if (IsFinished(status)) {
     done(BackgroundResult);
     Shared.MeasureStarted = false;
+    if (status.Status == xsQueueDone) Shared.RunClockStarted = false;
     return;
   }
   MeasureSpeed(status);
   ShowPaths(status);
   ShowProgress(status);
+  ShowTimeLeft(status);
 }
 
 void TFileOpProgress::MeasureSpeed(const sXFerStatus& status) {
@@ -156,6 +166,31 @@ void TFileOpProgress::ShowProgress(const sXFerStatus& status) {
   ProgressBar1->setValue(BarUnits(status.TotalSize - status.BytesLeft, total));
   SetLabelCaption(*QueueRemainLbl,
                   QStringLiteral("Remaining in queue: %1").arg(status.QueueCount));
+}
+
+void TFileOpProgress::ShowRunFigures(const sXFerStatus& status) {
+  SetLabelCaption(*FileCountLbl, FileOfFilesText(status));
+  SetLabelCaption(*RunBytesLbl, RunBytesText(status));
+}
+
+// From the run's average speed since its first snapshot was shown; blank until a few
+// seconds have passed and some bytes have moved.
+void TFileOpProgress::ShowTimeLeft(const sXFerStatus& status) {
+  const TimeOfDay now = ReadTimeOfDay();
+  if (!Shared.RunClockStarted || Shared.ClockRun != status.Run || status.RunBytesDone < Shared.RunStartBytes) {
+    Shared.RunClockStarted = true;
+    Shared.ClockRun = status.Run;
+    Shared.RunStart = now;
+    Shared.RunStartBytes = status.RunBytesDone;
+  }
+  const std::uint32_t elapsed = HundredthsApart(Shared.RunStart, now);
+  const std::uint64_t moved = status.RunBytesDone - Shared.RunStartBytes;
+  if (elapsed < TimeLeftAfterHundredths || moved == 0) {
+    SetLabelCaption(*TimeLeftLbl, QString());
+    return;
+  }
+  const double bytesPerSecond = double(moved) * 100.0 / double(elapsed);
+  SetLabelCaption(*TimeLeftLbl, TimeLeftText(double(status.RunBytesTotal - status.RunBytesDone) / bytesPerSecond));
 }
 
 void TFileOpProgress::AddFailedTransfer(const sXFerStatus& status) {

@@ -24,6 +24,12 @@ struct TProgressShared {
   bool MeasureStarted = false;
   TimeOfDay MeasureTime;
   std::uint32_t MeasureBytesLeft = 0;
+  // The run whose time left is estimated: when its first snapshot was shown and the
+  // bytes it had done then. Dialogs of the same run carry it on.
+  bool RunClockStarted = false;
+  std::uint32_t ClockRun = 0;
+  TimeOfDay RunStart;
+  std::uint64_t RunStartBytes = 0;
   // The dialogs up at the moment, latest last.
   std::vector<TFileOpProgress*> OpenDialogs;
 };
@@ -51,12 +57,17 @@ class TFileOpProgress : public TFixedDialog {
   QTreeWidget* ListView1;
   QLabel* SpeedLbl;
   QLabel* BlockSizeLbl;
+  QLabel* FileCountLbl;
+  QLabel* RunBytesLbl;
+  QLabel* TimeLeftLbl;
 
   void BackgroundBtnClick();
   void AbortBtnClick();
   void MeasureSpeed(const sXFerStatus& status);
   void ShowPaths(const sXFerStatus& status);
   void ShowProgress(const sXFerStatus& status);
+  void ShowRunFigures(const sXFerStatus& status);
+  void ShowTimeLeft(const sXFerStatus& status);
   void AddFailedTransfer(const sXFerStatus& status);
   void TakeFailedTransfers(const TFileOpProgress& beneath);
   void RestartSample(const TimeOfDay& now, std::uint32_t bytesLeft);

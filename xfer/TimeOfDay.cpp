@@ -45,7 +45,8 @@ std::uint32_t HundredthsOfDay(const TimeOfDay& time) {
 }
 }  // namespace
 
-bool MinuteOrMoreApart(const TimeOfDay& since, const TimeOfDay& now) {
-  const std::uint32_t span = (HundredthsOfDay(now) + HundredthsPerDay - HundredthsOfDay(since)) % HundredthsPerDay;
-  return span >= 60 * 100;
+std::uint32_t HundredthsApart(const TimeOfDay& since, const TimeOfDay& now) {
+  return (HundredthsOfDay(now) + HundredthsPerDay - HundredthsOfDay(since)) % HundredthsPerDay;
 }
+
+bool MinuteOrMoreApart(const TimeOfDay& since, const TimeOfDay& now) { return HundredthsApart(since, now) >= 60 * 100; }

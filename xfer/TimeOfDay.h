@@ -28,6 +28,10 @@ TimeOfDaySource SetTimeOfDaySource(TimeOfDaySource source);
 // be kept as the next sample.
 std::uint32_t HundredthsSince(const TimeOfDay& since, TimeOfDay& now);
 
+// Hundredths of a second of the whole clock (hours and minutes too) from `since` to
+// `now`; a reading before `since` counts as the next day.
+std::uint32_t HundredthsApart(const TimeOfDay& since, const TimeOfDay& now);
+
 // Whether a minute or more of the whole clock (hours and minutes too) lies between
 // the two readings; a reading before `since` counts as the next day.
 bool MinuteOrMoreApart(const TimeOfDay& since, const TimeOfDay& now);

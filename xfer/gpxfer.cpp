@@ -37,6 +37,12 @@ bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
+// The entries that count as the run's files.
+bool IsCopy(const TXFerEntry& entry) {
+  const int kind = entry.Kind & KindMask;
+  return kind == xkDownload || kind == xkUpload;
+}
+
 std::uint8_t AcknowledgementFor(TGPXFer::TXFerState state) {
   switch (state) {
     case TGPXFer::stMakeFolder:
@@ -94,7 +100,11 @@ void TGPXFer::AddEntries(std::vector<TXFerEntry> entries) {
   if (entries.empty()) return;
   const WorkScope scope(*this);
   const bool idle = Queue.empty();
-  for (TXFerEntry& entry : entries) Queue.push_back(std::make_unique<TXFerEntry>(std::move(entry)));
+  if (idle) Tally = TRunTally{.Run = Tally.Run + 1};
+  for (TXFerEntry& entry : entries) {
+    CountIn(entry);
+    Queue.push_back(std::make_unique<TXFerEntry>(std::move(entry)));
+  }
   Waiting = static_cast<std::int32_t>(Queue.size()) - 1;
   if (!idle) return;
   if (StartTransfer()) return;
@@ -206,13 +216,52 @@ void TGPXFer::FinishTransfer() {
   StartWaitingEntries();
 }
 
-void TGPXFer::PushStatus() { StatusQueue.push_back(std::make_unique<sXFerStatus>(CurrentStatus)); }
+void TGPXFer::PushStatus() {
+  FillRunFigures();
+  StatusQueue.push_back(std::make_unique<sXFerStatus>(CurrentStatus));
+}
+
+// The snapshot's entry is the queue's first while there is one; its bytes count from
+// what it has moved, never beyond its own size.
+void TGPXFer::FillRunFigures() {
+  std::uint64_t inFlight = 0;
+  if (!Queue.empty() && IsCopy(*Queue.front()) && CurrentStatus.BytesLeft < CurrentStatus.TotalSize)
+    inFlight = std::min(Queue.front()->Size, CurrentStatus.TotalSize - CurrentStatus.BytesLeft);
+  CurrentStatus.Run = Tally.Run;
+  CurrentStatus.FileCount = Tally.Files;
+  CurrentStatus.FileNumber = std::min(Tally.Files, Tally.FilesEnded + 1);
+  CurrentStatus.RunBytesTotal = Tally.Bytes;
+  CurrentStatus.RunBytesDone = std::min(Tally.Bytes, Tally.BytesEnded + inFlight);
+  CurrentStatus.RunEntries = Tally.Entries;
+  CurrentStatus.RunEntriesEnded = Tally.EntriesEnded;
+}
+
+void TGPXFer::CountIn(const TXFerEntry& entry) {
+  ++Tally.Entries;
+  if (!IsCopy(entry)) return;
+  ++Tally.Files;
+  Tally.Bytes += entry.Size;
+}
+
+void TGPXFer::CountOut(const TXFerEntry& entry) {
+  ++Tally.EntriesEnded;
+  if (!IsCopy(entry)) return;
+  ++Tally.FilesEnded;
+  Tally.BytesEnded += entry.Size;
+}
 
 // Whoever queued a dropped entry learns of it once the queue is empty, so that
 // what it queues in answer starts a run of its own.
 void TGPXFer::ClearQueue() {
   std::deque<std::unique_ptr<TXFerEntry>> dropped = std::exchange(Queue, {});
   Waiting = 0;
+  // Dropped entries leave the run's figures: they will never be done.
+  for (const auto& entry : dropped) {
+    --Tally.Entries;
+    if (!IsCopy(*entry)) continue;
+    --Tally.Files;
+    Tally.Bytes -= entry->Size;
+  }
   for (const auto& entry : dropped) {
     if (!entry->Ended) continue;
     TXFerOutcome outcome;
@@ -285,7 +334,10 @@ void TGPXFer::DropUnstartedHead() {
 
 // A dropped entry no longer waits, so the count shown for the next one stays true.
 void TGPXFer::DropQueueHead() {
-  if (!Queue.empty()) Queue.pop_front();
+  if (!Queue.empty()) {
+    CountOut(*Queue.front());
+    Queue.pop_front();
+  }
   if (Waiting != 0) --Waiting;
 }
 
@@ -379,7 +431,10 @@ void TGPXFer::OpenUploadSource(TXFerEntry& entry) {
   const std::string pcPath = JoinPath(entry.SourceDir, *entry.FileName);
   if (!FitsPath(pcPath)) return;
   Source = TUploadSource::Open(pcPath);
-  if (Source && Source->Size() <= LargestUploadSize) entry.Size = static_cast<std::uint32_t>(Source->Size());
+  if (!Source || Source->Size() > LargestUploadSize) return;
+  const auto size = static_cast<std::uint32_t>(Source->Size());
+  Tally.Bytes = Tally.Bytes - entry.Size + size;
+  entry.Size = size;
 }
 
 bool TGPXFer::StartUpload() {

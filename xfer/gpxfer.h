@@ -69,6 +69,18 @@ struct sXFerStatus {
   std::uint8_t Status = 0;
   std::uint8_t Kind = 0;
   std::uint32_t BlockSize = 0;
+  // The run the snapshot belongs to, from the first entry queued on an idle engine to
+  // the end of the queue; its figures grow as entries join it. Files are the copies
+  // (downloads and uploads, known failures included); FileNumber is the one in
+  // flight, or the last one once every copy has ended, and never exceeds FileCount.
+  std::uint32_t Run = 0;
+  std::uint32_t FileNumber = 0;
+  std::uint32_t FileCount = 0;
+  std::uint64_t RunBytesDone = 0;
+  std::uint64_t RunBytesTotal = 0;
+  // Every entry of the run, listings and deletes included, for a run that moves no bytes.
+  std::uint32_t RunEntriesEnded = 0;
+  std::uint32_t RunEntries = 0;
 };
 
 inline bool IsFinished(const sXFerStatus& status) { return (status.Status & xsFinishedBit) != 0; }
@@ -175,6 +187,9 @@ class TGPXFer {
   bool StartTransfer();
   void FinishTransfer();
   void PushStatus();
+  void FillRunFigures();
+  void CountIn(const TXFerEntry& entry);
+  void CountOut(const TXFerEntry& entry);
   void ClearQueue();
   void FillStatus(const TXFerEntry& entry);
   bool FailWith(std::uint8_t status);
@@ -240,4 +255,15 @@ class TGPXFer {
   TXFerOutcome Listing;
   // The running entry ended well; read as it leaves the queue.
   bool EntrySucceeded = false;
+  // What the run holds so far and what of it has ended, for the run's figures.
+  struct TRunTally {
+    std::uint32_t Run = 0;
+    std::uint32_t Files = 0;
+    std::uint32_t FilesEnded = 0;
+    std::uint64_t Bytes = 0;
+    std::uint64_t BytesEnded = 0;
+    std::uint32_t Entries = 0;
+    std::uint32_t EntriesEnded = 0;
+  };
+  TRunTally Tally;
 };

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
 #include <QTest>
@@ -26,6 +27,16 @@ const QColor clGray(0x80, 0x80, 0x80);
 
 QColor Base(const QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
 QColor TextColour(const QLineEdit* edit) { return edit->palette().color(QPalette::Text); }
+
+// A.BIN, B.BIN and C.BIN of 40,000 bytes each, selected in the PC pane, the card listed.
+bool SelectThreePcFiles(WindowFixture& fixture) {
+  for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) WriteFile(fixture.PcPath() / name, 40000);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  if (!fixture.ListCard()) return false;
+  WindowFixture::SelectRows(*Find<QTreeView>(*fixture.Window, "RightBox"),
+                            {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
+  return true;
+}
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -60,6 +71,7 @@ class TestMainWindow : public QObject {
   void infoNeedsTheLink();
   void quickRunStillShowsTheDialog();
   void backgroundInTheFirstTickLeavesTheRunInPanelZero();
+  void titleCarriesTheRunsPercentageInTheBackground();
   void failedEntryIsNamedAtTheEndOfTheRun();
   void refusedLastEntryEndsTheRunNamingIt();
   void upButtonDuringARunListsTheCardAfterIt();
@@ -748,17 +760,50 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
   QCOMPARE(FileBytes(fixture.PcPath() / "SLOW.BIN"), FileBytes(fixture.CardPath() / "SLOW.BIN"));
 }
 
+// Sent to the background, the dialog leaves the run's percentage to the window's
+// title, rising to at most 100; the run's end gives the title back.
+void TestMainWindow::titleCarriesTheRunsPercentageInTheBackground() {
+  WindowFixture fixture(Paced());
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  QVERIFY(SelectThreePcFiles(fixture));
+  const QString caption = window.windowTitle();
+  QCOMPARE(caption, QStringLiteral("Quillmere :-)"));
+
+  bool inBackground = false;
+  ModalWatch background([&inBackground](QWidget* modal) {
+    auto* progress = qobject_cast<TFileOpProgress*>(modal);
+    if (progress == nullptr || inBackground) return;
+    inBackground = true;
+    Find<QPushButton>(*progress, "BackgroundBtn")->click();
+  });
+  QList<int> percentages;
+  bool titleWhileInFront = false;
+  const QRegularExpression percentTitle(QStringLiteral("^(\\d+)% - Quillmere :-\\)$"));
+  connect(&window, &QWidget::windowTitleChanged, this, [&](const QString& title) {
+    const QRegularExpressionMatch match = percentTitle.match(title);
+    if (!match.hasMatch()) return;
+    titleWhileInFront |= !inBackground;
+    percentages << match.captured(1).toInt();
+  });
+  WindowFixture::PressKey(Qt::Key_F5);
+  QVERIFY(fixture.RunEnded());
+  QVERIFY(!titleWhileInFront);
+  QVERIFY(!percentages.isEmpty());
+  QVERIFY2(std::is_sorted(percentages.begin(), percentages.end()), qPrintable(QString::number(percentages.size())));
+  QVERIFY(percentages.last() <= 100);
+  QVERIFY(percentages.first() < 100);
+  QCOMPARE(window.windowTitle(), caption);
+  QCOMPARE(FileBytes(fixture.CardPath() / "C.BIN"), FileBytes(fixture.PcPath() / "C.BIN"));
+}
+
 // The middle one of three uploads cannot be read: the second dialog opens inside the
 // first, the failure is listed in it, and the run ends naming the file.
 void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
   TFrmMain& window = *fixture.Window;
-  for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) WriteFile(fixture.PcPath() / name, 40000);
-  fixture.ShowPcFolder(fixture.PcPath().string());
-  QVERIFY(fixture.ListCard());
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"),
-                            {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
+  QVERIFY(SelectThreePcFiles(fixture));
   fs::remove(fixture.PcPath() / "B.BIN");
   fixture.Handheld->RecordPackets(true);
 

@@ -1,20 +1,37 @@
 // The progress dialog on real runs of the transfer engine against the simulated
-// handheld: Abort, and the failed entries named in plain words.
+// handheld: Abort, the failed entries named in plain words, and the figures of the
+// whole run (file k of n, bytes of the total, time left) on a clock the test sets.
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <fstream>
 
+#include "DialogTestSupport.h"
 #include "Fileprogress.h"
 #include "FindControl.h"
+#include "RunProgressText.h"
 #include "SimulatedLink.h"
 #include "TransferFailure.h"
 
+// A snapshot shown at a time of the test's clock, with the run's bytes done; from
+// RunChange on, the snapshot is of the next run.
+struct RunClockStep {
+  int Minute;
+  int Second;
+  int Hundredths;
+  std::uint64_t Done;
+};
+Q_DECLARE_METATYPE(QList<RunClockStep>)
+
 namespace {
+constexpr std::uint64_t RunChange = 1000000;
+
 void WriteFile(const std::filesystem::path& path, std::size_t size) {
   std::ofstream(path, std::ios::binary) << std::string(size, 'x');
 }
@@ -79,6 +96,121 @@ class ProgressRunTest : public QObject {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), TFileOpProgress::BackgroundResult);
     QCOMPARE(QDir(PcDir->path()).entryList(QDir::Files), QStringList{"A.BIN"});
+  }
+
+  // Three files of known sizes, one snapshot a second on the test's clock. What the
+  // run does to the count: a file that fails still counts, a file queued during the
+  // run joins it, entries failed by a lost link still count, an abort leaves out what
+  // it dropped, an upload counts the size its
+  // file has when it starts.
+  void runFigures_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("during");
+    QTest::addColumn<QStringList>("fileLabels");
+    QTest::addColumn<QString>("bytesAtEnd");
+
+    const QStringList oneToThree{"File 1 of 3", "File 2 of 3", "File 3 of 3"};
+    QTest::newRow("downloads") << int(xkDownload) << "" << oneToThree << "223,000 of 223,000 bytes";
+    QTest::newRow("uploads") << int(xkUpload) << "" << oneToThree << "223,000 of 223,000 bytes";
+    QTest::newRow("the second upload cannot be opened")
+        << int(xkUpload) << "missing" << oneToThree << "223,000 of 223,000 bytes";
+    QTest::newRow("the second upload grew since it was listed")
+        << int(xkUpload) << "grown" << oneToThree << "228,000 of 228,000 bytes";
+    QTest::newRow("a fourth file queued during the run")
+        << int(xkDownload) << "fourth"
+        << QStringList{"File 1 of 3", "File 2 of 4", "File 3 of 4", "File 4 of 4"}
+        << "223,100 of 223,100 bytes";
+    QTest::newRow("the link lost in the second file")
+        << int(xkDownload) << "link lost" << oneToThree << "223,000 of 223,000 bytes";
+    QTest::newRow("aborted in the first file") << int(xkDownload) << "abort"
+                                               << QStringList{"File 1 of 3", "File 1 of 1"} << "3,000 of 3,000 bytes";
+  }
+
+  void runFigures() {
+    QFETCH(int, kind);
+    QFETCH(QString, during);
+    const std::vector<std::pair<std::string, std::size_t>> files{{"A.BIN", 3000}, {"B.BIN", 70000}, {"C.BIN", 150000}};
+    const bool upload = kind == xkUpload;
+    const auto queued = [&](const std::string& name, std::size_t size) {
+      return upload ? TXFerEntry(PcFolder(), "gp:\\", name, xkUpload, std::uint32_t(size))
+                    : TXFerEntry("gp:\\", PcFolder(), name, xkDownload, std::uint32_t(size));
+    };
+    const auto source = [&](const std::string& name) {
+      return upload ? std::filesystem::path(PcFolder() + name) : Link->CardPath() / name;
+    };
+    std::vector<TXFerEntry> entries;
+    for (const auto& [name, size] : files) {
+      if (!(during == "missing" && name == "B.BIN")) WriteFile(source(name), during == "grown" && name == "B.BIN" ? size + 5000 : size);
+      entries.push_back(queued(name, size));
+    }
+    WriteFile(source("D.BIN"), 100);
+    SetClock clock;
+    TProgressShared shared;
+    TFileOpProgress dialog(nullptr, XFer.get(), shared);
+    dialog.show();
+    XFer->AddEntries(std::move(entries));
+    if (during == "abort") Find<QPushButton>(dialog, "AbortBtn")->click();
+
+    int second = 0;
+    QStringList fileLabels;
+    int timesShown = 0;
+    bool fourthQueued = false;
+    QVERIFY(RunUntilIdle([&](const sXFerStatus& status) {
+      QVERIFY(status.FileNumber <= status.FileCount);
+      QVERIFY(status.RunBytesDone <= status.RunBytesTotal);
+      clock.At(second / 60, second % 60, 0);
+      dialog.UpdateProgress(status);
+      const QString fileLabel = Find<QLabel>(dialog, "FileCountLbl")->text();
+      if (fileLabels.isEmpty() || fileLabels.last() != fileLabel) fileLabels << fileLabel;
+      if (during == "fourth" && !std::exchange(fourthQueued, true)) XFer->AddEntry(queued("D.BIN", 100));
+      if (during == "link lost" && status.FileNumber == 2 && XFer->QueueLength() == 2) XFer->LinkLost();
+      // Blank for the first three seconds of the run, then an estimate.
+      const QString timeLeft = Find<QLabel>(dialog, "TimeLeftLbl")->text();
+      if (second < 3 || status.RunBytesDone == 0) {
+        QCOMPARE(timeLeft, QString());
+      } else if (!IsFinished(status)) {
+        QVERIFY2(QRegularExpression("^Time left: \\d+:\\d\\d$").match(timeLeft).hasMatch(), qPrintable(timeLeft));
+        ++timesShown;
+      }
+      ++second;
+    }));
+    QTEST(fileLabels, "fileLabels");
+    QTEST(Find<QLabel>(dialog, "RunBytesLbl")->text(), "bytesAtEnd");
+    if (during != "abort") QVERIFY(timesShown > 0);
+  }
+
+  // The estimate is the rest of the run at its average speed since the dialog first
+  // showed it; a new run starts its own clock.
+  void timeLeftFromTheRunsAverage_data() {
+    QTest::addColumn<QList<RunClockStep>>("steps");
+    QTest::addColumn<QString>("timeLeft");
+
+    QTest::newRow("2.99 s in") << QList<RunClockStep>{{1, 0, 0, 0}, {1, 2, 99, 1000}} << QString();
+    QTest::newRow("3 s in, a quarter done") << QList<RunClockStep>{{1, 0, 0, 0}, {1, 3, 0, 1000}} << "Time left: 0:09";
+    QTest::newRow("measured from the first snapshot shown")
+        << QList<RunClockStep>{{1, 0, 0, 2000}, {1, 10, 0, 3000}} << "Time left: 0:10";
+    QTest::newRow("across the minute") << QList<RunClockStep>{{0, 50, 0, 0}, {1, 10, 0, 400}} << "Time left: 3:00";
+    QTest::newRow("nothing moved yet") << QList<RunClockStep>{{1, 0, 0, 0}, {1, 30, 0, 0}} << QString();
+    QTest::newRow("a new run starts its clock")
+        << QList<RunClockStep>{{1, 0, 0, 0}, {1, 10, 0, 1000}, {1, 11, 0, 100 + RunChange}} << QString();
+  }
+
+  void timeLeftFromTheRunsAverage() {
+    QFETCH(QList<RunClockStep>, steps);
+    SetClock clock;
+    TProgressShared shared;
+    TFileOpProgress dialog(nullptr, XFer.get(), shared);
+    sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, 0, 4000);
+    snapshot.Run = 1;
+    snapshot.FileNumber = snapshot.FileCount = 1;
+    snapshot.RunBytesTotal = 4000;
+    for (const RunClockStep& step : steps) {
+      clock.At(step.Minute, step.Second, step.Hundredths);
+      if (step.Done >= RunChange) ++snapshot.Run;
+      snapshot.RunBytesDone = step.Done % RunChange;
+      dialog.UpdateProgress(snapshot);
+    }
+    QTEST(Find<QLabel>(dialog, "TimeLeftLbl")->text(), "timeLeft");
   }
 
   void failedEntriesInPlainWords() {
