@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "CardCopies.h"
 #include "CardListing.h"
 #include "FileOperation.h"
 #include "GPDir.h"
@@ -82,6 +83,13 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   connect(&LinkSession->Listing(), &TCardListing::Ended, this, &TFrmMain::ConfirmCardFolder);
   InfoDialog = new TGp32Info(this, &LinkSession->Info());
   Operation = std::make_unique<TFileOperation>(LinkSession->Engine(), WindowQuestions(this));
+  CardCopies = std::make_unique<TCardCopies>(
+      LinkSession->Engine(),
+      TCardCopyHooks{[this] { return IsTransfering(); },
+                     [this](const std::string& name, const std::string& folder) {
+                       return AskUploadChanged(this, name, folder);
+                     },
+                     [this] { return CheckTransfer(); }, [this](const QString& path) { ShowNotOpened(path); }});
   FillDriveMenu();
   ConnectHandlers();
   CreateFileMenu();
@@ -97,6 +105,8 @@ TFrmMain::~TFrmMain() {
   PCDir.reset();
   GPDir.reset();
   LinkSession.reset();
+  // Its folder of copies goes now, the downloads that filled it gone before.
+  CardCopies.reset();
   RightPopupMenu->clear();
   // The dialogs go with the window's children after the session.
 }
@@ -162,23 +172,20 @@ void TFrmMain::CreateCommandButtons() {
     const char* Name;
     const char* Caption;
     int Left;
-    bool Enabled;
   };
   static constexpr ButtonDesign Designs[] = {
-      {&TFrmMain::RefreshBtn, "RefreshBtn", "F2 Refresh", 16, true},
-      {&TFrmMain::ViewBtn, "ViewBtn", "F3 View", 104, false},
-      {&TFrmMain::EditBtn, "EditBtn", "F4 Edit", 192, false},
-      {&TFrmMain::CopyBtn, "CopyBtn", "F5 Copy", 288, true},
-      {&TFrmMain::MoveBtn, "MoveBtn", "F6 Move", 384, true},
-      {&TFrmMain::MkDirBtn, "MkDirBtn", "F7 New Folder", 480, true},
-      {&TFrmMain::DeleteBtn, "DeleteBtn", "F8 Delete", 576, true},
-      {&TFrmMain::InfoBtn, "InfoBtn", "F9 Info", 680, true},
+      {&TFrmMain::RefreshBtn, "RefreshBtn", "F2 Refresh", 16},
+      {&TFrmMain::ViewBtn, "ViewBtn", "F3 View", 104},
+      {&TFrmMain::EditBtn, "EditBtn", "F4 Edit", 192},
+      {&TFrmMain::CopyBtn, "CopyBtn", "F5 Copy", 288},
+      {&TFrmMain::MoveBtn, "MoveBtn", "F6 Move", 384},
+      {&TFrmMain::MkDirBtn, "MkDirBtn", "F7 New Folder", 480},
+      {&TFrmMain::DeleteBtn, "DeleteBtn", "F8 Delete", 576},
+      {&TFrmMain::InfoBtn, "InfoBtn", "F9 Info", 680},
   };
   for (const ButtonDesign& design : Designs) {
-    QPushButton* button = MakeButton(MainGroupBox, QLatin1String(design.Name), QLatin1String(design.Caption),
-                                     QRect(design.Left, 488, 97, 25));
-    button->setEnabled(design.Enabled);
-    this->*design.Member = button;
+    this->*design.Member = MakeButton(MainGroupBox, QLatin1String(design.Name), QLatin1String(design.Caption),
+                                      QRect(design.Left, 488, 97, 25));
   }
 }
 

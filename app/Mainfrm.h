@@ -23,6 +23,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QTreeView;
+class TCardCopies;
 class TCommonDirectory;
 class TFileOperation;
 class TFileOpProgress;
@@ -72,6 +73,8 @@ class TFrmMain : public QMainWindow {
  private:
   // Commands, under the names of the buttons and keys that give them.
   void RefreshBtnClick();
+  void ViewBtnClick();
+  void EditBtnClick();
   void CopyBtnClick();
   void MoveBtnClick();
   void MkDirBtnClick();
@@ -126,6 +129,8 @@ class TFrmMain : public QMainWindow {
   TFileOpProgress* ProgressDialog = nullptr;
   TProgressShared ProgressShared;
   std::unique_ptr<TFileOperation> Operation;
+  // View and Edit's copies of card files; their folder goes with it.
+  std::unique_ptr<TCardCopies> CardCopies;
 
   void CreateControls();
   // Where the two panes' controls differ.
@@ -183,6 +188,10 @@ class TFrmMain : public QMainWindow {
   // the one way F5, F6, a double-click and a drag all take.
   void CopyEntries(const std::vector<const TDirEntry*>& entries, bool fromHandheld, bool move);
   void CopySelection(bool move);
+  // View and Edit: the file under the active pane's cursor opened with the desktop's
+  // program for it; a folder is opened as Enter opens it, by View only.
+  void OpenWithDesktop(bool edit);
+  void ShowNotOpened(const QString& path);
   std::vector<const TDirEntry*> SelectedEntries(bool handheld) const;
   void MoveAndRelist(TCommonDirectory& pane, const char* step);
   void ListHandheldPane();

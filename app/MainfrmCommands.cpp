@@ -64,6 +64,8 @@ QString SystemReason(const std::error_code& error) { return QString::fromLocal8B
 
 void TFrmMain::ConnectHandlers() {
   connect(RefreshBtn, &QPushButton::clicked, this, &TFrmMain::RefreshBtnClick);
+  connect(ViewBtn, &QPushButton::clicked, this, &TFrmMain::ViewBtnClick);
+  connect(EditBtn, &QPushButton::clicked, this, &TFrmMain::EditBtnClick);
   connect(CopyBtn, &QPushButton::clicked, this, &TFrmMain::CopyBtnClick);
   connect(MoveBtn, &QPushButton::clicked, this, &TFrmMain::MoveBtnClick);
   connect(MkDirBtn, &QPushButton::clicked, this, &TFrmMain::MkDirBtnClick);
@@ -102,6 +104,12 @@ bool TFrmMain::FormKeyDown(int key) {
   switch (key) {
     case Qt::Key_F2:
       RefreshBtnClick();
+      return true;
+    case Qt::Key_F3:
+      ViewBtnClick();
+      return true;
+    case Qt::Key_F4:
+      EditBtnClick();
       return true;
     case Qt::Key_F5:
       CopyBtnClick();

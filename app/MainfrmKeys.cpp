@@ -17,6 +17,8 @@ void TFrmMain::CreateFileMenu() {
   menu->setObjectName(QStringLiteral("FileMenu"));
   File1->setMenu(menu);
   AddButtonItem(*menu, *RefreshBtn, QStringLiteral("Refresh"), {Qt::Key_F2});
+  AddButtonItem(*menu, *ViewBtn, QStringLiteral("View"), {Qt::Key_F3});
+  AddButtonItem(*menu, *EditBtn, QStringLiteral("Edit"), {Qt::Key_F4});
   AddButtonItem(*menu, *CopyBtn, QStringLiteral("Copy"), {Qt::Key_F5});
   AddButtonItem(*menu, *MoveBtn, QStringLiteral("Move"), {Qt::Key_F6});
   AddButtonItem(*menu, *MkDirBtn, QStringLiteral("New Folder"), {Qt::Key_F7});

@@ -96,3 +96,11 @@ bool AskDelete(QWidget* parent, const QString& what, int count, bool withFolders
   return Ask(parent, "DeleteBox", QStringLiteral("Delete"), text,
              {QStringLiteral("Delete"), QStringLiteral("Cancel")}, QMessageBox::Warning) == 0;
 }
+
+bool AskUploadChanged(QWidget* parent, const std::string& name, const std::string& cardFolder) {
+  const QString text = QStringLiteral("'%1' has been changed since it was copied from the card.\n\n"
+                                      "Upload it to '%2', in place of the file on the card?")
+                           .arg(HandheldText(name), HandheldText(cardFolder));
+  return Ask(parent, "FileChangedBox", QStringLiteral("File Changed"), text,
+             {QStringLiteral("Yes"), QStringLiteral("No")}) == 0;
+}

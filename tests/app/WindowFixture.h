@@ -221,6 +221,20 @@ class WindowFixture {
     return opcodes;
   }
 
+  // The whole request is over: planned, queued, carried out and shown.
+  bool RunOver() const {
+    TSession& session = Window->Session();
+    return session.Engine().QueueLength() == 0 && session.Engine().StatusQueue.empty() && !Window->IsTransfering() &&
+           Panel(0).startsWith(QLatin1String("Done"));
+  }
+
+  // Whether the PC sent a packet of this opcode since the handheld began recording.
+  bool Sent(std::uint8_t opcode) const {
+    for (const Packet& packet : Handheld->RecordedPackets())
+      if (packet[0] == opcode) return true;
+    return false;
+  }
+
   // Waits for the run's closing line in panel 0.
   bool RunEnded() {
     return QTest::qWaitFor([this] {

@@ -85,8 +85,8 @@ void TestMainWindow::controlsAsDesigned_data() {
   QTest::addColumn<QString>("parentName");
   const QString box = QStringLiteral("MainGroupBox");
   QTest::newRow("F2") << "RefreshBtn" << "F2 Refresh" << true << box;
-  QTest::newRow("F3") << "ViewBtn" << "F3 View" << false << box;
-  QTest::newRow("F4") << "EditBtn" << "F4 Edit" << false << box;
+  QTest::newRow("F3") << "ViewBtn" << "F3 View" << true << box;
+  QTest::newRow("F4") << "EditBtn" << "F4 Edit" << true << box;
   QTest::newRow("F5") << "CopyBtn" << "F5 Copy" << true << box;
   QTest::newRow("F6") << "MoveBtn" << "F6 Move" << true << box;
   QTest::newRow("F7") << "MkDirBtn" << "F7 New Folder" << true << box;

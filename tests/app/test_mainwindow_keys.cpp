@@ -302,18 +302,21 @@ void TestMainWindowKeys::fileMenuHoldsEveryCommandWithItsKeys() {
     for (const QKeySequence& key : item->shortcuts()) keys << key.toString();
     shown << item->text() + (keys.isEmpty() ? QString() : QLatin1Char(' ') + keys.join(QLatin1Char(',')));
   }
-  QCOMPARE(shown, (QStringList{QStringLiteral("Refresh F2"), QStringLiteral("Copy F5"), QStringLiteral("Move F6"),
+  QCOMPARE(shown, (QStringList{QStringLiteral("Refresh F2"), QStringLiteral("View F3"), QStringLiteral("Edit F4"),
+                               QStringLiteral("Copy F5"), QStringLiteral("Move F6"),
                                QStringLiteral("New Folder F7"), QStringLiteral("Delete F8,Del"),
                                QStringLiteral("Information F9"), QStringLiteral("PC Places"), QStringLiteral("Own item"),
                                QStringLiteral("Quit F10,Ctrl+Q")}));
   // The PC Places item is the PC button's menu.
-  QCOMPARE(Find<QMenu>(window, "FileMenu")->actions().at(7)->menu(), Find<QMenu>(window, "RightPopupMenu"));
+  QCOMPARE(Find<QMenu>(window, "FileMenu")->actions().at(9)->menu(), Find<QMenu>(window, "RightPopupMenu"));
 }
 
 void TestMainWindowKeys::fileMenuItemsClickTheirButtons_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("button");
   QTest::newRow("Refresh") << "RefreshBtnItem" << "RefreshBtn";
+  QTest::newRow("View") << "ViewBtnItem" << "ViewBtn";
+  QTest::newRow("Edit") << "EditBtnItem" << "EditBtn";
   QTest::newRow("Copy") << "CopyBtnItem" << "CopyBtn";
   QTest::newRow("New Folder") << "MkDirBtnItem" << "MkDirBtn";
   QTest::newRow("Delete") << "DeleteBtnItem" << "DeleteBtn";

@@ -50,18 +50,7 @@ struct FailedRows {
   }
 };
 
-// The whole request is over: planned, queued, carried out and shown.
-bool RunOver(WindowFixture& fixture) {
-  TSession& session = fixture.Window->Session();
-  return session.Engine().QueueLength() == 0 && session.Engine().StatusQueue.empty() &&
-         !fixture.Window->IsTransfering() && fixture.Panel(0).startsWith(QLatin1String("Done"));
-}
 
-bool SentOpcode(const SimulatedHandheld& handheld, std::uint8_t opcode) {
-  for (const Packet& packet : handheld.RecordedPackets())
-    if (packet[0] == opcode) return true;
-  return false;
-}
 }  // namespace
 
 class TestWindowFolders : public QObject {
@@ -92,7 +81,7 @@ void TestWindowFolders::folderCopiedDownAndBackUp() {
   auto* left = Find<QTreeView>(window, "LeftBox");
   WindowFixture::SelectRows(*left, {QStringLiteral("GAME"), QStringLiteral("LOOSE.TXT")});
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return RunOver(fixture); }, 20000));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
   QCOMPARE(Tree(fixture.PcPath() / "GAME"), Tree(fixture.CardPath() / "GAME"));
   QCOMPARE(FileBytes(fixture.PcPath() / "LOOSE.TXT"), FileBytes(fixture.CardPath() / "LOOSE.TXT"));
 
@@ -107,7 +96,7 @@ void TestWindowFolders::folderCopiedDownAndBackUp() {
   auto* right = Find<QTreeView>(window, "RightBox");
   WindowFixture::SelectRows(*right, {QStringLiteral("GAME")});
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return RunOver(fixture); }, 20000));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
   QCOMPARE(Tree(fixture.CardPath() / "BACK" / "GAME"), Tree(fixture.PcPath() / "GAME"));
 }
 
@@ -127,7 +116,7 @@ void TestWindowFolders::wholeCardBackedUp() {
   left->setFocus();
   left->selectAll();
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return RunOver(fixture); }, 120000));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 120000));
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   const auto card = Tree(fixture.CardPath());
   const auto pc = Tree(fixture.PcPath());
@@ -175,7 +164,7 @@ void TestWindowFolders::replaceQuestion() {
   fixture.Handheld->RecordPackets(true);
   WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("SAVES"), QStringLiteral("A.SAV")});
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return RunOver(fixture); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QTest::qWait(100);
   QCOMPARE(asked.size(), questions);
   QCOMPARE(asked[0].Title, QStringLiteral("Replace File"));
@@ -192,7 +181,7 @@ void TestWindowFolders::replaceQuestion() {
   QCOMPARE(FileBytes(fixture.PcPath() / "SAVES" / "B.SAV"), bReplaced ? newB : oldB);
   QCOMPARE(fs::exists(fixture.PcPath() / "SAVES" / "NEW.SAV"), newCopied);
   // Cancel: the folder was walked, and nothing fetched.
-  QCOMPARE(SentOpcode(*fixture.Handheld, gpDownloadFile), newCopied);
+  QCOMPARE(fixture.Sent(gpDownloadFile), newCopied);
 }
 
 // Uploads ask too, by the card folder's listing; Cancel leaves the card as it was.
@@ -217,7 +206,7 @@ void TestWindowFolders::replaceQuestionOnTheCard() {
   QVERIFY(asked[0].Text.contains(QLatin1String("300 bytes")));
   QCOMPARE(FileBytes(fixture.CardPath() / "A.SAV"), oldA);
   QVERIFY(!fs::exists(fixture.CardPath() / "B.SAV"));
-  QVERIFY(!SentOpcode(*fixture.Handheld, gpUploadFile));
+  QVERIFY(!fixture.Sent(gpUploadFile));
 }
 
 void TestWindowFolders::namesTheCardCannotHold_data() {
@@ -260,7 +249,7 @@ void TestWindowFolders::namesTheCardCannotHold() {
     QVERIFY(!fs::exists(fixture.CardPath() / "KIT"));
     return;
   }
-  QVERIFY(QTest::qWaitFor([&] { return RunOver(fixture); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QStringList onCard;
   for (const auto& entry : fs::recursive_directory_iterator(fixture.CardPath() / "KIT"))
     onCard << QString::fromStdString(fs::relative(entry.path(), fixture.CardPath() / "KIT").string());
@@ -287,7 +276,7 @@ void TestWindowFolders::nameTakenByTheOtherKind() {
   WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"),
                             {QStringLiteral("MUSIC"), QStringLiteral("SAVE.DAT"), QStringLiteral("FINE.TXT")});
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return RunOver(fixture); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QVERIFY(fs::is_directory(fixture.PcPath() / "SAVE.DAT"));
   QVERIFY(fs::is_regular_file(fixture.PcPath() / "MUSIC"));
   QVERIFY2(fixture.Panel(0).contains(QLatin1String("2 of 3 failed")), qPrintable(fixture.Panel(0)));
@@ -312,7 +301,7 @@ void TestWindowFolders::moveKeepsTheSourceOfAFailedCopy() {
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Copy Anyway"), asked); });
   WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
   WindowFixture::PressKey(Qt::Key_F6);
-  QVERIFY(QTest::qWaitFor([&] { return RunOver(fixture); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QCOMPARE(asked.size(), 1);
   QCOMPARE(asked[0].Title, QStringLiteral("Card Space"));
   QCOMPARE(FileBytes(fixture.CardPath() / "A.BIN"), a);
@@ -332,7 +321,7 @@ void TestWindowFolders::moveTakesAFolderWhole() {
   QVERIFY(fixture.ListCard());
   WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("ALBUM")});
   WindowFixture::PressKey(Qt::Key_F6);
-  QVERIFY(QTest::qWaitFor([&] { return RunOver(fixture); }, 20000));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
   QCOMPARE(Tree(fixture.PcPath() / "ALBUM"), before);
 }
 

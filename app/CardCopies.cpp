@@ -1,0 +1,124 @@
+#include "CardCopies.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "gpxfer.h"
+
+namespace {
+// Long enough for an editor's save (write, rename, change of mode) to be over.
+constexpr int SettleMs = 300;
+
+// What the file holds, read in pieces; empty while it cannot be read, as in the middle
+// of a save by rename.
+QByteArray Digest(const QString& path) {
+  QFile file(path);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
+  return hash.result();
+}
+
+QString LocalPath(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+}  // namespace
+
+bool OpenOnDesktop(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+TCardCopies::TCardCopies(TGPXFer& engine, TCardCopyHooks hooks) : Engine(engine), Hooks(std::move(hooks)) {
+  Settle.setSingleShot(true);
+  Settle.setInterval(SettleMs);
+  connect(&Settle, &QTimer::timeout, this, &TCardCopies::CheckChanged);
+  connect(&Watcher, &QFileSystemWatcher::fileChanged, this, &TCardCopies::SawChange);
+  connect(&Watcher, &QFileSystemWatcher::directoryChanged, this, &TCardCopies::SawChange);
+}
+
+TCardCopies::~TCardCopies() = default;
+
+// Each copy has a folder of its own, so that two card files of one name never meet
+// and the copy keeps the name, and so the type, it has on the card. Empty when none
+// could be made.
+QString TCardCopies::MakeCopyFolder(int id) {
+  if (!Private) {
+    Private = std::make_unique<QTemporaryDir>();
+    if (!Private->isValid()) {
+      Private.reset();
+      return {};
+    }
+  }
+  const QString folder = Private->filePath(QString::number(id));
+  return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? folder : QString();
+}
+
+void TCardCopies::Open(const std::string& cardFolder, const std::string& name, std::uint32_t size, bool edit) {
+  const int id = ++LastId;
+  const QString folder = MakeCopyFolder(id);
+  TXFerEntry entry(cardFolder, QFile::encodeName(folder).toStdString() + "/", name, xkDownload, size);
+  // Without a folder to put it in, the download fails in its turn like any other.
+  if (folder.isEmpty()) entry.KnownFailure = xsOpenFailed;
+  Copies[id] = {cardFolder, name, folder, folder + QLatin1Char('/') + LocalPath(name), {}, false};
+  // Called from inside the engine: the copy is opened from the event loop.
+  entry.Ended = [this, id, edit](const TXFerOutcome& outcome) {
+    if (outcome.Result == TXFerOutcome::Done) {
+      QMetaObject::invokeMethod(this, [this, id, edit] { Downloaded(id, edit); }, Qt::QueuedConnection);
+    } else {
+      Copies.erase(id);
+    }
+  };
+  Engine.AddEntry(std::move(entry));
+}
+
+void TCardCopies::Downloaded(int id, bool edit) {
+  TCopy& copy = Copies.at(id);
+  if (edit) {
+    copy.Digest = Digest(copy.Path);
+    Watch(copy);
+  }
+  const QString path = copy.Path;
+  if (!edit) Copies.erase(id);
+  if (!OpenOnDesktop(path)) Hooks.NotOpened(path);
+}
+
+// An editor that saves by writing a new file and renaming it over the old one leaves
+// the watch on a file that is gone: the folder's watch sees the new one come.
+void TCardCopies::Watch(const TCopy& copy) {
+  Watcher.addPath(copy.Folder);
+  Watcher.addPath(copy.Path);
+}
+
+void TCardCopies::SawChange(const QString& path) {
+  for (auto& [id, copy] : Copies) {
+    if (copy.Digest.isEmpty() || (path != copy.Path && path != copy.Folder)) continue;
+    if (!Watcher.files().contains(copy.Path) && QFileInfo::exists(copy.Path)) Watcher.addPath(copy.Path);
+    Changed.insert(id);
+  }
+  Settle.start();
+}
+
+// A question opens a loop of its own in which more changes come: each copy is looked
+// at again until it could be.
+void TCardCopies::CheckChanged() {
+  const std::set<int> changed = std::exchange(Changed, {});
+  for (const int id : changed) {
+    const auto copy = Copies.find(id);
+    if (copy != Copies.end() && !CheckCopy(copy->second)) Changed.insert(id);
+  }
+  if (!Changed.empty()) Settle.start();
+}
+
+bool TCardCopies::CheckCopy(TCopy& copy) {
+  if (copy.Asking || Hooks.Busy()) return false;
+  const QByteArray now = Digest(copy.Path);
+  if (now.isEmpty() || now == copy.Digest) return true;
+  copy.Digest = now;
+  copy.Asking = true;
+  const bool upload = Hooks.UploadChanged(copy.Name, copy.CardFolder) && Hooks.MayUseLink();
+  copy.Asking = false;
+  if (upload) {
+    const auto size = static_cast<std::uint32_t>(QFileInfo(copy.Path).size());
+    Engine.AddEntry(TXFerEntry(QFile::encodeName(copy.Folder).toStdString() + "/", copy.CardFolder, copy.Name, xkUpload, size));
+  }
+  return true;
+}
