@@ -37,6 +37,9 @@ constexpr int StatusPanel0Width = 600;
 
 const char* const TransferRunningText =
     "A transfer is already taking place. Please wait until the transfer is completed. ";
+const char* const ListingUnansweredText =
+    "The handheld stopped answering: the card folder is not listed in full";
+const char* const SpaceUnansweredText = "The handheld stopped answering: the card's free space is not known";
 const char* const NoConnectionText =
     "There is currently no available connection to use. Ensure the lead is firmly plugged "
     "in and that the drivers are installed.";
@@ -81,6 +84,10 @@ TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   RestorePlaces();
   PCDir->Refresh();
   connect(&LinkSession->Listing(), &TCardListing::Ended, this, &TFrmMain::ConfirmCardFolder);
+  // The pane shows what came; the user must know that it is not all.
+  connect(&LinkSession->Listing(), &TCardListing::Unanswered, this, [this](bool entriesComplete) {
+    ShowStatusLine(entriesComplete ? QLatin1String(SpaceUnansweredText) : QLatin1String(ListingUnansweredText));
+  });
   InfoDialog = new TGp32Info(this, &LinkSession->Info());
   Operation = std::make_unique<TFileOperation>(LinkSession->Engine(), WindowQuestions(this));
   CardCopies = std::make_unique<TCardCopies>(
@@ -293,7 +300,10 @@ void TFrmMain::LinkFailed(const LinkFailure& failure) {
 }
 
 // A copy that is still walking the card or asking the user is under way as well.
-bool TFrmMain::IsTransfering() const { return Transferring || GPDir->Busy() || Operation->Planning(); }
+// So is an information exchange, whose late answers would land in anything started now.
+bool TFrmMain::IsTransfering() const {
+  return Transferring || GPDir->Busy() || Operation->Planning() || LinkSession->Info().Busy();
+}
 
 bool TFrmMain::CheckTransfer() {
   if (RefusedWhileBusy()) return false;

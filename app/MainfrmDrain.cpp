@@ -38,8 +38,10 @@ bool TFrmMain::DrainFront(const sXFerStatus& status) {
     text = RunReport.ClosingText();
     if (!RunLinkError.isEmpty()) text = RunLinkError + QStringLiteral(". ") + text;
     RunLinkError.clear();
-    RelistAfter(status);
+    // Ended before the relist: a link failure the relist meets belongs to no run, and
+    // must not be carried into the next run's closing text.
     Transferring = false;
+    RelistAfter(status);
   } else {
     text = TransferText(status);
     if (!Transferring) {

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "DialogForm.h"
 #include "InfoExchange.h"
 
 namespace {
 const QString RetrievingText = QStringLiteral("Retrieving...");
+const QString NoAnswerText = QStringLiteral("No answer from the handheld");
+const QString DisconnectedText = QStringLiteral("The handheld was disconnected");
 constexpr int LabelGap = 2;
 constexpr int RightMargin = 6;
 // The frame, margins and cursor of a line edit around its text.
@@ -50,12 +53,19 @@ TGp32Info::TGp32Info(QWidget* owner, TInfoExchange* info)
   connect(Info, &TInfoExchange::SmcIdRead, this, [this](const QString& id) { ShowValue(*SMCIDEdit, id); });
   connect(Info, &TInfoExchange::BiosVersionRead, this,
           [this](const QString& version) { ShowValue(*BIOSEdit, version); });
+  connect(Info, &TInfoExchange::Unanswered, this, &TGp32Info::ShowUnanswered);
   FitEditsToText();
 }
 
 void TGp32Info::ShowValue(QLineEdit& edit, const QString& text) {
+  std::erase(Awaited, &edit);
   ShowFromStart(edit, text);
   FitEditsToText();
+}
+
+// A value of an earlier showing that this one could not read again is not shown as if it had.
+void TGp32Info::ShowUnanswered(bool linkDown) {
+  for (QLineEdit* edit : std::exchange(Awaited, {})) ShowValue(*edit, linkDown ? DisconnectedText : NoAnswerText);
 }
 
 // The design's font leaves room for each label and a whole id; a wider one, as on a
@@ -82,4 +92,7 @@ void TGp32Info::showEvent(QShowEvent* event) {
 }
 
 // The edits keep the previous showing's values until the new answers arrive.
-void TGp32Info::FormShow() { Info->Start(); }
+void TGp32Info::FormShow() {
+  Awaited = {PDUIDEdit, SMCIDEdit, BIOSEdit};
+  Info->Start();
+}

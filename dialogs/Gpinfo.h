@@ -2,6 +2,8 @@
 // The small dialog that shows the handheld's BIOS version, unit id and card id, as
 // the session's information exchange reads them.
 
+#include <vector>
+
 #include "DialogForm.h"
 
 class QLabel;
@@ -28,7 +30,10 @@ class TGp32Info : public TFixedDialog {
 
   void FormShow();
   void ShowValue(QLineEdit& edit, const QString& text);
+  void ShowUnanswered(bool linkDown);
   void FitEditsToText();
 
   TInfoExchange* Info;
+  // The edits whose values this showing has not read yet.
+  std::vector<QLineEdit*> Awaited;
 };

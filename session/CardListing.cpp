@@ -5,16 +5,8 @@
 #include "Gp32Comm.h"
 #include "Packet.h"
 
-namespace {
-// The link is looked at as often as the main window looks at it.
-constexpr std::chrono::milliseconds WatchInterval{100};
-}  // namespace
-
 TCardListing::TCardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit)
-    : Comm(comm), SilenceLimit(silenceLimit) {
-  ListingWatch.setInterval(WatchInterval);
-  connect(&ListingWatch, &QTimer::timeout, this, &TCardListing::WatchListing);
-}
+    : Comm(comm), Watch(comm, silenceLimit, [this](bool linkDown) { CutShort(linkDown); }) {}
 
 bool TCardListing::List(const std::string& path) {
   Entries.clear();
@@ -23,8 +15,7 @@ bool TCardListing::List(const std::string& path) {
   Comm.SendString(path);
   ListState = lsListing;
   IsBusy = true;
-  SinceLastPacket.start();
-  ListingWatch.start();
+  Watch.Start();
   return true;
 }
 
@@ -32,7 +23,7 @@ TDirEntries TCardListing::TakeEntries() { return std::exchange(Entries, {}); }
 
 bool TCardListing::HandlePacket(const std::uint8_t* packet) {
   if (ListState == lsIdle) return false;
-  SinceLastPacket.start();
+  Watch.Heard();
   switch (ReadOpcode(packet)) {
     case gpFolderEntry:
       AddReceivedEntry(packet);
@@ -68,18 +59,20 @@ void TCardListing::EndEntries() {
 void TCardListing::FinishListing() {
   ListState = lsIdle;
   IsBusy = false;
-  ListingWatch.stop();
+  Watch.Stop();
   emit Ended();
 }
 
 // A listing the handheld will not complete, because the link went down or it fell
 // silent, ends with the entries received so far, so that the user is not locked out.
-void TCardListing::WatchListing() {
-  if (Comm.Connected() && !SinceLastPacket.hasExpired(SilenceLimit.count())) return;
+// The link's own failure line tells of a link gone down; silence is told here.
+void TCardListing::CutShort(bool linkDown) {
+  const bool entriesComplete = ListState == lsAwaitFree;
   // Entries already delivered stay as they were shown.
-  if (ListState == lsListing) {
+  if (!entriesComplete) {
     SortFolderEntries(Entries);
     emit EntriesReceived();
   }
+  if (!linkDown) emit Unanswered(entriesComplete);
   FinishListing();
 }

@@ -2,15 +2,14 @@
 // Listing one folder of the handheld's card: the request, the entries as they come,
 // then the card's space. Free of widgets; the card pane shows what it delivers.
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "DirEntry.h"
+#include "SilenceWatch.h"
 
 class Gp32Comm;
 
@@ -19,7 +18,7 @@ class TCardListing : public QObject {
 
  public:
   // A listing that hears nothing for this long is ended with what it has.
-  static constexpr std::chrono::milliseconds DefaultSilenceLimit{15000};
+  static constexpr std::chrono::milliseconds DefaultSilenceLimit = TSilenceWatch::DefaultLimit;
 
   explicit TCardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit = DefaultSilenceLimit);
 
@@ -31,12 +30,17 @@ class TCardListing : public QObject {
   bool Busy() const { return IsBusy; }
   // The entries of the last listing, folders first, each group in name order.
   TDirEntries TakeEntries();
+  // For the listings that follow.
+  void SetSilenceLimit(std::chrono::milliseconds limit) { Watch.SetLimit(limit); }
 
  signals:
   // The entries are all in, or the listing was cut short: TakeEntries has them.
   void EntriesReceived();
   // The card's space in bytes, which ends the listing.
   void SpaceReceived(std::uint32_t totalBytes, std::uint32_t freeBytes);
+  // The handheld fell silent with the link up, before the entries were all in or
+  // before the space came; Ended follows.
+  void Unanswered(bool entriesComplete);
   // Not busy any more, whether the space came or not.
   void Ended();
 
@@ -46,13 +50,11 @@ class TCardListing : public QObject {
   void AddReceivedEntry(const std::uint8_t* packet);
   void EndEntries();
   void FinishListing();
-  void WatchListing();
+  void CutShort(bool linkDown);
 
   Gp32Comm& Comm;
   TDirEntries Entries;
   TListState ListState = lsIdle;
   bool IsBusy = false;
-  std::chrono::milliseconds SilenceLimit;
-  QTimer ListingWatch;
-  QElapsedTimer SinceLastPacket;
+  TSilenceWatch Watch;
 };

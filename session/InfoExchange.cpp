@@ -5,12 +5,22 @@
 
 #include "Gp32Comm.h"
 
-TInfoExchange::TInfoExchange(Gp32Comm& comm) : Comm(comm) {}
+TInfoExchange::TInfoExchange(Gp32Comm& comm, std::chrono::milliseconds silenceLimit)
+    : Comm(comm), Watch(comm, silenceLimit, [this](bool linkDown) { EndUnanswered(linkDown); }) {}
 
 void TInfoExchange::Start() {
   SendKeyedRequest(gpGetPduId);
   Step = ifAwaitPduId;
   Active = true;
+  Watch.Start();
+}
+
+// The exchange stays active: a late answer is taken, and dropped, at the end of the
+// dispatch chain.
+void TInfoExchange::EndUnanswered(bool linkDown) {
+  if (Step == ifIdle) return;
+  Step = ifIdle;
+  emit Unanswered(linkDown);
 }
 
 void TInfoExchange::MakeKey() {
@@ -38,6 +48,7 @@ QString TInfoExchange::VersionText(const BiosVersion& version) {
 
 bool TInfoExchange::HandlePacket(const std::uint8_t* packet) {
   if (!Active) return false;
+  Watch.Heard();
   switch (Step) {
     case ifAwaitPduId:
       emit PduIdRead(HexText(ReadIdReplyPacket(packet, Key)));
@@ -50,8 +61,9 @@ bool TInfoExchange::HandlePacket(const std::uint8_t* packet) {
       Comm.SendCommand(gpGetBiosVersion);
       break;
     case ifAwaitBiosVersion:
-      emit BiosVersionRead(VersionText(ReadBiosVersionPacket(packet)));
       Step = ifIdle;
+      Watch.Stop();
+      emit BiosVersionRead(VersionText(ReadBiosVersionPacket(packet)));
       break;
     default:
       break;

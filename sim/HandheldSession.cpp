@@ -37,8 +37,8 @@ bool IsPathCommand(std::uint8_t opcode) {
 }
 }  // namespace
 
-HandheldSession::HandheldSession(HandheldCard& card)
-    : Card(card), UnitId(DefaultUnitId), CardId(DefaultCardId) {}
+HandheldSession::HandheldSession(HandheldCard& card, std::uint32_t downloadBlock)
+    : Card(card), DownloadBlock(downloadBlock), UnitId(DefaultUnitId), CardId(DefaultCardId) {}
 
 HandheldSession::~HandheldSession() { Reset(); }
 
@@ -165,7 +165,7 @@ std::optional<Packet> HandheldSession::DownloadStep(const std::uint8_t* packet) 
   switch (ReadOpcode(packet)) {
     case gpDownloadNextBlock: {
       const std::uint64_t toSend = std::uint64_t{Remaining} + ExtraLeft;
-      BlockLeft = static_cast<std::uint32_t>(std::min<std::uint64_t>(toSend, DownloadBlockLength));
+      BlockLeft = static_cast<std::uint32_t>(std::min<std::uint64_t>(toSend, DownloadBlock));
       return MakeValuePacket(BlockLeft);
     }
     case gpDownloadBlockData:
@@ -207,6 +207,7 @@ std::optional<Packet> HandheldSession::StartUpload(std::string_view folder) {
   }
   UploadFolder = *place;
   UploadWriteFailed = std::exchange(FailUpload, false);
+  UploadAsksForMore = std::exchange(AskForMoreUpload, false);
   Current = Stage::UploadName;
   return MakeCommandPacket(gpUploadWantName);
 }
@@ -259,7 +260,7 @@ std::optional<Packet> HandheldSession::UploadDataGiven(const std::uint8_t* packe
   Remaining -= length;
   if (BlockLeft > 0) return std::nullopt;
   if (UploadWriteFailed) return EndUpload(gpUploadFailed);
-  if (Remaining == 0) return FinishUpload();
+  if (Remaining == 0 && !std::exchange(UploadAsksForMore, false)) return FinishUpload();
   Current = Stage::UploadBlockSize;
   return MakeCommandPacket(gpUploadWantBlockSize);
 }

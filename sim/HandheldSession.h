@@ -19,7 +19,7 @@ inline constexpr std::uint32_t DownloadBlockLength = 8192;
 
 class HandheldSession {
  public:
-  explicit HandheldSession(HandheldCard& card);
+  explicit HandheldSession(HandheldCard& card, std::uint32_t downloadBlock = DownloadBlockLength);
   ~HandheldSession();
   HandheldSession(const HandheldSession&) = delete;
   HandheldSession& operator=(const HandheldSession&) = delete;
@@ -37,6 +37,9 @@ class HandheldSession {
   void FailNextUpload() { FailUpload = true; }
   // The next download sends this many bytes more than the size it announces.
   void SendMoreDataThanAnnounced(std::uint32_t extraBytes) { ExtraDownloadBytes = extraBytes; }
+  // The next upload, once it has every byte the PC announced, asks for another block
+  // in place of ending.
+  void AskForMoreDataThanAnnounced() { AskForMoreUpload = true; }
 
  private:
   enum class Stage { Idle, AwaitPath, Listing, Download, UploadName, UploadSize, UploadBlockSize, UploadBlock };
@@ -64,6 +67,7 @@ class HandheldSession {
   Packet EndUpload(std::uint8_t answer);
 
   HandheldCard& Card;
+  std::uint32_t DownloadBlock;
   Stage Current = Stage::Idle;
   std::uint8_t PathOpcode = 0;
 
@@ -86,4 +90,6 @@ class HandheldSession {
   bool RefuseUpload = false;
   bool FailUpload = false;
   std::uint32_t ExtraDownloadBytes = 0;
+  bool AskForMoreUpload = false;
+  bool UploadAsksForMore = false;
 };

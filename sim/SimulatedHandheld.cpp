@@ -20,7 +20,7 @@ timespec ToTimespec(SimulatedHandheld::Clock::time_point when) {
 
 SimulatedHandheld::SimulatedHandheld(std::filesystem::path cardFolder, SimulatedHandheldOptions options)
     : Card(std::move(cardFolder), options.CardSize),
-      Session(Card),
+      Session(Card, options.DownloadBlock),
       TransferTime(options.Paced ? PacedTransferTime : Clock::duration::zero()),
       // steady_clock is CLOCK_MONOTONIC, so due times can be given to the timer as they are.
       TimerFd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {}
@@ -81,6 +81,7 @@ void SimulatedHandheld::TakePacket(const std::uint8_t* packet, Clock::time_point
   ++Received;
   if (Recording) std::copy_n(packet, PacketSize, Traffic.emplace_back(CrossedPacket{true}).Bytes.begin());
   std::optional<Packet> answer = Session.Receive(packet);
+  if (Planted && Planted->AtPacket == Received) answer = std::exchange(Planted, std::nullopt)->Bytes;
   if (answer && !Silenced()) {
     if (NextAnswer) answer = *std::exchange(NextAnswer, std::nullopt);
     Outbox.push_back({*answer, arrival + AnswerDelay});
@@ -189,6 +190,7 @@ void SimulatedHandheld::ClearFaults() {
   SilentFrom.reset();
   DropAfter.reset();
   NextAnswer.reset();
+  Planted.reset();
   AnswerDelay = Clock::duration::zero();
 }
 

@@ -21,6 +21,8 @@ struct SimulatedHandheldOptions {
   std::uint64_t CardSize = 64 * 1024 * 1024;
   // Space the transfers like a USB 1.1 full-speed link to a real handheld.
   bool Paced = false;
+  // Bytes in each download block; small ones make a short file take several blocks.
+  std::uint32_t DownloadBlock = DownloadBlockLength;
 };
 
 class SimulatedHandheld final : public Gp32Platform {
@@ -61,12 +63,16 @@ class SimulatedHandheld final : public Gp32Platform {
   // The handheld's next answer is replaced by this packet; the exchange goes on as if
   // the right one had been sent.
   void AnswerNextWith(const Packet& packet) { NextAnswer = packet; }
+  // The count-th packet from now is answered with this packet, also where the exchange
+  // calls for no answer; the exchange goes on as if the right answer, or none, had been sent.
+  void AnswerPacketWith(std::size_t count, const Packet& packet) { Planted = PlantedAnswer{Received + count, packet}; }
   // Every answer leaves no earlier than this long after the packet it answers.
   void SetAnswerDelay(Clock::duration delay) { AnswerDelay = delay; }
   void RefuseNextUpload() { Session.RefuseNextUpload(); }
   void FailNextUpload() { Session.FailNextUpload(); }
   void SendMoreDataThanAnnounced(std::uint32_t extraBytes) { Session.SendMoreDataThanAnnounced(extraBytes); }
-  // Silence, bus drop, replaced answer and delay are lifted; upload and download
+  void AskForMoreDataThanAnnounced() { Session.AskForMoreDataThanAnnounced(); }
+  // Silence, bus drop, replaced and planted answers and delay are lifted; upload and download
   // faults already set stay for their transfer.
   void ClearFaults();
 
@@ -101,6 +107,10 @@ class SimulatedHandheld final : public Gp32Platform {
   struct Answer {
     Packet Bytes;
     Clock::time_point ReadyAt;
+  };
+  struct PlantedAnswer {
+    std::size_t AtPacket;
+    Packet Bytes;
   };
 
   bool PipeUsable(PlatformHandle pipe, PlatformHandle expected) const;
@@ -142,6 +152,7 @@ class SimulatedHandheld final : public Gp32Platform {
   std::optional<std::size_t> SilentFrom;
   std::optional<std::size_t> DropAfter;
   std::optional<Packet> NextAnswer;
+  std::optional<PlantedAnswer> Planted;
   Clock::duration AnswerDelay{};
   bool Recording = false;
   std::vector<CrossedPacket> Traffic;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -256,4 +257,34 @@ class WindowFixture {
   QTemporaryDir Data;
   SimulatedHandheld* Handheld = nullptr;  // owned by the window's link
   std::unique_ptr<TFrmMain> Window;
+};
+
+// Every text panel 0 showed, sampled from whatever event loop runs, modal ones included:
+// a line may give way to a newer one before the test looks.
+class PanelRecorder {
+ public:
+  explicit PanelRecorder(const WindowFixture& fixture) : Fixture(fixture) {
+    QObject::connect(&Timer, &QTimer::timeout, [this] { Sample(); });
+    Timer.start(1);
+  }
+  void Sample() {
+    const QString text = Fixture.Panel(0);
+    if (Texts.isEmpty() || Texts.back() != text) Texts << text;
+  }
+  // The texts shown from the first link failure line on.
+  QStringList FromFailureLine() const {
+    for (qsizetype i = 0; i < Texts.size(); ++i)
+      if (Texts[i].startsWith(QLatin1String("GP32: ERROR: "))) return Texts.mid(i);
+    return {};
+  }
+  bool Showed(const QString& part) {
+    Sample();
+    return std::any_of(Texts.begin(), Texts.end(), [&part](const QString& text) { return text.contains(part); });
+  }
+  QString All() const { return Texts.join(QLatin1String(" | ")); }
+
+ private:
+  const WindowFixture& Fixture;
+  QTimer Timer;
+  QStringList Texts;
 };

@@ -16,29 +16,6 @@ Control& Named(const QWidget& window, const char* name) {
   return *control;
 }
 
-// Every text panel 0 showed, sampled from whatever event loop runs, modal ones included.
-class PanelRecorder {
- public:
-  explicit PanelRecorder(const WindowFixture& fixture) : Fixture(fixture) {
-    QObject::connect(&Timer, &QTimer::timeout, [this] { Sample(); });
-    Timer.start(1);
-  }
-  void Sample() {
-    const QString text = Fixture.Panel(0);
-    if (Texts.isEmpty() || Texts.back() != text) Texts << text;
-  }
-  // The texts shown from the first link failure line on.
-  QStringList FromFailureLine() const {
-    for (qsizetype i = 0; i < Texts.size(); ++i)
-      if (Texts[i].startsWith(QLatin1String("GP32: ERROR: "))) return Texts.mid(i);
-    return {};
-  }
-
- private:
-  const WindowFixture& Fixture;
-  QTimer Timer;
-  QStringList Texts;
-};
 }  // namespace
 
 class TestWindowFaults : public QObject {

@@ -1,0 +1,26 @@
+#include "SilenceWatch.h"
+
+#include "Gp32Comm.h"
+
+namespace {
+// The link is looked at as often as the main window looks at it.
+constexpr std::chrono::milliseconds LookInterval{100};
+}  // namespace
+
+TSilenceWatch::TSilenceWatch(const Gp32Comm& comm, std::chrono::milliseconds limit, Expired expired)
+    : Comm(comm), Limit(limit), OnExpiry(std::move(expired)) {
+  Timer.setInterval(LookInterval);
+  QObject::connect(&Timer, &QTimer::timeout, [this] { Look(); });
+}
+
+void TSilenceWatch::Start() {
+  SinceLastPacket.start();
+  Timer.start();
+}
+
+void TSilenceWatch::Look() {
+  const bool linkDown = !Comm.Connected();
+  if (!linkDown && !SinceLastPacket.hasExpired(Limit.count())) return;
+  Timer.stop();
+  OnExpiry(linkDown);
+}
