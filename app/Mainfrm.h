@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Fileprogress.h"
@@ -34,6 +35,7 @@ class TPCDir;
 class TSession;
 struct sXFerStatus;
 struct TDirEntry;
+struct TSelected;
 
 class TFrmMain : public QMainWindow {
   Q_OBJECT
@@ -187,6 +189,8 @@ class TFrmMain : public QMainWindow {
   // Copies or moves the given entries of the active pane to the other pane's folder:
   // the one way F5, F6, a double-click and a drag all take.
   void CopyEntries(const std::vector<const TDirEntry*>& entries, bool fromHandheld, bool move);
+  // The same for entries that need not be a pane's: each PC entry may name its own folder.
+  void StartCopy(std::vector<TSelected> selection, bool fromHandheld, std::string sourceFolder, bool move);
   void CopySelection(bool move);
   // View and Edit: the file under the active pane's cursor opened with the desktop's
   // program for it; a folder is opened as Enter opens it, by View only.

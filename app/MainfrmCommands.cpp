@@ -55,7 +55,7 @@ std::vector<int> SelectedRows(const QTreeView& list) {
 std::vector<TSelected> AsSelection(const std::vector<const TDirEntry*>& entries) {
   std::vector<TSelected> selection;
   for (const TDirEntry* entry : entries)
-    selection.push_back({entry->Name, entry->IsDirectory(), static_cast<std::uint64_t>(entry->Size)});
+    selection.push_back({entry->Name, entry->IsDirectory(), static_cast<std::uint64_t>(entry->Size), {}});
   return selection;
 }
 
@@ -176,13 +176,16 @@ void TFrmMain::OpenOrQueueRow(TCommonDirectory& pane, int row, bool fromHandheld
 }
 
 void TFrmMain::CopyEntries(const std::vector<const TDirEntry*>& entries, bool fromHandheld, bool move) {
-  std::vector<TSelected> selection = AsSelection(entries);
-  if (selection.empty()) return;
   const TCommonDirectory& source = fromHandheld ? static_cast<const TCommonDirectory&>(*GPDir) : *PCDir;
+  StartCopy(AsSelection(entries), fromHandheld, source.GetPath(), move);
+}
+
+void TFrmMain::StartCopy(std::vector<TSelected> selection, bool fromHandheld, std::string sourceFolder, bool move) {
+  if (selection.empty()) return;
   const TCommonDirectory& destination = fromHandheld ? static_cast<const TCommonDirectory&>(*PCDir) : *GPDir;
   TCopyRequest request;
   request.FromCard = fromHandheld;
-  request.SourceFolder = source.GetPath();
+  request.SourceFolder = std::move(sourceFolder);
   request.DestFolder = destination.GetPath();
   request.Selection = std::move(selection);
   request.Move = move;

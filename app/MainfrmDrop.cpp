@@ -1,7 +1,8 @@
 // Drag and drop on the panes: rows dragged from one pane onto the other are copied as
-// F5 copies them; files from the desktop are uploaded to the card pane's folder, or
-// copied into the PC pane's folder off the user-interface thread.
+// F5 copies them; files and folders from the desktop are uploaded to the card pane's
+// folder as F5 uploads, or copied into the PC pane's folder off the user-interface thread.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -9,12 +10,11 @@
 #include <QTreeView>
 #include <QtConcurrent>
 
-#include "GPDir.h"
+#include "FileOperation.h"
 #include "Mainfrm.h"
 #include "PCDir.h"
 #include "PaneDragDrop.h"
 #include "PcCopy.h"
-#include "Session.h"
 
 namespace {
 QString CopyingText(int count, const QString& folder) {
@@ -45,16 +45,18 @@ void TFrmMain::CopyRowsFrom(QTreeView& source) {
   CopyBtnClick();
 }
 
-// Folders are left out, as F5 leaves them out.
+// Dropped files and folders go as F5 sends the PC pane's: whole folders, the same
+// questions, links and names the card cannot hold left out.
 void TFrmMain::UploadDropped(const QStringList& paths) {
   if (!CheckTransfer()) return;
+  std::vector<TSelected> selection;
   for (const QString& path : paths) {
-    const QFileInfo file(path);
-    if (!file.isFile()) continue;
-    LinkSession->Engine().AddTransfer(QFile::encodeName(file.absolutePath()).toStdString() + "/", GPDir->GetPath(),
-                                      QFile::encodeName(file.fileName()).toStdString(), xkUpload,
-                                      static_cast<std::uint32_t>(file.size()));
+    const QFileInfo entry(QDir::cleanPath(path));
+    selection.push_back({QFile::encodeName(entry.fileName()).toStdString(), entry.isDir(),
+                         static_cast<std::uint64_t>(entry.size()),
+                         QFile::encodeName(entry.absolutePath()).toStdString() + "/"});
   }
+  StartCopy(std::move(selection), false, std::string(), false);
 }
 
 // No link is needed, but a drop waits for no transfer either: refused as F5 would be.

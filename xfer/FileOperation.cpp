@@ -239,19 +239,20 @@ void TFileOperation::CopyFromPc() {
 
 void TFileOperation::ScanPcSelection() {
   for (const TSelected& selected : Request.Selection) {
-    const std::string path = Request.SourceFolder + selected.Name;
+    const std::string& folder = selected.Folder.empty() ? Request.SourceFolder : selected.Folder;
+    const std::string path = folder + selected.Name;
     const fs::file_type type = PcTypeAt(path);
     if (type == fs::file_type::symlink) {
       LeftOut.push_back({path, TLeftOut::Link});
     } else if (const auto reason = CardCannotHold(selected.Name)) {
       LeftOut.push_back({path, *reason});
     } else if (type == fs::file_type::directory) {
-      TStep step{TStep::MakeCardFolder, Request.SourceFolder, Request.DestFolder, selected.Name};
-      step.Node = AddFolderNode(false, Request.SourceFolder, selected.Name, -1);
+      TStep step{TStep::MakeCardFolder, folder, Request.DestFolder, selected.Name};
+      step.Node = AddFolderNode(false, folder, selected.Name, -1);
       Steps.push_back(step);
       ScanPcFolder(path + "/", step.DestPath() + "\\", step.Node);
     } else {
-      Steps.push_back({TStep::Upload, Request.SourceFolder, Request.DestFolder, selected.Name, PcSizeOf(path)});
+      Steps.push_back({TStep::Upload, folder, Request.DestFolder, selected.Name, PcSizeOf(path)});
     }
   }
 }

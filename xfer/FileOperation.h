@@ -25,6 +25,9 @@ struct TSelected {
   std::string Name;
   bool IsFolder = false;
   std::uint64_t Size = 0;
+  // The PC folder holding it, ending in "/", where it is not the request's source
+  // folder: entries dropped from the desktop may come from several.
+  std::string Folder;
 };
 
 struct TCopyRequest {

@@ -56,6 +56,8 @@ class TestMainWindowDragDrop : public QObject {
   void rowsDroppedOnTheOtherPaneAreCopiedAsF5Copies();
   void rowsAreNotTakenByTheirOwnPane();
   void desktopFilesDroppedOnTheCardAreUploaded();
+  void desktopDropsOnTheCardArePlannedAsF5_data();
+  void desktopDropsOnTheCardArePlannedAsF5();
   void desktopFilesDroppedOnThePcAreCopied();
   void pcDropsReplaceNothingAndNeverCopyAFolderIntoItself();
   void dropsAreRefusedAsF5Is_data();
@@ -128,6 +130,71 @@ void TestMainWindowDragDrop::desktopFilesDroppedOnTheCardAreUploaded() {
   QCOMPARE(FileBytes(fixture.CardPath() / "GPGAME" / "QUEST.GXB"), FileBytes(from / "QUEST.GXB"));
   QCOMPARE(FileBytes(fixture.CardPath() / "GPGAME" / "SAVE.SAV"), FileBytes(from / "SAVE.SAV"));
   QTRY_VERIFY(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")).contains(QStringLiteral("SAVE.SAV")));
+}
+
+void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5_data() {
+  QTest::addColumn<QString>("leftOutAnswer");
+  QTest::addColumn<QString>("replaceAnswer");
+  QTest::newRow("the rest, replacing") << "Copy the Rest" << "Replace";
+  QTest::newRow("the rest, skipping") << "Copy the Rest" << "Skip";
+  QTest::newRow("cancelled") << "Cancel" << "";
+}
+
+// Dropped from two desktop folders: a folder goes whole, a file already on the card
+// is asked about, and a name the card cannot hold and a link are listed in one box
+// before anything is sent.
+void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5() {
+  QFETCH(QString, leftOutAnswer);
+  QFETCH(QString, replaceAnswer);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  WriteFile(fixture.CardPath() / "SAVE.SAV", 40, 'o');
+  const QByteArray oldSave = FileBytes(fixture.CardPath() / "SAVE.SAV");
+  QVERIFY(fixture.ListCard());
+  QTemporaryDir desktop;
+  QTemporaryDir downloads;
+  const fs::path from = desktop.path().toStdString();
+  const fs::path other = downloads.path().toStdString();
+  fs::create_directories(from / "GAME" / "DATA");
+  WriteFile(from / "GAME" / "GAME.GXB", 3000, 'g');
+  WriteFile(from / "GAME" / "DATA" / "LEVEL1.DAT", 500, 'l');
+  WriteFile(other / "SAVE.SAV", 100, 'n');
+  WriteFile(other / "A VERY LONG NAME.TXT", 10, 'x');
+  fs::create_symlink(other / "SAVE.SAV", other / "LINK.SAV");
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box != nullptr)
+      AnswerQuestion(modal, box->windowTitle() == QLatin1String("Replace File") ? replaceAnswer : leftOutAnswer, asked);
+  });
+  fixture.Handheld->RecordPackets(true);
+
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "LeftBox"),
+               *DesktopFiles({from / "GAME", other / "SAVE.SAV", other / "A VERY LONG NAME.TXT", other / "LINK.SAV"})));
+  QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !fixture.Window->IsTransfering(); }, 10000));
+  QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
+  QVERIFY(asked[0].Text.contains(QLatin1String("A VERY LONG NAME.TXT")));
+  QVERIFY(asked[0].Text.contains(QLatin1String("LINK.SAV")));
+  if (leftOutAnswer == QLatin1String("Cancel")) {
+    QTest::qWait(100);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(fixture.Handheld->RecordedPackets().empty());
+    QVERIFY(!fs::exists(fixture.CardPath() / "GAME"));
+    return;
+  }
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
+  QCOMPARE(asked.size(), 2);
+  QCOMPARE(asked[1].Title, QStringLiteral("Replace File"));
+  QVERIFY(asked[1].Text.contains(QLatin1String("'SAVE.SAV'")));
+  QCOMPARE(FileBytes(fixture.CardPath() / "GAME" / "GAME.GXB"), FileBytes(from / "GAME" / "GAME.GXB"));
+  QCOMPARE(FileBytes(fixture.CardPath() / "GAME" / "DATA" / "LEVEL1.DAT"), FileBytes(from / "GAME" / "DATA" / "LEVEL1.DAT"));
+  QCOMPARE(FileBytes(fixture.CardPath() / "SAVE.SAV"),
+           replaceAnswer == QLatin1String("Replace") ? FileBytes(other / "SAVE.SAV") : oldSave);
+  QVERIFY(!fs::exists(fixture.CardPath() / "LINK.SAV"));
+  QStringList onCard;
+  for (const auto& entry : fs::directory_iterator(fixture.CardPath())) onCard << QString::fromStdString(entry.path().filename().string());
+  onCard.sort();
+  QCOMPARE(onCard, (QStringList{QStringLiteral("GAME"), QStringLiteral("SAVE.SAV")}));
 }
 
 void TestMainWindowDragDrop::desktopFilesDroppedOnThePcAreCopied() {
