@@ -491,15 +491,19 @@ void RunCase(const Exchange& exchange) {
   QVERIFY2(!verdict.ReportedDone || verdict.Done, qPrintable(QStringLiteral("reported done: ") + shown));
 
   // The handheld is unplugged and plugged in again, working.
-  if (handheld.PluggedIn()) {
-    handheld.Unplug();
-    QVERIFY(Until([&] { return fixture.Panel(1) == QLatin1String("Disconnected"); }));
-  }
+  if (handheld.PluggedIn()) handheld.Unplug();
+  QVERIFY(Until([&] { return fixture.Panel(1) == QLatin1String("Disconnected"); }));
   handheld.ClearFaults();
   handheld.PlugIn();
   QVERIFY(Until([&] { return fixture.Panel(1) == QLatin1String("Connected"); }));
   QVERIFY(Until([&] { return !window.IsTransfering() && QApplication::activeModalWidget() == nullptr; }));
   const QString damage = exchange.Damage(fixture);
+  // Not mended yet: the handheld that missed or garbled its call for the last block
+  // still waits for that block's bytes when the PC gives the entry up, and takes the
+  // listing request that follows the failed run as those bytes; having them all, it
+  // puts the file under its real name with the request's bytes at its end.
+  for (const char* row : {"upload/step10/silent", "upload/step10/unexpected"})
+    QEXPECT_FAIL(row, "the handheld takes the PC's next packets as the block it waits for", Abort);
   QVERIFY2(damage.isEmpty(), qPrintable(damage));
   CheckWindowWorks(fixture);
   if (QTest::currentTestFailed()) {

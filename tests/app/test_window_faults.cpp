@@ -97,6 +97,7 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground_data() {
   QTest::addColumn<bool>("onCard");
   QTest::addColumn<int>("key");
   QTest::newRow("F5 on the card") << true << int(Qt::Key_F5);
+  QTest::newRow("F6 on the card") << true << int(Qt::Key_F6);
   QTest::newRow("F7 on the card") << true << int(Qt::Key_F7);
   QTest::newRow("F8 on the card") << true << int(Qt::Key_F8);
   QTest::newRow("F5 on the PC") << false << int(Qt::Key_F5);
