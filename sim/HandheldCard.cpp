@@ -44,7 +44,8 @@ bool IsCardName(std::string_view name) {
   });
 }
 
-HandheldCard::HandheldCard(fs::path folder, std::uint64_t size) : Root(std::move(folder)), Size(size) {}
+HandheldCard::HandheldCard(fs::path folder, std::uint64_t size, bool usedSummedOnce)
+    : Root(std::move(folder)), Size(size), UsedSummedOnce(usedSummedOnce) {}
 
 std::optional<fs::path> HandheldCard::ResolveFolder(std::string_view cardPath) const {
   return Resolve(cardPath, true);
@@ -103,6 +104,7 @@ std::optional<std::vector<CardEntry>> HandheldCard::List(std::string_view cardPa
 }
 
 std::uint64_t HandheldCard::UsedBytes() const {
+  if (SummedUsed) return *SummedUsed;
   std::uint64_t used = 0;
   std::error_code error;
   for (fs::recursive_directory_iterator it(Root, error), end; !error && it != end; it.increment(error)) {
@@ -112,6 +114,7 @@ std::uint64_t HandheldCard::UsedBytes() const {
       if (!entryError) used += size;
     }
   }
+  if (UsedSummedOnce) SummedUsed = used;
   return used;
 }
 

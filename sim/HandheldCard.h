@@ -23,7 +23,11 @@ bool IsCardName(std::string_view name);
 
 class HandheldCard {
  public:
-  HandheldCard(std::filesystem::path folder, std::uint64_t size);
+  // With `usedSummedOnce`, the used space is summed at the first request for it and
+  // kept, as a FAT card keeps its count of free clusters; changes made after that do
+  // not move it. Benchmarks on trees of many thousand files take it, since summing
+  // them for every listing's closing space request would cost more than the PC's side.
+  HandheldCard(std::filesystem::path folder, std::uint64_t size, bool usedSummedOnce = false);
 
   const std::filesystem::path& Folder() const { return Root; }
 
@@ -52,4 +56,6 @@ class HandheldCard {
 
   std::filesystem::path Root;
   std::uint64_t Size;
+  bool UsedSummedOnce;
+  mutable std::optional<std::uint64_t> SummedUsed;
 };

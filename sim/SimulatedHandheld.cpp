@@ -19,7 +19,7 @@ timespec ToTimespec(SimulatedHandheld::Clock::time_point when) {
 }  // namespace
 
 SimulatedHandheld::SimulatedHandheld(std::filesystem::path cardFolder, SimulatedHandheldOptions options)
-    : Card(std::move(cardFolder), options.CardSize),
+    : Card(std::move(cardFolder), options.CardSize, options.UsedSummedOnce),
       Session(Card, options.DownloadBlock),
       TransferTime(options.Paced ? PacedTransferTime : Clock::duration::zero()),
       // steady_clock is CLOCK_MONOTONIC, so due times can be given to the timer as they are.

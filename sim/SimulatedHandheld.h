@@ -23,6 +23,8 @@ struct SimulatedHandheldOptions {
   bool Paced = false;
   // Bytes in each download block; small ones make a short file take several blocks.
   std::uint32_t DownloadBlock = DownloadBlockLength;
+  // The card's used space summed once and kept (see HandheldCard).
+  bool UsedSummedOnce = false;
 };
 
 class SimulatedHandheld final : public Gp32Platform {

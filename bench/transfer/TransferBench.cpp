@@ -1,11 +1,13 @@
 // The whole PC side of a transfer against the simulated handheld, unpaced, in one
 // process: the main window's session (descriptor wake-up, idle dispatch, engine,
 // status drain with its progress dialog) carries one file up to the card and back.
+// Before that, the card walk a folder copy or delete starts with lists a tree of
+// 10,000 entries through the same engine.
 //
 //   quillmere-bench-transfer [MiB]     (256 by default)
 //
-// Prints download_MBps=, upload_MBps=, us_per_packet=, peak_rss_MiB= and, last,
-// transfer_MBps= (the lower of the two rates). MB are 10^6 bytes.
+// Prints folder_walk_entries_per_s=, download_MBps=, upload_MBps=, us_per_packet=,
+// peak_rss_MiB= and, last, transfer_MBps= (the lower of the two rates). MB are 10^6 bytes.
 
 #include <QApplication>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "CardWalk.h"
 #include "Mainfrm.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
@@ -97,6 +100,45 @@ Run Transfer(TFrmMain& window, const std::string& source, const std::string& des
   return run;
 }
 
+// WALK holds 10 folders, each of them 10 and each of those 10 (1,110 folders, three
+// levels below WALK); every one of them holds 8 files and WALK itself 10: 10,000
+// entries in all. Files are empty: a
+// listing carries only names and sizes.
+constexpr std::size_t WalkEntries = 10000;
+
+void WriteWalkTree(const fs::path& walk) {
+  const auto fill = [](const fs::path& folder, int files) {
+    fs::create_directories(folder);
+    for (int file = 0; file < files; ++file) {
+      std::FILE* made = std::fopen((folder / ("F" + std::to_string(file) + ".DAT")).c_str(), "wb");
+      if (made != nullptr) std::fclose(made);
+    }
+  };
+  fill(walk, 10);
+  for (int a = 0; a < 10; ++a) {
+    const fs::path first = walk / ("A" + std::to_string(a));
+    fill(first, 8);
+    for (int b = 0; b < 10; ++b) {
+      const fs::path second = first / ("B" + std::to_string(b));
+      fill(second, 8);
+      for (int c = 0; c < 10; ++c) fill(second / ("C" + std::to_string(c)), 8);
+    }
+  }
+}
+
+// Entries listed per second, or 0 when the walk missed any.
+double WalkTree(TFrmMain& window) {
+  TCardWalk walk(window.Session().Engine());
+  bool finished = false;
+  QObject::connect(&walk, &TCardWalk::Finished, [&finished] { finished = true; });
+  const Clock::time_point start = Clock::now();
+  walk.Start("gp:\\WALK\\", true);
+  RunUntil([&] { return finished && !window.IsTransfering(); });
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const bool whole = walk.Items().size() == WalkEntries && walk.Unlisted().empty() && walk.Unusable().empty();
+  return whole ? static_cast<double>(WalkEntries) / seconds : 0;
+}
+
 double MBps(std::uint64_t bytes, double seconds) { return static_cast<double>(bytes) / 1e6 / seconds; }
 }  // namespace
 
@@ -116,9 +158,13 @@ int main(int argc, char** argv) {
   const fs::path back = root / "back";
   for (const fs::path& folder : {card, pc, back}) fs::create_directories(folder);
   WriteSampleFile(pc / FileName, size);
+  WriteWalkTree(card / "WALK");
 
   SimulatedHandheldOptions options;
   options.CardSize = size + 64 * MiB;
+  // The card's space is answered after each of the walk's 1,111 listings; summing the
+  // 10,000 files for each would measure the simulation, not the PC.
+  options.UsedSummedOnce = true;
   auto handheld = std::make_unique<SimulatedHandheld>(card, options);
   SimulatedHandheld& sim = *handheld;
   TFrmMain window(std::move(handheld));
@@ -126,6 +172,13 @@ int main(int argc, char** argv) {
   // The window's tick connects, and the tick after it turns the dispatch on.
   RunUntil([&] { return window.StatusPanel(1)->text() == "Connected"; });
   const auto size32 = static_cast<std::uint32_t>(size);
+
+  const double walkRate = WalkTree(window);
+  if (walkRate == 0) {
+    fs::remove_all(root);
+    std::fprintf(stderr, "the walk did not list the whole tree\n");
+    return 1;
+  }
 
   const std::size_t packetsBefore = sim.PacketsReceived() + sim.PacketsSent();
   const Run upload = Transfer(window, pc.string() + "/", "gp:\\", xkUpload, size32);
@@ -145,6 +198,7 @@ int main(int argc, char** argv) {
   const double downloadRate = MBps(size, download.Seconds);
   const double uploadRate = MBps(size, upload.Seconds);
   std::printf("file_MiB=%llu\n", static_cast<unsigned long long>(mebibytes));
+  std::printf("folder_walk_entries_per_s=%.0f\n", walkRate);
   std::printf("download_MBps=%.1f\n", downloadRate);
   std::printf("upload_MBps=%.1f\n", uploadRate);
   std::printf("us_per_packet=%.3f\n", (upload.Seconds + download.Seconds) * 1e6 / static_cast<double>(packets));
