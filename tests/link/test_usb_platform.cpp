@@ -1,6 +1,6 @@
 // The libusb backend under the real link, against a handheld faked with umockdev:
-// recognition, one packet each way, failure and replug, cancellation at close, and
-// the line shown when the user may not open the device.
+// recognition, one packet each way, failure and replug, cancellation at close,
+// the line shown when the user may not open the device, and the link log's events.
 
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -19,6 +19,7 @@
 #include "FakeUsbHandheld.h"
 #include "Gp32Comm.h"
 #include "LinkFailureText.h"
+#include "LinkLog.h"
 #include "UsbPlatform.h"
 #include "gpxfer.h"
 
@@ -101,6 +102,23 @@ class WithoutFileOverride {
   }
 };
 
+// A link log in a temporary folder; its event lines are what follows "event ".
+struct RecordedLog {
+  RecordedLog() : Log(LinkLog::Open(Folder.filePath("link.log").toStdString(), {}).Log) {}
+
+  QStringList Events() const {
+    QFile file(Folder.filePath("link.log"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList events;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+      if (line.section(' ', 1, 1) == "event") events << line.section(' ', 2);
+    return events;
+  }
+
+  QTemporaryDir Folder;
+  std::unique_ptr<LinkLog> Log;
+};
+
 }  // namespace
 
 class TestUsbPlatform : public QObject {
@@ -119,6 +137,8 @@ class TestUsbPlatform : public QObject {
   void pulledLeadFailsTheRunAtOnce();
   void failedConnectsLeaveNoDescriptor_data();
   void failedConnectsLeaveNoDescriptor();
+  void logTellsWhatHappenedOnTheBus();
+  void logNamesAKernelDriverOnce();
 
  private:
   std::string DevicePath(int address) const;
@@ -348,6 +368,48 @@ void TestUsbPlatform::pulledLeadFailsTheRunAtOnce() {
   QVERIFY(!engine.WatchdogRunning());
   QCOMPARE(QDir(pc.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("GAME.GXB")});
   link.Comm.Disconnect();
+}
+
+// The log's events through a handheld's life: refused for want of permission (said once
+// however often the link retries), opened, a failed transfer by libusb's name, closed.
+void TestUsbPlatform::logTellsWhatHappenedOnTheBus() {
+  RecordedLog recorded;
+  std::optional<FakeUsbHandheld> handheld;
+  handheld.emplace(Testbed, 5);
+  gchar* root = umockdev_testbed_get_root_dir(Testbed);
+  const std::string node = root + handheld->DeviceNode();
+  g_free(root);
+  UsbLink link;
+  link.Comm.SetLog(recorded.Log.get());
+  QCOMPARE(chmod(node.c_str(), 0), 0);
+  {
+    WithoutFileOverride asNormalUser;
+    for (int tick = 0; tick < 5; ++tick) QVERIFY(!link.Comm.Connect());
+  }
+  QCOMPARE(chmod(node.c_str(), 0644), 0);
+  QVERIFY(link.Comm.Connect());
+  handheld->Fail();
+  QCOMPARE(link.Receive(), std::nullopt);
+  link.Comm.SetLog(nullptr);
+
+  const QString found = "found 1234:5678 bus 001 address 005 interface 0 endpoints 81 82 03";
+  QCOMPARE(recorded.Events(),
+           QStringList({found, "permission refused: LIBUSB_ERROR_ACCESS", found, "opened usb:001:005",
+                        "connected usb:001:005", "transfer error: read on endpoint 81: LIBUSB_TRANSFER_NO_DEVICE",
+                        "link failed: read failed", "disconnect"}));
+}
+
+// A kernel driver's hold is named once, not at every retry, and nothing is opened.
+void TestUsbPlatform::logNamesAKernelDriverOnce() {
+  RecordedLog recorded;
+  FakeUsbHandheld handheld(Testbed, 7, {}, "usbserial");
+  UsbLink link;
+  link.Comm.SetLog(recorded.Log.get());
+  for (int tick = 0; tick < 5; ++tick) QVERIFY(!link.Comm.Connect());
+  link.Comm.SetLog(nullptr);
+  QCOMPARE(recorded.Events(),
+           QStringList({"found 1234:5678 bus 001 address 007 interface 0 endpoints 81 82 03",
+                        "not opened: a kernel driver holds interface 0"}));
 }
 
 QTEST_GUILESS_MAIN(TestUsbPlatform)
