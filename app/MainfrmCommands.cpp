@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -60,6 +62,22 @@ std::vector<TSelected> AsSelection(const std::vector<const TDirEntry*>& entries)
 }
 
 QString SystemReason(const std::error_code& error) { return QString::fromLocal8Bit(error.message()); }
+
+// Sends a PC entry to the desktop's trash; false when there is no trash to take it.
+// Qt 6.4, finding no trash it can use or make, takes the working folder for one: it
+// moves the entry into a "files" folder there and reports success. Such an entry is
+// put back where it was, its note in "info" removed.
+bool MoveToTrash(const std::string& path) {
+  QString inTrash;
+  if (!QFile::moveToTrash(QFile::decodeName(path.c_str()), &inTrash)) return false;
+  if (QDir::isAbsolutePath(inTrash)) return true;
+  const QFileInfo misplaced(inTrash);
+  std::error_code error;
+  std::filesystem::rename(QFile::encodeName(misplaced.absoluteFilePath()).toStdString(), path, error);
+  const QDir strayTrash = QFileInfo(misplaced.absolutePath()).dir();
+  QFile::remove(strayTrash.filePath(QStringLiteral("info/%1.trashinfo").arg(misplaced.fileName())));
+  return false;
+}
 }  // namespace
 
 void TFrmMain::ConnectHandlers() {
@@ -321,7 +339,7 @@ void TFrmMain::DeletePcEntries() {
   std::vector<std::string> notTrashed;
   for (const TDirEntry* entry : SelectedEntries(false)) {
     const std::string path = PCDir->GetPath() + entry->Name;
-    if (!QFile::moveToTrash(QFile::decodeName(path.c_str()))) notTrashed.push_back(path);
+    if (!MoveToTrash(path)) notTrashed.push_back(path);
   }
   QStringList failures;
   if (!notTrashed.empty()) {

@@ -65,6 +65,8 @@ class TestMainWindow : public QObject {
   void newFolder();
   void deleteOnThePcGoesToTheTrash_data();
   void deleteOnThePcGoesToTheTrash();
+  void deleteOnThePcWithoutATrashAsks_data();
+  void deleteOnThePcWithoutATrashAsks();
   void deleteOnTheCardAsksFirst_data();
   void deleteOnTheCardAsksFirst();
   void infoShowsIdsAndVersion();
@@ -617,6 +619,54 @@ void TestMainWindow::deleteOnThePcGoesToTheTrash() {
   const QStringList rows = WindowFixture::Names(*Find<QTreeView>(window, "RightBox"));
   QVERIFY(rows.contains(QStringLiteral("kept.txt")));
   QVERIFY(!rows.contains(QStringLiteral("gone.txt")) && !rows.contains(QStringLiteral("folder")));
+}
+
+void TestMainWindow::deleteOnThePcWithoutATrashAsks_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::newRow("Delete") << "Delete";
+  QTest::newRow("Cancel") << "Cancel";
+}
+
+// Where the desktop's trash cannot take them (here a file stands where the trash
+// folder would be made, which no user, root included, can make a folder of), F8 asks
+// as it does on the card, and deletes for good only on "Delete".
+void TestMainWindow::deleteOnThePcWithoutATrashAsks() {
+  QFETCH(QString, answer);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  TFrmMain& window = *fixture.Window;
+  const fs::path trash = fs::path(fixture.Data.path().toStdString()) / "Trash";
+  WriteFile(trash, 1);
+  const fs::path here = fixture.PcPath() / "here";
+  fs::create_directories(here / "folder");
+  WriteFile(here / "folder" / "inside.txt", 5);
+  WriteFile(here / "gone.txt", 5);
+  WriteFile(here / "kept.txt", 5);
+  fixture.ShowPcFolder(here.string());
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
+  // Nothing may land in the working folder, where Qt 6.4 puts what it cannot trash.
+  QTemporaryDir workingFolder;
+  const QString wasWorking = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(workingFolder.path()));
+
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("folder"), QStringLiteral("gone.txt")});
+  WindowFixture::PressKey(Qt::Key_F8);
+  QDir::setCurrent(wasWorking);
+  QVERIFY(!fs::exists(fs::path(workingFolder.path().toStdString()) / "files" / "gone.txt"));
+  QVERIFY(!fs::exists(fs::path(workingFolder.path().toStdString()) / "info" / "gone.txt.trashinfo"));
+  QCOMPARE(asked.size(), 1);
+  QCOMPARE(asked[0].Title, QStringLiteral("Delete"));
+  QCOMPARE(asked[0].Buttons, (QStringList{QStringLiteral("Delete"), QStringLiteral("Cancel")}));
+  QVERIFY(asked[0].Text.contains(QLatin1String("the 2 selected entries, folders with everything inside them")));
+  QVERIFY(asked[0].Text.contains(QLatin1String("cannot be undone")));
+  const bool deleted = answer == QLatin1String("Delete");
+  QCOMPARE(fs::exists(here / "gone.txt"), !deleted);
+  QCOMPARE(fs::exists(here / "folder" / "inside.txt"), !deleted);
+  QVERIFY(fs::exists(here / "kept.txt"));
+  QVERIFY(fs::is_regular_file(trash));
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(window, "RightBox")).contains(QStringLiteral("gone.txt")), !deleted);
+  QCOMPARE(fixture.Panel(0), QString());
 }
 
 void TestMainWindow::deleteOnTheCardAsksFirst_data() {
