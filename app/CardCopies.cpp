@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 // Long enough for an editor's save (write, rename, change of mode) to be over.
@@ -27,20 +27,20 @@ QString LocalPath(const std::string& bytes) { return QFile::decodeName(QByteArra
 
 bool OpenOnDesktop(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
-TCardCopies::TCardCopies(TGPXFer& engine, TCardCopyHooks hooks) : Engine(engine), Hooks(std::move(hooks)) {
+CardCopies::CardCopies(TransferEngine& engine, CardCopyHooks hooks) : Engine(engine), Hooks(std::move(hooks)) {
   Settle.setSingleShot(true);
   Settle.setInterval(SettleMs);
-  connect(&Settle, &QTimer::timeout, this, &TCardCopies::CheckChanged);
-  connect(&Watcher, &QFileSystemWatcher::fileChanged, this, &TCardCopies::SawChange);
-  connect(&Watcher, &QFileSystemWatcher::directoryChanged, this, &TCardCopies::SawChange);
+  connect(&Settle, &QTimer::timeout, this, &CardCopies::CheckChanged);
+  connect(&Watcher, &QFileSystemWatcher::fileChanged, this, &CardCopies::SawChange);
+  connect(&Watcher, &QFileSystemWatcher::directoryChanged, this, &CardCopies::SawChange);
 }
 
-TCardCopies::~TCardCopies() = default;
+CardCopies::~CardCopies() = default;
 
 // Each copy has a folder of its own, so that two card files of one name never meet
 // and the copy keeps the name, and so the type, it has on the card. Empty when none
 // could be made.
-QString TCardCopies::MakeCopyFolder(int id) {
+QString CardCopies::MakeCopyFolder(int id) {
   if (!Private) {
     Private = std::make_unique<QTemporaryDir>();
     if (!Private->isValid()) {
@@ -52,16 +52,16 @@ QString TCardCopies::MakeCopyFolder(int id) {
   return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? folder : QString();
 }
 
-void TCardCopies::Open(const std::string& cardFolder, const std::string& name, std::uint32_t size, bool edit) {
+void CardCopies::Open(const std::string& cardFolder, const std::string& name, std::uint32_t size, bool edit) {
   const int id = ++LastId;
   const QString folder = MakeCopyFolder(id);
-  TXFerEntry entry(cardFolder, QFile::encodeName(folder).toStdString() + "/", name, xkDownload, size);
+  TransferEntry entry(cardFolder, QFile::encodeName(folder).toStdString() + "/", name, xkDownload, size);
   // Without a folder to put it in, the download fails in its turn like any other.
   if (folder.isEmpty()) entry.KnownFailure = xsOpenFailed;
   Copies[id] = {cardFolder, name, folder, folder + QLatin1Char('/') + LocalPath(name), {}, false};
   // Called from inside the engine: the copy is opened from the event loop.
-  entry.Ended = [this, id, edit](const TXFerOutcome& outcome) {
-    if (outcome.Result == TXFerOutcome::Done) {
+  entry.Ended = [this, id, edit](const EntryOutcome& outcome) {
+    if (outcome.Result == EntryOutcome::Done) {
       QMetaObject::invokeMethod(this, [this, id, edit] { Downloaded(id, edit); }, Qt::QueuedConnection);
     } else {
       Copies.erase(id);
@@ -70,8 +70,8 @@ void TCardCopies::Open(const std::string& cardFolder, const std::string& name, s
   Engine.AddEntry(std::move(entry));
 }
 
-void TCardCopies::Downloaded(int id, bool edit) {
-  TCopy& copy = Copies.at(id);
+void CardCopies::Downloaded(int id, bool edit) {
+  CardFileCopy& copy = Copies.at(id);
   if (edit) {
     copy.Digest = Digest(copy.Path);
     Watch(copy);
@@ -83,12 +83,12 @@ void TCardCopies::Downloaded(int id, bool edit) {
 
 // An editor that saves by writing a new file and renaming it over the old one leaves
 // the watch on a file that is gone: the folder's watch sees the new one come.
-void TCardCopies::Watch(const TCopy& copy) {
+void CardCopies::Watch(const CardFileCopy& copy) {
   Watcher.addPath(copy.Folder);
   Watcher.addPath(copy.Path);
 }
 
-void TCardCopies::SawChange(const QString& path) {
+void CardCopies::SawChange(const QString& path) {
   for (auto& [id, copy] : Copies) {
     if (copy.Digest.isEmpty() || (path != copy.Path && path != copy.Folder)) continue;
     if (!Watcher.files().contains(copy.Path) && QFileInfo::exists(copy.Path)) Watcher.addPath(copy.Path);
@@ -99,7 +99,7 @@ void TCardCopies::SawChange(const QString& path) {
 
 // A question opens a loop of its own in which more changes come: each copy is looked
 // at again until it could be.
-void TCardCopies::CheckChanged() {
+void CardCopies::CheckChanged() {
   const std::set<int> changed = std::exchange(Changed, {});
   for (const int id : changed) {
     const auto copy = Copies.find(id);
@@ -108,7 +108,7 @@ void TCardCopies::CheckChanged() {
   if (!Changed.empty()) Settle.start();
 }
 
-bool TCardCopies::CheckCopy(TCopy& copy) {
+bool CardCopies::CheckCopy(CardFileCopy& copy) {
   if (copy.Asking || Hooks.Busy()) return false;
   const QByteArray now = Digest(copy.Path);
   if (now.isEmpty() || now == copy.Digest) return true;
@@ -118,7 +118,7 @@ bool TCardCopies::CheckCopy(TCopy& copy) {
   copy.Asking = false;
   if (upload) {
     const auto size = static_cast<std::uint32_t>(QFileInfo(copy.Path).size());
-    Engine.AddEntry(TXFerEntry(QFile::encodeName(copy.Folder).toStdString() + "/", copy.CardFolder, copy.Name, xkUpload, size));
+    Engine.AddEntry(TransferEntry(QFile::encodeName(copy.Folder).toStdString() + "/", copy.CardFolder, copy.Name, xkUpload, size));
   }
   return true;
 }

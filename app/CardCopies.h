@@ -17,14 +17,14 @@
 #include <set>
 #include <string>
 
-class TGPXFer;
+class TransferEngine;
 
 // Opens a PC file with the desktop's default program for its type; false when none
 // could be started.
 bool OpenOnDesktop(const QString& path);
 
 // What the copies need of the window.
-struct TCardCopyHooks {
+struct CardCopyHooks {
   // A run, a listing or a copy's planning is under way: a question waits for its end.
   std::function<bool()> Busy;
   // Whether the changed copy of `name` goes back into `cardFolder`.
@@ -35,19 +35,19 @@ struct TCardCopyHooks {
   std::function<void(const QString& path)> NotOpened;
 };
 
-class TCardCopies : public QObject {
+class CardCopies : public QObject {
   Q_OBJECT
 
  public:
-  TCardCopies(TGPXFer& engine, TCardCopyHooks hooks);
-  ~TCardCopies() override;
+  CardCopies(TransferEngine& engine, CardCopyHooks hooks);
+  ~CardCopies() override;
 
   // Queues the download of the card file `cardFolder` + `name`; once it has ended
   // well the copy is opened, and with `edit` watched for changes.
   void Open(const std::string& cardFolder, const std::string& name, std::uint32_t size, bool edit);
 
  private:
-  struct TCopy {
+  struct CardFileCopy {
     std::string CardFolder;
     std::string Name;
     // The copy's own folder and the copy in it.
@@ -60,18 +60,18 @@ class TCardCopies : public QObject {
 
   QString MakeCopyFolder(int id);
   void Downloaded(int id, bool edit);
-  void Watch(const TCopy& copy);
+  void Watch(const CardFileCopy& copy);
   void SawChange(const QString& path);
   void CheckChanged();
   // False while the copy cannot be looked at yet: the question waits.
-  bool CheckCopy(TCopy& copy);
+  bool CheckCopy(CardFileCopy& copy);
 
-  TGPXFer& Engine;
-  TCardCopyHooks Hooks;
+  TransferEngine& Engine;
+  CardCopyHooks Hooks;
   // Made on first use, 0700 like every folder QTemporaryDir makes.
   std::unique_ptr<QTemporaryDir> Private;
   int LastId = 0;
-  std::map<int, TCopy> Copies;
+  std::map<int, CardFileCopy> Copies;
   QFileSystemWatcher Watcher;
   // Editors write a file in several steps: a change is looked at once they are done.
   QTimer Settle;

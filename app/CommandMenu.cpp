@@ -7,9 +7,9 @@
 
 namespace {
 // Keeps an item's enabled state the same as its button's, whoever changes the button.
-class TEnabledFollower : public QObject {
+class EnabledFollower : public QObject {
  public:
-  TEnabledFollower(QAction& item, QPushButton& button) : QObject(&item), Item(item) {
+  EnabledFollower(QAction& item, QPushButton& button) : QObject(&item), Item(item) {
     button.installEventFilter(this);
     Item.setEnabled(button.isEnabled());
   }
@@ -29,7 +29,7 @@ QAction* AddButtonItem(QMenu& menu, QPushButton& button, const QString& text, co
   QAction* item = menu.addAction(text);
   item->setObjectName(button.objectName() + QStringLiteral("Item"));
   item->setShortcuts(keys);
-  new TEnabledFollower(*item, button);
+  new EnabledFollower(*item, button);
   QObject::connect(item, &QAction::triggered, &button, &QPushButton::click);
   return item;
 }

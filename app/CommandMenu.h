@@ -12,5 +12,5 @@ class QPushButton;
 
 // An item that clicks the button when chosen and is enabled exactly while the button
 // is; the first key is the one the menu shows. Its object name is the button's with
-// "Item" added ("CopyBtnItem").
+// "Item" added ("CopyButtonItem").
 QAction* AddButtonItem(QMenu& menu, QPushButton& button, const QString& text, const QList<QKeySequence>& keys);

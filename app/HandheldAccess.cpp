@@ -63,7 +63,7 @@ QString HandheldRuleCommands(const QList<UsbIds>& ids, UsbIds plugged, const QSt
   return commands;
 }
 
-THandheldAccess::THandheldAccess(QString rulePath, QObject* parent)
+HandheldAccess::HandheldAccess(QString rulePath, QObject* parent)
     : QObject(parent), RulePath(std::move(rulePath)) {
   connect(&Process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) emit Finished(Outcome::NoPkexec);
@@ -79,7 +79,7 @@ THandheldAccess::THandheldAccess(QString rulePath, QObject* parent)
   });
 }
 
-void THandheldAccess::Grant(const QList<UsbIds>& ids, UsbIds plugged) {
+void HandheldAccess::Grant(const QList<UsbIds>& ids, UsbIds plugged) {
   if (Running()) return;
   QList<UsbIds> all = ids;
   all.append(plugged);
@@ -91,7 +91,7 @@ void THandheldAccess::Grant(const QList<UsbIds>& ids, UsbIds plugged) {
                  HandheldRuleText(all)});
 }
 
-TAllowAccessItem::TAllowAccessItem(QMenu& menu, QWidget& window, StatusLine status,
+AllowAccessItem::AllowAccessItem(QMenu& menu, QWidget& window, StatusLine status,
                                    QString rulePath)
     : QObject(&window),
       Window(window),
@@ -100,11 +100,11 @@ TAllowAccessItem::TAllowAccessItem(QMenu& menu, QWidget& window, StatusLine stat
       Item(menu.addAction(QStringLiteral("Allow access to this handheld\u2026"))) {
   Item->setObjectName(QStringLiteral("AllowAccessItem"));
   Item->setEnabled(false);
-  connect(Item, &QAction::triggered, this, &TAllowAccessItem::Click);
-  connect(&Access, &THandheldAccess::Finished, this, &TAllowAccessItem::Finished);
+  connect(Item, &QAction::triggered, this, &AllowAccessItem::Click);
+  connect(&Access, &HandheldAccess::Finished, this, &AllowAccessItem::Finished);
 }
 
-void TAllowAccessItem::HandheldSeen(UsbIds ids, bool mayOpen) {
+void AllowAccessItem::HandheldSeen(UsbIds ids, bool mayOpen) {
   QSettings settings;
   RememberHandheld(settings, ids);
   if (mayOpen) {
@@ -115,12 +115,12 @@ void TAllowAccessItem::HandheldSeen(UsbIds ids, bool mayOpen) {
   Item->setEnabled(!Access.Running());
 }
 
-void TAllowAccessItem::Withdraw() {
+void AllowAccessItem::Withdraw() {
   Denied.reset();
   Item->setEnabled(false);
 }
 
-void TAllowAccessItem::Click() {
+void AllowAccessItem::Click() {
   if (!Denied || Access.Running()) return;
   Item->setEnabled(false);
   Granting = *Denied;
@@ -128,24 +128,24 @@ void TAllowAccessItem::Click() {
   Access.Grant(HandheldsSeen(settings), Granting);
 }
 
-void TAllowAccessItem::Finished(THandheldAccess::Outcome outcome) {
+void AllowAccessItem::Finished(HandheldAccess::Outcome outcome) {
   Item->setEnabled(Denied.has_value());
   const QString ids = FormatUsbIds(Granting);
   QString why;
   switch (outcome) {
-    case THandheldAccess::Outcome::Granted:
+    case HandheldAccess::Outcome::Granted:
       Status(QStringLiteral("Access to the handheld %1 allowed: it comes up in a moment "
                             "(unplug and replug it if it does not).")
                  .arg(ids));
       return;
-    case THandheldAccess::Outcome::NoPkexec:
+    case HandheldAccess::Outcome::NoPkexec:
       why = QStringLiteral("pkexec is not installed, so Quillmere cannot ask for the "
                            "administrator's password.");
       break;
-    case THandheldAccess::Outcome::Refused:
+    case HandheldAccess::Outcome::Refused:
       why = QStringLiteral("The administrator's permission was refused.");
       break;
-    case THandheldAccess::Outcome::Failed:
+    case HandheldAccess::Outcome::Failed:
       why = QStringLiteral("Writing the rule or reloading udev failed.");
       break;
   }

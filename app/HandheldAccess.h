@@ -28,14 +28,14 @@ QList<UsbIds> HandheldsSeen(QSettings& settings);
 QString HandheldRuleCommands(const QList<UsbIds>& ids, UsbIds plugged,
                              const QString& rulePath = QString::fromLatin1(HandheldRulePath));
 
-class THandheldAccess : public QObject {
+class HandheldAccess : public QObject {
   Q_OBJECT
 
  public:
   enum class Outcome { Granted, NoPkexec, Refused, Failed };
   Q_ENUM(Outcome)
 
-  explicit THandheldAccess(QString rulePath = QString::fromLatin1(HandheldRulePath),
+  explicit HandheldAccess(QString rulePath = QString::fromLatin1(HandheldRulePath),
                            QObject* parent = nullptr);
 
   bool Running() const { return Process.state() != QProcess::NotRunning; }
@@ -46,7 +46,7 @@ class THandheldAccess : public QObject {
   const QString& Commands() const { return LastCommands; }
 
  signals:
-  void Finished(THandheldAccess::Outcome outcome);
+  void Finished(HandheldAccess::Outcome outcome);
 
  private:
   const QString RulePath;
@@ -57,13 +57,13 @@ class THandheldAccess : public QObject {
 // The File menu's "Allow access to this handheld…": offered while a handheld is present
 // that this user may not open. It writes the rule for that handheld and every other one
 // seen; where pkexec is missing or refused, a box shows the commands that do it by hand.
-class TAllowAccessItem : public QObject {
+class AllowAccessItem : public QObject {
   Q_OBJECT
 
  public:
   using StatusLine = std::function<void(const QString&)>;
 
-  TAllowAccessItem(QMenu& menu, QWidget& window, StatusLine status,
+  AllowAccessItem(QMenu& menu, QWidget& window, StatusLine status,
                    QString rulePath = QString::fromLatin1(HandheldRulePath));
 
   QAction* Action() const { return Item; }
@@ -75,11 +75,11 @@ class TAllowAccessItem : public QObject {
 
  private:
   void Click();
-  void Finished(THandheldAccess::Outcome outcome);
+  void Finished(HandheldAccess::Outcome outcome);
 
   QWidget& Window;
   StatusLine Status;
-  THandheldAccess Access;
+  HandheldAccess Access;
   QAction* Item;
   std::optional<UsbIds> Denied;
   UsbIds Granting;  // the handheld of the grant under way or last made

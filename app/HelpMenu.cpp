@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-#include "Mainfrm.h"
+#include "MainWindow.h"
 #include "ProblemReport.h"
 #include "ProgramInfo.h"
 #include "Session.h"
@@ -32,7 +32,7 @@ QString ChooseFile(QWidget* parent, const QString& caption, const QString& sugge
 }
 }  // namespace
 
-THelpMenu::THelpMenu(TFrmMain& window) : QObject(&window), Window(window) {
+HelpMenu::HelpMenu(MainWindow& window) : QObject(&window), Window(window) {
   Menu = window.menuBar()->addMenu(QStringLiteral("&Help"));
   Menu->setObjectName(QStringLiteral("HelpMenu"));
   RecordLinkLog = AddItem(*Menu, "RecordLinkLogItem", QStringLiteral("Record Link Log…"));
@@ -41,17 +41,17 @@ THelpMenu::THelpMenu(TFrmMain& window) : QObject(&window), Window(window) {
   Menu->addSeparator();
   QAction* about = AddItem(*Menu, "AboutItem", QStringLiteral("About Quillmere"));
 
-  connect(RecordLinkLog, &QAction::triggered, this, &THelpMenu::RecordLinkLogClick);
-  connect(copyReport, &QAction::triggered, this, &THelpMenu::CopyProblemReportClick);
-  connect(about, &QAction::triggered, this, &THelpMenu::AboutClick);
-  connect(&window.Session(), &TSession::LinkLogChanged, this, &THelpMenu::ShowLogState);
-  ShowLogState(window.Session().Log() != nullptr);
+  connect(RecordLinkLog, &QAction::triggered, this, &HelpMenu::RecordLinkLogClick);
+  connect(copyReport, &QAction::triggered, this, &HelpMenu::CopyProblemReportClick);
+  connect(about, &QAction::triggered, this, &HelpMenu::AboutClick);
+  connect(&window.LinkSession(), &Session::LinkLogChanged, this, &HelpMenu::ShowLogState);
+  ShowLogState(window.LinkSession().Log() != nullptr);
 }
 
-void THelpMenu::ShowLogState(bool on) { RecordLinkLog->setChecked(on); }
+void HelpMenu::ShowLogState(bool on) { RecordLinkLog->setChecked(on); }
 
-void THelpMenu::RecordLinkLogClick() {
-  TSession& session = Window.Session();
+void HelpMenu::RecordLinkLogClick() {
+  Session& session = Window.LinkSession();
   if (session.Log() != nullptr) {
     session.StopLinkLog();
     return;
@@ -66,14 +66,14 @@ void THelpMenu::RecordLinkLogClick() {
     QMessageBox::warning(&Window, QStringLiteral("Record Link Log"), LinkLogRefusedText(path, error));
 }
 
-QString THelpMenu::ProblemReport() const {
-  TProblemFacts facts = SessionFacts(Window.Session());
+QString HelpMenu::ProblemReport() const {
+  ProblemFacts facts = SessionFacts(Window.LinkSession());
   facts.Folders = Window.ShownFolders();
   facts.Failures = Window.LastRunFailures();
   return ProblemReportText(facts);
 }
 
-void THelpMenu::CopyProblemReportClick() {
+void HelpMenu::CopyProblemReportClick() {
   const QString report = ProblemReport();
   QApplication::clipboard()->setText(report);
   QMessageBox box(QMessageBox::Information, QStringLiteral("Copy Problem Report"),
@@ -86,7 +86,7 @@ void THelpMenu::CopyProblemReportClick() {
   if (box.exec() == QMessageBox::Save) SaveProblemReport(report);
 }
 
-void THelpMenu::SaveProblemReport(const QString& report) {
+void HelpMenu::SaveProblemReport(const QString& report) {
   const QString path =
       ChooseFile(&Window, QStringLiteral("Save Problem Report"), QStringLiteral("quillmere-report.txt"));
   if (path.isEmpty()) return;
@@ -97,10 +97,10 @@ void THelpMenu::SaveProblemReport(const QString& report) {
                        QStringLiteral("The report could not be saved to %1: %2").arg(path, file.errorString()));
 }
 
-void THelpMenu::AboutClick() {
+void HelpMenu::AboutClick() {
   QMessageBox box(QMessageBox::Information, QStringLiteral("About Quillmere"),
                   QStringLiteral("Quillmere: a file manager for the GP32 handheld.\n\n%1\n\n%2\n%3")
-                      .arg(VersionLines(Window.Session().Link().Platform()).join(QLatin1Char('\n')),
+                      .arg(VersionLines(Window.LinkSession().Link().Platform()).join(QLatin1Char('\n')),
                            CopyrightLine(), LicenceText()),
                   QMessageBox::Ok, &Window);
   box.setObjectName(QStringLiteral("AboutBox"));

@@ -8,13 +8,13 @@
 
 class QAction;
 class QMenu;
-class TFrmMain;
+class MainWindow;
 
-class THelpMenu : public QObject {
+class HelpMenu : public QObject {
   Q_OBJECT
 
  public:
-  explicit THelpMenu(TFrmMain& window);
+  explicit HelpMenu(MainWindow& window);
 
   // The report as "Copy Problem Report" gives it.
   QString ProblemReport() const;
@@ -26,7 +26,7 @@ class THelpMenu : public QObject {
   void SaveProblemReport(const QString& report);
   void ShowLogState(bool on);
 
-  TFrmMain& Window;
+  MainWindow& Window;
   QMenu* Menu;
   QAction* RecordLinkLog;
 };

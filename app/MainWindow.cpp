@@ -1,4 +1,4 @@
-#include "Mainfrm.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,13 +19,15 @@
 #include <system_error>
 
 #include "CardCopies.h"
+#include "DesignedControls.h"
 #include "CardListing.h"
 #include "FileOperation.h"
-#include "GPDir.h"
-#include "Gpinfo.h"
+#include "CardFolder.h"
+#include "HandheldInfoDialog.h"
 #include "HelpMenu.h"
 #include "LinkFailureText.h"
-#include "PCDir.h"
+#include "Pane.h"
+#include "PcFolder.h"
 #include "RememberedPlaces.h"
 #include "Questions.h"
 #include "Session.h"
@@ -44,82 +46,49 @@ const char* const NoConnectionText =
     "There is currently no available connection to use. Ensure the lead is firmly plugged "
     "in and that the drivers are installed.";
 
-template <typename Widget>
-Widget* MakeControl(QWidget* parent, const QString& objectName, const QRect& bounds) {
-  auto* control = new Widget(parent);
-  control->setObjectName(objectName);
-  control->setGeometry(bounds);
-  return control;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        const QRect& bounds) {
-  auto* button = MakeControl<QPushButton>(parent, objectName, bounds);
-  button->setText(caption);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QPoint& topLeft) {
-  // Room for the longest free-space text, clear of the small buttons.
-  return MakeControl<QLabel>(parent, objectName, QRect(topLeft, QSize(280, 13)));
-}
-
-QLineEdit* MakePathEdit(QWidget* parent, const QString& objectName, const QRect& bounds) {
-  auto* edit = MakeControl<QLineEdit>(parent, objectName, bounds);
-  edit->setReadOnly(true);
-  return edit;
-}
-
 }  // namespace
 
-TFrmMain::TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
-    : QMainWindow(parent), LinkSession(std::make_unique<TSession>(std::move(platform), this)) {
+MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
+    : QMainWindow(parent), OwnedSession(std::make_unique<Session>(std::move(platform), this)) {
   CreateControls();
-  connect(LinkSession.get(), &TSession::LinkFailed, this, &TFrmMain::LinkFailed);
-  connect(LinkSession.get(), &TSession::LinkStateChanged, this, &TFrmMain::ShowLinkState);
-  LinkSession->SetStatusSink([this](const sXFerStatus& status) { return DrainFront(status); });
-  PCDir = std::make_unique<TPCDir>(RightBox, RightBoxDirectoryName, RightBytesFree);
-  GPDir = std::make_unique<TGPDir>(LeftBox, LeftBoxDirectoryName, LeftBytesFree, &LinkSession->Listing());
+  connect(OwnedSession.get(), &Session::LinkFailed, this, &MainWindow::LinkFailed);
+  connect(OwnedSession.get(), &Session::LinkStateChanged, this, &MainWindow::ShowLinkState);
+  OwnedSession->SetStatusSink([this](const TransferStatus& status) { return DrainFront(status); });
   RestorePlaces();
-  PCDir->Refresh();
-  connect(&LinkSession->Listing(), &TCardListing::Ended, this, &TFrmMain::ConfirmCardFolder);
+  PcFiles().Refresh();
+  connect(&OwnedSession->Listing(), &CardListing::Ended, this, &MainWindow::ConfirmCardFolder);
   // The pane shows what came; the user must know that it is not all.
-  connect(&LinkSession->Listing(), &TCardListing::Unanswered, this, [this](bool entriesComplete) {
+  connect(&OwnedSession->Listing(), &CardListing::Unanswered, this, [this](bool entriesComplete) {
     ShowStatusLine(entriesComplete ? QLatin1String(SpaceUnansweredText) : QLatin1String(ListingUnansweredText));
   });
-  InfoDialog = new TGp32Info(this, &LinkSession->Info());
-  Operation = std::make_unique<TFileOperation>(LinkSession->Engine(), WindowQuestions(this));
-  CardCopies = std::make_unique<TCardCopies>(
-      LinkSession->Engine(),
-      TCardCopyHooks{[this] { return IsTransfering(); },
+  InfoDialog = new HandheldInfoDialog(this, &OwnedSession->Info());
+  Operation = std::make_unique<FileOperation>(OwnedSession->Engine(), WindowQuestions(this));
+  OpenedCopies = std::make_unique<CardCopies>(
+      OwnedSession->Engine(),
+      CardCopyHooks{[this] { return IsTransfering(); },
                      [this](const std::string& name, const std::string& folder) {
                        return AskUploadChanged(this, name, folder);
                      },
                      [this] { return CheckTransfer(); }, [this](const QString& path) { ShowNotOpened(path); }});
-  FillDriveMenu();
   ConnectHandlers();
+  ConnectPanes();
   CreateFileMenu();
-  NameControlsForScreenReaders();
-  ConnectPaneKeys();
-  ConnectDragDrop();
-  new THelpMenu(*this);
-  LinkSession->Start();
+  new HelpMenu(*this);
+  OwnedSession->Start();
 }
 
-TFrmMain::~TFrmMain() {
+MainWindow::~MainWindow() {
   Operation.reset();
-  PCDir.reset();
-  GPDir.reset();
-  LinkSession.reset();
+  PcPane.reset();
+  CardPane.reset();
+  OwnedSession.reset();
   // Its folder of copies goes now, the downloads that filled it gone before.
-  CardCopies.reset();
-  RightPopupMenu->clear();
+  OpenedCopies.reset();
   // The dialogs go with the window's children after the session.
 }
 
-void TFrmMain::CreateControls() {
-  setObjectName(QStringLiteral("FrmMain"));
+void MainWindow::CreateControls() {
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(Caption);
   QFont windowFont = font();
   windowFont.setPixelSize(FontPixelSize);
@@ -127,76 +96,74 @@ void TFrmMain::CreateControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
-  MainGroupBox = MakeControl<QGroupBox>(client, "MainGroupBox", QRect(0, 0, 792, 529));
-  CreatePaneControls();
+  ClientFrame = MakeControl<QGroupBox>(client, "ClientFrame", QRect(0, 0, 792, 529));
+  CreatePanes();
   CreateCommandButtons();
   CreateStatusBar(client);
 
-  // Never attached to a control, so it never shows.
-  LeftPopupMenu = new QMenu(this);
-  LeftPopupMenu->setObjectName(QStringLiteral("LeftPopupMenu"));
-  RightPopupMenu = new QMenu(this);
-  RightPopupMenu->setObjectName(QStringLiteral("RightPopupMenu"));
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  File1 = MainMenu1->addAction(QStringLiteral("&File"));
-  File1->setObjectName(QStringLiteral("File1"));
+  MenuBar = menuBar();
+  MenuBar->setObjectName(QStringLiteral("MenuBar"));
+  FileMenuTitle = MenuBar->addAction(QStringLiteral("&File"));
+  FileMenuTitle->setObjectName(QStringLiteral("FileMenuTitle"));
 
   // Last, so that the first sizing finds every control in place.
   move(DesignedWindow.topLeft());
   resize(DesignedWindow.size());
 }
 
-void TFrmMain::CreatePaneControls() {
-  static constexpr PaneDesign LeftPane{"Left", QRect(8, 15, 388, 450), "GP", 340, 364, 48};
-  static constexpr PaneDesign RightPane{"Right", QRect(405, 15, 380, 450), "PC", 332, 356, 56};
-  CreatePane(LeftPane, {LeftGroupBox, LeftBytesFree, LeftBottomText, LeftBox, LeftDriveSelect, LeftParDir,
-                        LeftUpDir, LeftBoxDirectoryName});
-  CreatePane(RightPane, {RightGroupBox, RightBytesFree, RightBottomText, RightBox, RightDriveSelect, RightParDir,
-                         RightUpDir, RightBoxDirectoryName});
+void MainWindow::CreatePanes() {
+  static constexpr PaneLook CardLook{"Card", QRect(8, 15, 388, 450), "GP", 340, 364, 48,
+                                     "Card files", "Card folder", "Card space", "Handheld", "Card root folder",
+                                     "Up one card folder", false};
+  static constexpr PaneLook PcLook{"Pc", QRect(405, 15, 380, 450), "PC", 332, 356, 56,
+                                   "PC files", "PC folder", "PC space", "PC places", "PC root folder",
+                                   "Up one PC folder", true};
+  CardPane = std::make_unique<Pane>(*ClientFrame, CardLook, [this](QTreeView* list, QLineEdit* path, QLabel* space) {
+    return std::make_unique<CardFolder>(list, path, space, &OwnedSession->Listing());
+  });
+  PcPane = std::make_unique<Pane>(*ClientFrame, PcLook, [](QTreeView* list, QLineEdit* path, QLabel* space) {
+    return std::make_unique<PcFolder>(list, path, space);
+  });
   // As designed, the PC pane's path edit shows as the active one.
-  ShowActivePane(*RightBoxDirectoryName, *LeftBoxDirectoryName);
+  PcPane->ShowActive(true);
+  CardPane->ShowActive(false);
+  ActivePane = PcPane.get();
 }
 
-void TFrmMain::CreatePane(const PaneDesign& design, const PaneControls& pane) {
-  // Every control of a pane is named after its side.
-  const auto named = [&design](const char* control) { return QLatin1String(design.Side) + QLatin1String(control); };
-  pane.Frame = MakeControl<QGroupBox>(MainGroupBox, named("GroupBox"), design.Frame);
-  pane.BytesFree = MakeLabel(pane.Frame, named("BytesFree"), QPoint(48, 12));
-  pane.BottomText = MakeLabel(pane.Frame, named("BottomText"), QPoint(4, 428));
-  // Its pane configures it.
-  pane.List = MakeControl<QTreeView>(pane.Frame, named("Box"), QRect(2, 52, 382, 393));
-  pane.DriveSelect =
-      MakeButton(pane.Frame, named("DriveSelect"), QLatin1String(design.DriveCaption), QRect(2, 11, 33, 17));
-  pane.ParDir = MakeButton(pane.Frame, named("ParDir"), QStringLiteral("\\"), QRect(design.ParDirLeft, 11, 16, 17));
-  pane.UpDir = MakeButton(pane.Frame, named("UpDir"), QStringLiteral(".."), QRect(design.UpDirLeft, 11, 16, 17));
-  pane.PathEdit = MakePathEdit(pane.Frame, named("BoxDirectoryName"), QRect(design.PathEditLeft, 24, 321, 21));
-}
+CardFolder& MainWindow::CardFiles() const { return static_cast<CardFolder&>(CardPane->Folder()); }
 
-void TFrmMain::CreateCommandButtons() {
+PcFolder& MainWindow::PcFiles() const { return static_cast<PcFolder&>(PcPane->Folder()); }
+
+void MainWindow::CreateCommandButtons() {
   struct ButtonDesign {
-    QPushButton* TFrmMain::*Member;
+    QPushButton* MainWindow::*Member;
     const char* Name;
     const char* Caption;
     int Left;
+    // What a screen reader says of it, and the key that gives the same command.
+    const char* Spoken;
+    const char* Key;
   };
   static constexpr ButtonDesign Designs[] = {
-      {&TFrmMain::RefreshBtn, "RefreshBtn", "F2 Refresh", 16},
-      {&TFrmMain::ViewBtn, "ViewBtn", "F3 View", 104},
-      {&TFrmMain::EditBtn, "EditBtn", "F4 Edit", 192},
-      {&TFrmMain::CopyBtn, "CopyBtn", "F5 Copy", 288},
-      {&TFrmMain::MoveBtn, "MoveBtn", "F6 Move", 384},
-      {&TFrmMain::MkDirBtn, "MkDirBtn", "F7 New Folder", 480},
-      {&TFrmMain::DeleteBtn, "DeleteBtn", "F8 Delete", 576},
-      {&TFrmMain::InfoBtn, "InfoBtn", "F9 Info", 680},
+      {&MainWindow::RefreshButton, "RefreshButton", "F2 Refresh", 16, "Refresh", "F2"},
+      {&MainWindow::ViewButton, "ViewButton", "F3 View", 104, "View", "F3"},
+      {&MainWindow::EditButton, "EditButton", "F4 Edit", 192, "Edit", "F4"},
+      {&MainWindow::CopyButton, "CopyButton", "F5 Copy", 288, "Copy", "F5"},
+      {&MainWindow::MoveButton, "MoveButton", "F6 Move", 384, "Move", "F6"},
+      {&MainWindow::NewFolderButton, "NewFolderButton", "F7 New Folder", 480, "New Folder", "F7"},
+      {&MainWindow::DeleteButton, "DeleteButton", "F8 Delete", 576, "Delete", "F8"},
+      {&MainWindow::InfoButton, "InfoButton", "F9 Info", 680, "Information", "F9"},
   };
   for (const ButtonDesign& design : Designs) {
-    this->*design.Member = MakeButton(MainGroupBox, QLatin1String(design.Name), QLatin1String(design.Caption),
-                                      QRect(design.Left, 488, 97, 25));
+    QPushButton* button = MakeButton(ClientFrame, QLatin1String(design.Name), QLatin1String(design.Caption),
+                                     QRect(design.Left, 488, 97, 25));
+    button->setAccessibleName(QLatin1String(design.Spoken));
+    button->setAccessibleDescription(QLatin1String(design.Key));
+    this->*design.Member = button;
   }
 }
 
-void TFrmMain::CreateStatusBar(QWidget* client) {
+void MainWindow::CreateStatusBar(QWidget* client) {
   // Placed by the resize arithmetic like every other control, not docked.
   StatusBar = MakeControl<QStatusBar>(client, "StatusBar", QRect(0, 529, 792, 17));
   StatusBar->setSizeGripEnabled(false);
@@ -206,32 +173,35 @@ void TFrmMain::CreateStatusBar(QWidget* client) {
     panel->setTextFormat(Qt::PlainText);
   }
   Panels[0]->setFixedWidth(StatusPanel0Width);
+  // Read by their text; the description says what it is.
+  Panels[0]->setAccessibleDescription(QStringLiteral("Transfer status"));
+  Panels[1]->setAccessibleDescription(QStringLiteral("Connection"));
   StatusBar->addWidget(Panels[0]);
   StatusBar->addWidget(Panels[1], 1);
 }
 
-void TFrmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   FitDesignedOuterSize();
   if (!event->spontaneous()) {
     FitOnScreen();
-    FormShow();
+    FocusStartPane();
   }
 }
 
-void TFrmMain::closeEvent(QCloseEvent* event) {
-  SavePlaces({PCDir->GetPath(), GPDir->GetPath(), geometry() != PlacedGeometry ? saveGeometry() : QByteArray()});
+void MainWindow::closeEvent(QCloseEvent* event) {
+  SavePlaces({PcFiles().GetPath(), CardFiles().GetPath(), geometry() != PlacedGeometry ? saveGeometry() : QByteArray()});
   QMainWindow::closeEvent(event);
 }
 
-void TFrmMain::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   FitDesignedOuterSize();
 }
 
 // The design's size and place are the outer ones, frame included, and the frame is
 // known only once the window is up: the first time it is, the window is fitted to it.
-void TFrmMain::FitDesignedOuterSize() {
+void MainWindow::FitDesignedOuterSize() {
   if (OuterSizeFitted || !isVisible()) return;
   const QSize frame = frameGeometry().size() - size();
   if (frame.width() <= 0 && frame.height() <= 0) return;
@@ -244,7 +214,7 @@ void TFrmMain::FitDesignedOuterSize() {
 
 // The designed place lies partly off a small screen: the window moves, and shrinks
 // if it must, into the screen's available area.
-void TFrmMain::FitOnScreen() {
+void MainWindow::FitOnScreen() {
   const QRect outer = frameGeometry();
   const QRect fitted = FitIntoArea(outer, screen()->availableGeometry());
   if (fitted == outer) return;
@@ -256,15 +226,15 @@ void TFrmMain::FitOnScreen() {
 // A kept folder that is gone leaves its pane at the start folder, without a word; the
 // card's is found out by its first listing. The place is kept only once the user has
 // changed it.
-void TFrmMain::RestorePlaces() {
-  const TRememberedPlaces places = LoadPlaces();
+void MainWindow::RestorePlaces() {
+  const RememberedPlaces places = LoadPlaces();
   std::error_code error;
   if (places.PcFolder.starts_with('/') && std::filesystem::is_directory(places.PcFolder, error))
-    PCDir->ChangeDir(places.PcFolder.c_str());
-  const std::string cardRoot = GPDir->GetPath();
+    PcFiles().ChangeDir(places.PcFolder.c_str());
+  const std::string cardRoot = CardFiles().GetPath();
   if (places.CardFolder.starts_with(cardRoot)) {
-    GPDir->ChangeDir(places.CardFolder.c_str());
-    CardFolderUnconfirmed = GPDir->GetPath() != cardRoot;
+    CardFiles().ChangeDir(places.CardFolder.c_str());
+    CardFolderUnconfirmed = CardFiles().GetPath() != cardRoot;
   }
   if (!places.Geometry.isEmpty() && restoreGeometry(places.Geometry)) OuterSizeFitted = true;
   PlacedGeometry = geometry();
@@ -272,54 +242,54 @@ void TFrmMain::RestorePlaces() {
 
 // Every card folder but the root lists "." and ".." at least: a kept one that lists
 // nothing is gone, and the root is listed instead.
-void TFrmMain::ConfirmCardFolder() {
-  if (!CardFolderUnconfirmed || !LinkSession->Connected()) return;
+void MainWindow::ConfirmCardFolder() {
+  if (!CardFolderUnconfirmed || !OwnedSession->Connected()) return;
   CardFolderUnconfirmed = false;
-  if (GPDir->EntryCount() == 0) MoveAndRelist(*GPDir, GPDir->RootStep());
+  if (CardFiles().EntryCount() == 0) Step(*CardPane, CardFiles().RootStep());
 }
 
-void TFrmMain::FormShow() { RightBox->setFocus(); }
+void MainWindow::FocusStartPane() { PcPane->List().setFocus(); }
 
-void TFrmMain::ShowStatusLine(const QString& line) { Panels[0]->setText(line); }
+void MainWindow::ShowStatusLine(const QString& line) { Panels[0]->setText(line); }
 
-QMenu& TFrmMain::FileMenu() { return *File1->menu(); }
+QMenu& MainWindow::FileMenu() { return *FileMenuTitle->menu(); }
 
-QStringList TFrmMain::ShownFolders() const {
-  return {QStringLiteral("card: ") + LeftBoxDirectoryName->text(), QStringLiteral("PC: ") + RightBoxDirectoryName->text()};
+QStringList MainWindow::ShownFolders() const {
+  return {QStringLiteral("card: ") + CardPane->ShownPath(), QStringLiteral("PC: ") + PcPane->ShownPath()};
 }
 
 // The snapshots queued so far are older than the line and must not hide it; a run
 // that the failure cuts short carries the line into its closing text. The session
 // tells the engine of the loss only after this.
-void TFrmMain::LinkFailed(const LinkFailure& failure) {
+void MainWindow::LinkFailed(const LinkFailure& failure) {
   const QString line = LinkFailureText(failure);
   ShowStatusLine(line);
-  const TGPXFer& engine = LinkSession->Engine();
+  const TransferEngine& engine = OwnedSession->Engine();
   StaleSnapshots = engine.StatusQueue.size();
   if (Transferring || engine.QueueLength() != 0) RunLinkError = line;
 }
 
 // A copy that is still walking the card or asking the user is under way as well.
 // So is an information exchange, whose late answers would land in anything started now.
-bool TFrmMain::IsTransfering() const {
-  return Transferring || GPDir->Busy() || Operation->Planning() || LinkSession->Info().Busy();
+bool MainWindow::IsTransfering() const {
+  return Transferring || CardFiles().Busy() || Operation->Planning() || OwnedSession->Info().Busy();
 }
 
-bool TFrmMain::CheckTransfer() {
+bool MainWindow::CheckTransfer() {
   if (RefusedWhileBusy()) return false;
-  if (LinkSession->Connected()) return true;
+  if (OwnedSession->Connected()) return true;
   QMessageBox::critical(this, QStringLiteral("Error"), QLatin1String(NoConnectionText));
   return false;
 }
 
-bool TFrmMain::RefusedWhileBusy() {
+bool MainWindow::RefusedWhileBusy() {
   if (!IsTransfering()) return false;
   QMessageBox::warning(this, QStringLiteral("Warning"), QLatin1String(TransferRunningText));
   return true;
 }
 
 // A card pane that shows no listing yet is listed as soon as the link is up.
-void TFrmMain::ShowLinkState(bool connected) {
+void MainWindow::ShowLinkState(bool connected) {
   Panels[1]->setText(connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
   if (connected && !HandheldPaneListed) ListHandheldPane();
 }

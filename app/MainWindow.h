@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Fileprogress.h"
+#include "TransferProgressDialog.h"
 #include "RunReport.h"
 
 class Gp32Platform;
@@ -18,38 +18,35 @@ struct LinkFailure;
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
-class QTreeView;
-class TCardCopies;
-class TCommonDirectory;
-class TFileOperation;
-class TFileOpProgress;
-class TGp32Info;
-class TGPDir;
-class TGPXFer;
-class TPCDir;
-class TSession;
-struct sXFerStatus;
-struct TDirEntry;
-struct TSelected;
+class CardCopies;
+class CardFolder;
+class FileOperation;
+class TransferProgressDialog;
+class HandheldInfoDialog;
+class Pane;
+class PcFolder;
+class Session;
+struct TransferStatus;
+struct FolderEntry;
+struct SelectedEntry;
 
-class TFrmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TFrmMain(std::unique_ptr<Gp32Platform> platform, QWidget* parent = nullptr);
-  ~TFrmMain() override;
+  explicit MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   bool IsTransfering() const;
   // The gate for commands that need the link: refuses with a message box while the
   // link is down or a transfer or handheld listing runs.
   bool CheckTransfer();
   // The connection the window shows.
-  TSession& Session() { return *LinkSession; }
+  Session& LinkSession() { return *OwnedSession; }
 
   // Panel 0 carries transfer progress and link errors, panel 1 the link state.
   QLabel* StatusPanel(int index) const { return Panels.at(index); }
@@ -60,10 +57,10 @@ class TFrmMain : public QMainWindow {
   void AddToFileMenu(QAction& item);
   // For a problem report: the folders the panes show, and the last run's failed entries.
   QStringList ShownFolders() const;
-  const QStringList& LastRunFailures() const { return RunReport.FailedEntries(); }
+  const QStringList& LastRunFailures() const { return RunSummary.FailedEntries(); }
 
   // Tests reach the panes and the active side through it; controls by object name.
-  friend struct TFrmMainTestAccess;
+  friend struct MainWindowTestAccess;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -73,149 +70,99 @@ class TFrmMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Commands, under the names of the buttons and keys that give them.
-  void RefreshBtnClick();
-  void ViewBtnClick();
-  void EditBtnClick();
-  void CopyBtnClick();
-  void MoveBtnClick();
-  void MkDirBtnClick();
-  void DeleteBtnClick();
-  void InfoBtnClick();
-  void LeftBoxDblClick();
-  void RightBoxDblClick();
-  void LeftUpDirClick();
-  void LeftParDirClick();
-  void RightUpDirClick();
-  void RightParDirClick();
-  void RightDriveSelectClick();
+  // The commands of the function keys and their buttons.
+  void RefreshActivePane();
+  void ViewFile();
+  void EditFile();
+  void CopySelected();
+  void MoveSelected();
+  void MakeNewFolder();
+  void DeleteSelected();
+  void ShowHandheldInfo();
 
-  // The controls, under their object names.
   QStatusBar* StatusBar;
-  QGroupBox* MainGroupBox;
-  QGroupBox* LeftGroupBox;
-  QLabel* LeftBytesFree;
-  QLabel* LeftBottomText;
-  QTreeView* LeftBox;
-  QPushButton* LeftDriveSelect;
-  QPushButton* LeftParDir;
-  QPushButton* LeftUpDir;
-  QLineEdit* LeftBoxDirectoryName;
-  QGroupBox* RightGroupBox;
-  QLabel* RightBytesFree;
-  QLabel* RightBottomText;
-  QTreeView* RightBox;
-  QPushButton* RightDriveSelect;
-  QPushButton* RightUpDir;
-  QPushButton* RightParDir;
-  QLineEdit* RightBoxDirectoryName;
-  QPushButton* RefreshBtn;
-  QPushButton* ViewBtn;
-  QPushButton* EditBtn;
-  QPushButton* CopyBtn;
-  QPushButton* MoveBtn;
-  QPushButton* MkDirBtn;
-  QPushButton* DeleteBtn;
-  QPushButton* InfoBtn;
-  QMenu* LeftPopupMenu;
-  QMenu* RightPopupMenu;
-  QMenuBar* MainMenu1;
-  QAction* File1;
+  // Holds both panes and the command row.
+  QGroupBox* ClientFrame;
+  QPushButton* RefreshButton;
+  QPushButton* ViewButton;
+  QPushButton* EditButton;
+  QPushButton* CopyButton;
+  QPushButton* MoveButton;
+  QPushButton* NewFolderButton;
+  QPushButton* DeleteButton;
+  QPushButton* InfoButton;
+  QMenuBar* MenuBar;
+  QAction* FileMenuTitle;
   QAction* QuitSeparator = nullptr;
 
-  // The window's own members.
-  std::unique_ptr<TPCDir> PCDir;
-  std::unique_ptr<TGPDir> GPDir;
-  TGp32Info* InfoDialog;
-  bool LeftActive = false;
-  TFileOpProgress* ProgressDialog = nullptr;
-  TProgressShared ProgressShared;
-  std::unique_ptr<TFileOperation> Operation;
+  std::unique_ptr<Pane> CardPane;
+  std::unique_ptr<Pane> PcPane;
+  // Commands act on the active pane, and copy to the other one.
+  Pane* ActivePane = nullptr;
+  HandheldInfoDialog* InfoDialog;
+  TransferProgressDialog* ProgressDialog = nullptr;
+  ProgressDialogState ProgressShared;
+  std::unique_ptr<FileOperation> Operation;
   // View and Edit's copies of card files; their folder goes with it.
-  std::unique_ptr<TCardCopies> CardCopies;
+  std::unique_ptr<CardCopies> OpenedCopies;
+
+  bool CardActive() const { return ActivePane == CardPane.get(); }
+  Pane& OtherPane() const { return CardActive() ? *PcPane : *CardPane; }
+  CardFolder& CardFiles() const;
+  PcFolder& PcFiles() const;
 
   void CreateControls();
-  // Where the two panes' controls differ.
-  struct PaneDesign {
-    const char* Side;
-    QRect Frame;
-    const char* DriveCaption;
-    int ParDirLeft;
-    int UpDirLeft;
-    int PathEditLeft;
-  };
-  // The controls of one pane, as the members that receive them.
-  struct PaneControls {
-    QGroupBox*& Frame;
-    QLabel*& BytesFree;
-    QLabel*& BottomText;
-    QTreeView*& List;
-    QPushButton*& DriveSelect;
-    QPushButton*& ParDir;
-    QPushButton*& UpDir;
-    QLineEdit*& PathEdit;
-  };
-
-  void CreatePaneControls();
-  void CreatePane(const PaneDesign& design, const PaneControls& pane);
+  void CreatePanes();
   void CreateCommandButtons();
   void CreateStatusBar(QWidget* client);
   void ConnectHandlers();
-  void FillDriveMenu();
-  void AddPathMenuItem(const QString& path, QMenu& menu);
-  void PathMenuItemClick(const QString& path);
+  void ConnectPanes();
   void FitDesignedOuterSize();
   void FitOnScreen();
   void RestorePlaces();
   void ConfirmCardFolder();
-  void FormShow();
-  void FormResize();
+  void FocusStartPane();
+  void LayOutControls();
   void LayOutCommandButtons(int H, int W);
-  bool FormKeyDown(int key);
-  void LeftBoxEnter();
-  void RightBoxEnter();
-  void ShowActivePane(QLineEdit& active, QLineEdit& inactive);
-  void OpenOrQueue(QTreeView& list, TCommonDirectory& pane, bool fromHandheld);
-  void OpenOrQueueRow(TCommonDirectory& pane, int row, bool fromHandheld);
+  bool HandleCommandKey(int key);
+  void Activate(Pane& pane);
+  void OpenRow(Pane& pane, int row);
   void CreateFileMenu();
-  void NameControlsForScreenReaders();
-  void ConnectDragDrop();
-  void CopyRowsFrom(QTreeView& source);
+  void CopyRowsFrom(Pane& source);
   void UploadDropped(const QStringList& paths);
   void CopyDroppedToPc(const QStringList& paths);
   // The busy half of CheckTransfer: shows its box while a transfer or listing runs.
   bool RefusedWhileBusy();
-  void ConnectPaneKeys();
-  // Copies or moves the given entries of the active pane to the other pane's folder:
-  // the one way F5, F6, a double-click and a drag all take.
-  void CopyEntries(const std::vector<const TDirEntry*>& entries, bool fromHandheld, bool move);
+  // Copies or moves the given entries of a pane to the other pane's folder: the one
+  // way F5, F6, a double-click and a drag all take.
+  void CopyEntries(const Pane& source, const std::vector<const FolderEntry*>& entries, bool move);
   // The same for entries that need not be a pane's: each PC entry may name its own folder.
-  void StartCopy(std::vector<TSelected> selection, bool fromHandheld, std::string sourceFolder, bool move);
+  void StartCopy(std::vector<SelectedEntry> selection, bool fromHandheld, std::string sourceFolder, bool move);
   void CopySelection(bool move);
   // View and Edit: the file under the active pane's cursor opened with the desktop's
   // program for it; a folder is opened as Enter opens it, by View only.
   void OpenWithDesktop(bool edit);
   void ShowNotOpened(const QString& path);
-  std::vector<const TDirEntry*> SelectedEntries(bool handheld) const;
-  void MoveAndRelist(TCommonDirectory& pane, const char* step);
+  // Moves the pane by one path step and lists it again.
+  void Step(Pane& pane, const char* step);
   void ListHandheldPane();
   void MakePcFolder(const std::string& name);
   void DeletePcEntries();
   void QueueHandheldDeletes();
   void LinkFailed(const LinkFailure& failure);
   void ShowLinkState(bool connected);
-  bool DrainFront(const sXFerStatus& status);
+  bool DrainFront(const TransferStatus& status);
   void OpenProgressDialog();
-  void RelistAfter(const sXFerStatus& finished);
-  void ShowRunInTitle(const sXFerStatus& status);
+  void RelistAfter(const TransferStatus& finished);
+  void ShowRunInTitle(const TransferStatus& status);
 
   // The window's title; while a run goes on behind it, the run's percentage comes first.
   const QString Caption = QStringLiteral("Quillmere :-)");
   std::array<QLabel*, 2> Panels{};
   // A child of the window, so that its timer is found among the window's; released
   // first when the window goes.
-  std::unique_ptr<TSession> LinkSession;
-  TRunReport RunReport;
+  std::unique_ptr<Session> OwnedSession;
+  RunReport RunSummary;
   bool Transferring = false;
   bool HandheldPaneStale = false;
   // Snapshots queued before the last link failure line, not yet drained.

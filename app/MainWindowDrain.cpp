@@ -7,16 +7,16 @@
 
 #include <memory>
 
-#include "Fileprogress.h"
-#include "GPDir.h"
-#include "Mainfrm.h"
-#include "PCDir.h"
+#include "TransferProgressDialog.h"
+#include "CardFolder.h"
+#include "MainWindow.h"
+#include "PcFolder.h"
 #include "RunProgressText.h"
 #include "Session.h"
 #include "TransferFailure.h"
 
 namespace {
-QString TransferText(const sXFerStatus& status) {
+QString TransferText(const TransferStatus& status) {
   return QStringLiteral("Transferring '%1' to '%2' (%3 bytes left, of %4 bytes total) (%5 left in queue)")
       .arg(FileNameText(status), DestDirText(status))
       .arg(static_cast<std::int32_t>(status.BytesLeft))
@@ -27,15 +27,15 @@ QString TransferText(const sXFerStatus& status) {
 
 // False when the front snapshot opened a progress dialog: the tick ends there, and
 // the snapshot stays queued for the drain inside the dialog.
-bool TFrmMain::DrainFront(const sXFerStatus& status) {
+bool MainWindow::DrainFront(const TransferStatus& status) {
   if (Transferring && ProgressDialog != nullptr && ProgressDialog->isVisible())
     ProgressDialog->UpdateProgress(status);
   // Progress older than a link failure line would hide it.
   const bool stale = StaleSnapshots != 0;
   QString text;
   if (IsFinished(status)) {
-    RunReport.Record(status);
-    text = RunReport.ClosingText();
+    RunSummary.Record(status);
+    text = RunSummary.ClosingText();
     if (!RunLinkError.isEmpty()) text = RunLinkError + QStringLiteral(". ") + text;
     RunLinkError.clear();
     // Ended before the relist: a link failure the relist meets belongs to no run, and
@@ -50,7 +50,7 @@ bool TFrmMain::DrainFront(const sXFerStatus& status) {
       OpenProgressDialog();
       return false;
     }
-    RunReport.Record(status);
+    RunSummary.Record(status);
   }
   if (!stale || IsFinished(status)) ShowStatusLine(text);
   if (stale) --StaleSnapshots;
@@ -58,28 +58,28 @@ bool TFrmMain::DrainFront(const sXFerStatus& status) {
   return true;
 }
 
-void TFrmMain::ShowRunInTitle(const sXFerStatus& status) {
+void MainWindow::ShowRunInTitle(const TransferStatus& status) {
   const bool behind = Transferring && (ProgressDialog == nullptr || !ProgressDialog->isVisible());
   setWindowTitle(behind ? PercentTitle(status, Caption) : Caption);
 }
 
-void TFrmMain::RelistAfter(const sXFerStatus& finished) {
+void MainWindow::RelistAfter(const TransferStatus& finished) {
   // A listing changes nothing on the card.
   if (finished.Kind == xkListFolder) return;
   if (finished.Kind == xkDownload) {
-    PCDir->Refresh();
+    PcFiles().Refresh();
   } else {
     HandheldPaneStale = true;
   }
   // A failed entry is finished while the engine may already run the next one, and a
   // run's end can follow its last failure in the same drain: the card is listed once,
   // when the engine is idle.
-  if (HandheldPaneStale && LinkSession->Engine().EngineState() == TGPXFer::stIdle && !GPDir->Busy())
+  if (HandheldPaneStale && OwnedSession->Engine().CurrentState() == TransferEngine::stIdle && !CardFiles().Busy())
     ListHandheldPane();
 }
 
-void TFrmMain::OpenProgressDialog() {
-  const auto dialog = std::make_unique<TFileOpProgress>(this, &LinkSession->Engine(), ProgressShared);
+void MainWindow::OpenProgressDialog() {
+  const auto dialog = std::make_unique<TransferProgressDialog>(this, &OwnedSession->Engine(), ProgressShared);
   ProgressDialog = dialog.get();
   dialog->exec();
   ProgressDialog = nullptr;

@@ -11,9 +11,9 @@
 #include <QtConcurrent>
 
 #include "FileOperation.h"
-#include "Mainfrm.h"
-#include "PCDir.h"
-#include "PaneDragDrop.h"
+#include "MainWindow.h"
+#include "PcFolder.h"
+#include "Pane.h"
 #include "PcCopy.h"
 
 namespace {
@@ -21,35 +21,25 @@ QString CopyingText(int count, const QString& folder) {
   return QStringLiteral("Copying %1 dropped entries into '%2'").arg(count).arg(folder);
 }
 
-QString CopiedText(const TPcCopyResult& result, int count, const QString& folder) {
+QString CopiedText(const PcCopyResult& result, int count, const QString& folder) {
   QString text = QStringLiteral("Copied %1 of %2 dropped entries into '%3'.").arg(result.Copied).arg(count).arg(folder);
   if (!result.Failures.isEmpty()) text += QStringLiteral(" Not copied: ") + result.Failures.join(QStringLiteral("; "));
   return text;
 }
 }  // namespace
 
-void TFrmMain::ConnectDragDrop() {
-  new TPaneDropTarget(*LeftBox, *RightBox,
-                      {[this] { CopyRowsFrom(*RightBox); }, [this](const QStringList& paths) { UploadDropped(paths); }});
-  new TPaneDropTarget(*RightBox, *LeftBox,
-                      {[this] { CopyRowsFrom(*LeftBox); }, [this](const QStringList& paths) { CopyDroppedToPc(paths); }});
-}
-
 // The rows came from the source's selection, so F5 with that pane active copies them.
-void TFrmMain::CopyRowsFrom(QTreeView& source) {
-  source.setFocus(Qt::OtherFocusReason);
-  if (&source == LeftBox)
-    LeftBoxEnter();
-  else
-    RightBoxEnter();
-  CopyBtnClick();
+void MainWindow::CopyRowsFrom(Pane& source) {
+  source.List().setFocus(Qt::OtherFocusReason);
+  Activate(source);
+  CopySelected();
 }
 
 // Dropped files and folders go as F5 sends the PC pane's: whole folders, the same
 // questions, links and names the card cannot hold left out.
-void TFrmMain::UploadDropped(const QStringList& paths) {
+void MainWindow::UploadDropped(const QStringList& paths) {
   if (!CheckTransfer()) return;
-  std::vector<TSelected> selection;
+  std::vector<SelectedEntry> selection;
   for (const QString& path : paths) {
     const QFileInfo entry(QDir::cleanPath(path));
     selection.push_back({QFile::encodeName(entry.fileName()).toStdString(), entry.isDir(),
@@ -60,14 +50,14 @@ void TFrmMain::UploadDropped(const QStringList& paths) {
 }
 
 // No link is needed, but a drop waits for no transfer either: refused as F5 would be.
-void TFrmMain::CopyDroppedToPc(const QStringList& paths) {
+void MainWindow::CopyDroppedToPc(const QStringList& paths) {
   if (RefusedWhileBusy()) return;
-  const std::string folderPath = PCDir->GetPath();
+  const std::string folderPath = PcFiles().GetPath();
   const QString folder = QFile::decodeName(QByteArray::fromStdString(folderPath));
-  auto* copying = new QFutureWatcher<TPcCopyResult>(this);
+  auto* copying = new QFutureWatcher<PcCopyResult>(this);
   connect(copying, &QFutureWatcherBase::finished, this, [this, copying, folderPath, folder, count = paths.size()] {
     ShowStatusLine(CopiedText(copying->result(), static_cast<int>(count), folder));
-    if (PCDir->GetPath() == folderPath) PCDir->Refresh();
+    if (PcFiles().GetPath() == folderPath) PcFiles().Refresh();
     copying->deleteLater();
   });
   ShowStatusLine(CopyingText(static_cast<int>(paths.size()), folder));

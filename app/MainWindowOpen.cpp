@@ -3,39 +3,38 @@
 // first (see CardCopies.h).
 
 #include <QFile>
-#include <QTreeView>
 
 #include "CardCopies.h"
 #include "DisplayText.h"
-#include "GPDir.h"
-#include "Mainfrm.h"
-#include "PCDir.h"
+#include "CardFolder.h"
+#include "MainWindow.h"
+#include "Pane.h"
+#include "PcFolder.h"
 
-void TFrmMain::ViewBtnClick() { OpenWithDesktop(false); }
+void MainWindow::ViewFile() { OpenWithDesktop(false); }
 
-void TFrmMain::EditBtnClick() { OpenWithDesktop(true); }
+void MainWindow::EditFile() { OpenWithDesktop(true); }
 
 // The row under the cursor, as Enter takes it: View on a folder opens it, as Enter
 // does; Edit leaves a folder alone.
-void TFrmMain::OpenWithDesktop(bool edit) {
-  const bool handheld = LeftActive;
-  TCommonDirectory& pane = handheld ? static_cast<TCommonDirectory&>(*GPDir) : *PCDir;
-  const QModelIndex cursor = (handheld ? LeftBox : RightBox)->currentIndex();
-  const TDirEntry* entry = cursor.isValid() ? pane.GetEntry(static_cast<std::size_t>(cursor.row())) : nullptr;
+void MainWindow::OpenWithDesktop(bool edit) {
+  Pane& pane = *ActivePane;
+  const int row = pane.CursorRow();
+  const FolderEntry* entry = row >= 0 ? pane.Folder().GetEntry(static_cast<std::size_t>(row)) : nullptr;
   if (entry == nullptr || (edit && entry->IsDirectory())) return;
   if (entry->IsDirectory()) {
-    OpenOrQueueRow(pane, cursor.row(), handheld);
+    OpenRow(pane, row);
     return;
   }
-  if (!handheld) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(PCDir->GetPath() + entry->Name));
+  if (!CardActive()) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(PcFiles().GetPath() + entry->Name));
     if (!OpenOnDesktop(path)) ShowNotOpened(path);
     return;
   }
   if (!CheckTransfer()) return;
-  CardCopies->Open(GPDir->GetPath(), entry->Name, static_cast<std::uint32_t>(entry->Size), edit);
+  OpenedCopies->Open(CardFiles().GetPath(), entry->Name, static_cast<std::uint32_t>(entry->Size), edit);
 }
 
-void TFrmMain::ShowNotOpened(const QString& path) {
+void MainWindow::ShowNotOpened(const QString& path) {
   ShowStatusLine(QStringLiteral("No program could be started to open '%1'").arg(path));
 }

@@ -6,7 +6,7 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "DirListModel.h"
+#include "FolderListModel.h"
 
 QStringList LocalPaths(const QMimeData& data) {
   QStringList paths;
@@ -15,9 +15,9 @@ QStringList LocalPaths(const QMimeData& data) {
   return paths;
 }
 
-TPaneDropTarget::TPaneDropTarget(QTreeView& list, const QTreeView& otherList, TPaneDropActions actions)
+PaneDropTarget::PaneDropTarget(QTreeView& list, const QTreeView& otherList, PaneDropActions actions)
     : QObject(&list), List(list), Viewport(list.viewport()), OtherList(otherList.objectName().toLatin1()), Actions(std::move(actions)) {
-  if (auto* model = qobject_cast<TDirListModel*>(List.model())) model->SetDragSource(List.objectName().toLatin1());
+  if (auto* model = qobject_cast<FolderListModel*>(List.model())) model->SetDragSource(List.objectName().toLatin1());
   List.setDragEnabled(true);
   List.setDefaultDropAction(Qt::CopyAction);
   List.viewport()->setAcceptDrops(true);
@@ -25,7 +25,7 @@ TPaneDropTarget::TPaneDropTarget(QTreeView& list, const QTreeView& otherList, TP
 }
 
 // The list itself never sees a drop: it has no rows of its own to take.
-bool TPaneDropTarget::eventFilter(QObject* watched, QEvent* event) {
+bool PaneDropTarget::eventFilter(QObject* watched, QEvent* event) {
   if (watched != Viewport) return false;
   switch (event->type()) {
     case QEvent::DragEnter:
@@ -56,15 +56,15 @@ bool TPaneDropTarget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Rows from this very list, or URLs with no local file among them, are not taken.
-bool TPaneDropTarget::Wanted(const QMimeData& data) const {
-  if (data.hasFormat(QLatin1String(TDirListModel::RowsMimeType)))
-    return data.data(QLatin1String(TDirListModel::RowsMimeType)) == OtherList;
+bool PaneDropTarget::Wanted(const QMimeData& data) const {
+  if (data.hasFormat(QLatin1String(FolderListModel::RowsMimeType)))
+    return data.data(QLatin1String(FolderListModel::RowsMimeType)) == OtherList;
   return !LocalPaths(data).isEmpty();
 }
 
-void TPaneDropTarget::Drop(const QDropEvent& event) {
+void PaneDropTarget::Drop(const QDropEvent& event) {
   const QMimeData& data = *event.mimeData();
-  if (data.hasFormat(QLatin1String(TDirListModel::RowsMimeType))) {
+  if (data.hasFormat(QLatin1String(FolderListModel::RowsMimeType))) {
     QTimer::singleShot(0, this, Actions.RowsFromOtherPane);
   } else {
     QTimer::singleShot(0, this, [files = Actions.Files, paths = LocalPaths(data)] { files(paths); });

@@ -14,15 +14,15 @@ class QDropEvent;
 class QMimeData;
 class QTreeView;
 
-struct TPaneDropActions {
+struct PaneDropActions {
   std::function<void()> RowsFromOtherPane;
   std::function<void(const QStringList& localPaths)> Files;
 };
 
 // Lets the list's rows be dragged and takes the drops on it; a child of the list.
-class TPaneDropTarget : public QObject {
+class PaneDropTarget : public QObject {
  public:
-  TPaneDropTarget(QTreeView& list, const QTreeView& otherList, TPaneDropActions actions);
+  PaneDropTarget(QTreeView& list, const QTreeView& otherList, PaneDropActions actions);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +36,7 @@ class TPaneDropTarget : public QObject {
   // when it can no longer be asked for its viewport.
   const QObject* Viewport;
   QByteArray OtherList;
-  TPaneDropActions Actions;
+  PaneDropActions Actions;
 };
 
 // The local files among the URLs, as paths.

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTreeView>
 
-#include "Dircommon.h"
+#include "PaneFolder.h"
 
 namespace {
 // Letters, digits and signs that may begin a name; a space stays the list's own key.
@@ -18,18 +18,18 @@ bool IsTypedName(const QKeyEvent& key) {
 bool IsCtrlOnly(const QKeyEvent& key) { return key.modifiers() == Qt::ControlModifier; }
 }  // namespace
 
-TPaneKeys::TPaneKeys(QTreeView& list, const TCommonDirectory& pane, TPaneKeyActions actions)
+PaneKeys::PaneKeys(QTreeView& list, const PaneFolder& pane, PaneKeyActions actions)
     : QObject(&list), List(list), Pane(pane), Actions(std::move(actions)) {
   List.installEventFilter(this);
 }
 
-bool TPaneKeys::eventFilter(QObject* watched, QEvent* event) {
+bool PaneKeys::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &List || event->type() != QEvent::KeyPress) return false;
   return KeyDown(static_cast<const QKeyEvent&>(*event));
 }
 
 // True for the keys taken here: the list never sees them.
-bool TPaneKeys::KeyDown(const QKeyEvent& key) {
+bool PaneKeys::KeyDown(const QKeyEvent& key) {
   const QModelIndex current = List.currentIndex();
   switch (key.key()) {
     case Qt::Key_Tab:
@@ -64,13 +64,13 @@ bool TPaneKeys::KeyDown(const QKeyEvent& key) {
 }
 
 // Dots come first in every order, but the rows are walked whole all the same.
-void TPaneKeys::SelectAllButDots() {
+void PaneKeys::SelectAllButDots() {
   QItemSelection rows;
   const QAbstractItemModel& model = *List.model();
   const int last = model.columnCount() - 1;
   int first = -1;
   for (int row = 0; row <= model.rowCount(); ++row) {
-    const TDirEntry* entry = row < model.rowCount() ? Pane.GetEntry(static_cast<std::size_t>(row)) : nullptr;
+    const FolderEntry* entry = row < model.rowCount() ? Pane.GetEntry(static_cast<std::size_t>(row)) : nullptr;
     const bool wanted = entry != nullptr && !IsDotEntry(*entry);
     if (wanted && first < 0) first = row;
     if (!wanted && first >= 0) {
@@ -81,7 +81,7 @@ void TPaneKeys::SelectAllButDots() {
   List.selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TPaneKeys::ToggleAndMoveDown() {
+void PaneKeys::ToggleAndMoveDown() {
   const QModelIndex current = List.currentIndex();
   if (!current.isValid()) return;
   List.selectionModel()->select(current, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
@@ -91,7 +91,7 @@ void TPaneKeys::ToggleAndMoveDown() {
   List.scrollTo(next);
 }
 
-void TPaneKeys::TypeAhead(const QString& text) {
+void PaneKeys::TypeAhead(const QString& text) {
   if (!SinceTyped.isValid() || SinceTyped.elapsed() > QApplication::keyboardInputInterval()) Typed.clear();
   SinceTyped.start();
   Typed += text;
@@ -100,7 +100,7 @@ void TPaneKeys::TypeAhead(const QString& text) {
 }
 
 // Names as the pane shows them, whatever their case.
-int TPaneKeys::FirstRowStartingWith(const QString& prefix) const {
+int PaneKeys::FirstRowStartingWith(const QString& prefix) const {
   const QAbstractItemModel& model = *List.model();
   for (int row = 0; row < model.rowCount(); ++row)
     if (model.index(row, 0).data().toString().startsWith(prefix, Qt::CaseInsensitive)) return row;

@@ -12,10 +12,10 @@
 
 class QKeyEvent;
 class QTreeView;
-class TCommonDirectory;
+class PaneFolder;
 
 // What the window does for the keys that are its commands.
-struct TPaneKeyActions {
+struct PaneKeyActions {
   std::function<void(int row)> Open;  // what a double-click on the row does
   std::function<void()> Up;
   std::function<void()> Root;
@@ -23,9 +23,9 @@ struct TPaneKeyActions {
 };
 
 // Sees the list's keys before the list does; a child of the list.
-class TPaneKeys : public QObject {
+class PaneKeys : public QObject {
  public:
-  TPaneKeys(QTreeView& list, const TCommonDirectory& pane, TPaneKeyActions actions);
+  PaneKeys(QTreeView& list, const PaneFolder& pane, PaneKeyActions actions);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,8 +38,8 @@ class TPaneKeys : public QObject {
   int FirstRowStartingWith(const QString& prefix) const;
 
   QTreeView& List;
-  const TCommonDirectory& Pane;
-  TPaneKeyActions Actions;
+  const PaneFolder& Pane;
+  PaneKeyActions Actions;
   // The letters typed so far; a pause longer than the desktop's keyboard input
   // interval starts a new name.
   QString Typed;

@@ -44,8 +44,8 @@ bool CopyTree(const QFileInfo& source, const QString& target, QStringList& failu
 }
 }  // namespace
 
-TPcCopyResult CopyIntoFolder(const QStringList& sources, const QString& folder) {
-  TPcCopyResult result;
+PcCopyResult CopyIntoFolder(const QStringList& sources, const QString& folder) {
+  PcCopyResult result;
   const QString into = QFileInfo(folder).canonicalFilePath();
   for (const QString& path : sources) {
     const QFileInfo source(path);

@@ -5,11 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-struct TPcCopyResult {
+struct PcCopyResult {
   int Copied = 0;        // of the sources, those copied whole
   QStringList Failures;  // "path: reason", one for each entry not copied
 };
 
 // Copies each source into the folder under its own name, folders with everything in
 // them. Nothing already there is replaced, and no folder is copied into itself.
-TPcCopyResult CopyIntoFolder(const QStringList& sources, const QString& folder);
+PcCopyResult CopyIntoFolder(const QStringList& sources, const QString& folder);

@@ -39,7 +39,7 @@ QStringList PcPlacePaths() {
   return paths;
 }
 
-TPcPlace DescribePcPlace(const QString& path) {
+PcPlace DescribePcPlace(const QString& path) {
   const QFileInfo info(path);
   if (!info.isDir()) return {};
   const QStorageInfo volume(path);

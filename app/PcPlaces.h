@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-struct TPcPlace {
+struct PcPlace {
   QString DisplayName;  // empty when the place is not there
   QIcon Icon;
 };
@@ -14,4 +14,4 @@ struct TPcPlace {
 // Real file systems that are ready, in order of their root path, then the three
 // folders that exist.
 QStringList PcPlacePaths();
-TPcPlace DescribePcPlace(const QString& path);
+PcPlace DescribePcPlace(const QString& path);

@@ -15,13 +15,13 @@ std::string PathValue(const QSettings& settings, const QString& key) {
 }
 }  // namespace
 
-TRememberedPlaces LoadPlaces() {
+RememberedPlaces LoadPlaces() {
   const QSettings settings;
   return {PathValue(settings, PcFolderKey), PathValue(settings, CardFolderKey),
           settings.value(GeometryKey).toByteArray()};
 }
 
-void SavePlaces(const TRememberedPlaces& places) {
+void SavePlaces(const RememberedPlaces& places) {
   QSettings settings;
   settings.setValue(PcFolderKey, QByteArray::fromStdString(places.PcFolder));
   settings.setValue(CardFolderKey, QByteArray::fromStdString(places.CardFolder));

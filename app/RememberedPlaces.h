@@ -8,15 +8,15 @@
 
 #include <string>
 
-struct TRememberedPlaces {
+struct RememberedPlaces {
   std::string PcFolder;    // empty when none is kept
   std::string CardFolder;  // empty when none is kept
   QByteArray Geometry;     // QWidget::saveGeometry; empty when the user never changed it
 };
 
-TRememberedPlaces LoadPlaces();
+RememberedPlaces LoadPlaces();
 // Folders always; the geometry only when there is one, so that an earlier one stays.
-void SavePlaces(const TRememberedPlaces& places);
+void SavePlaces(const RememberedPlaces& places);
 
 // The outer rectangle moved, and shrunk if it is larger, to lie within the area.
 QRect FitIntoArea(const QRect& outer, const QRect& area);

@@ -1,16 +1,16 @@
 #include "RunReport.h"
 
 #include "TransferFailure.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
-QByteArray EntryOf(const sXFerStatus& status) {
+QByteArray EntryOf(const TransferStatus& status) {
   return QByteArray(status.SourceDir) + '\0' + status.DestDir + '\0' + status.FileName + '\0' +
          char(status.Kind);
 }
 }  // namespace
 
-void TRunReport::Record(const sXFerStatus& status) {
+void RunReport::Record(const TransferStatus& status) {
   // Every run begins with an entry starting.
   if (StartsEntry(status)) {
     RecordStart(status);
@@ -21,30 +21,30 @@ void TRunReport::Record(const sXFerStatus& status) {
     RunningBytesLeft = status.BytesLeft;
     return;
   }
-  if (Phase == TPhase::Running && EndsEntryInFailure(status)) {
+  if (Phase == RunPhase::Running && EndsEntryInFailure(status)) {
     RecordFailure(status);
-    if (IsFinished(status) && status.QueueCount == 0) Phase = TPhase::LastEntryFailed;
+    if (IsFinished(status) && status.QueueCount == 0) Phase = RunPhase::LastEntryFailed;
   }
-  if (status.Status == xsQueueDone) Phase = TPhase::Ended;
+  if (status.Status == xsQueueDone) Phase = RunPhase::Ended;
 }
 
-bool TRunReport::StartsEntry(const sXFerStatus& status) const {
+bool RunReport::StartsEntry(const TransferStatus& status) const {
   if (status.Status != xsStarted) return false;
   // The same entry queued again starts over from its whole size.
-  return Phase != TPhase::Running || !EntryRunning || EntryOf(status) != RunningEntry ||
+  return Phase != RunPhase::Running || !EntryRunning || EntryOf(status) != RunningEntry ||
          status.BytesLeft > RunningBytesLeft;
 }
 
-void TRunReport::RecordStart(const sXFerStatus& status) {
-  if (Phase != TPhase::Running) Forget();
-  Phase = TPhase::Running;
+void RunReport::RecordStart(const TransferStatus& status) {
+  if (Phase != RunPhase::Running) Forget();
+  Phase = RunPhase::Running;
   ++Entries;
   EntryRunning = true;
   RunningEntry = EntryOf(status);
   RunningBytesLeft = status.BytesLeft;
 }
 
-void TRunReport::RecordFailure(const sXFerStatus& status) {
+void RunReport::RecordFailure(const TransferStatus& status) {
   // Entries the watchdog drops from the queue fail without having started.
   if (!EntryRunning) ++Entries;
   EntryRunning = false;
@@ -53,15 +53,15 @@ void TRunReport::RecordFailure(const sXFerStatus& status) {
                         .join(QStringLiteral(" | ")));
 }
 
-void TRunReport::Forget() {
-  Phase = TPhase::Ended;
+void RunReport::Forget() {
+  Phase = RunPhase::Ended;
   Entries = 0;
   EntryRunning = false;
   Failures.clear();
   FailedRows.clear();
 }
 
-QString TRunReport::ClosingText() const {
+QString RunReport::ClosingText() const {
   if (Failures.isEmpty()) return QStringLiteral("Done.");
   return QStringLiteral("Done. %1 of %2 failed: %3")
       .arg(Failures.size())

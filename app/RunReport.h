@@ -9,12 +9,12 @@
 
 #include <cstdint>
 
-struct sXFerStatus;
+struct TransferStatus;
 
-class TRunReport {
+class RunReport {
  public:
   // Takes each snapshot once, in queue order, as the status drain removes it.
-  void Record(const sXFerStatus& status);
+  void Record(const TransferStatus& status);
   // "Done." or, e.g., "Done. 1 of 3 failed: 'SAVE.DAT' could not be written on the PC".
   QString ClosingText() const;
   // The failed entries of the last run, each as the progress dialog's "Failed Transfers"
@@ -25,14 +25,14 @@ class TRunReport {
   // Ended: the queue ran empty. LastEntryFailed: an entry failed with nothing queued
   // behind it; the queue's end may or may not be reported after it, and whatever
   // starts next is a new run.
-  enum class TPhase { Running, LastEntryFailed, Ended };
+  enum class RunPhase { Running, LastEntryFailed, Ended };
 
-  bool StartsEntry(const sXFerStatus& status) const;
-  void RecordStart(const sXFerStatus& status);
-  void RecordFailure(const sXFerStatus& status);
+  bool StartsEntry(const TransferStatus& status) const;
+  void RecordStart(const TransferStatus& status);
+  void RecordFailure(const TransferStatus& status);
   void Forget();
 
-  TPhase Phase = TPhase::Ended;
+  RunPhase Phase = RunPhase::Ended;
   int Entries = 0;
   bool EntryRunning = false;
   // The running entry, to tell its progress from the start of the next one.

@@ -11,8 +11,8 @@
 #include "Session.h"
 
 namespace {
-struct TWindowCommandLine {
-  explicit TWindowCommandLine(const QString& description) {
+struct WindowCommandLine {
+  explicit WindowCommandLine(const QString& description) {
     Parser.setApplicationDescription(description);
     Parser.addHelpOption();
     Parser.addVersionOption();
@@ -33,20 +33,20 @@ void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const QSt
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(name);
   QCoreApplication::setApplicationVersion(QLatin1String(QuillmereVersion));
-  TWindowCommandLine commandLine(description);
+  WindowCommandLine commandLine(description);
   // Qt's own options (-platform, -style) are not known yet: only these two count here.
   commandLine.Parser.parse(core.arguments());
   if (commandLine.Parser.isSet(QStringLiteral("version"))) commandLine.Parser.showVersion();
   if (commandLine.Parser.isSet(QStringLiteral("help"))) commandLine.Parser.showHelp();
 }
 
-TWindowOptions ParseWindowOptions(const QCoreApplication& app, const QString& description) {
-  TWindowCommandLine commandLine(description);
+WindowOptions ParseWindowOptions(const QCoreApplication& app, const QString& description) {
+  WindowCommandLine commandLine(description);
   commandLine.Parser.process(app);
   return {commandLine.Parser.value(commandLine.LogLink), commandLine.Parser.isSet(commandLine.LogFileData)};
 }
 
-bool StartRequestedLinkLog(TSession& session, const TWindowOptions& options) {
+bool StartRequestedLinkLog(Session& session, const WindowOptions& options) {
   if (options.LinkLogPath.isEmpty()) return true;
   const int error =
       session.StartLinkLog(QFile::encodeName(options.LinkLogPath).toStdString(), {options.LogFileData});

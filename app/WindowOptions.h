@@ -5,9 +5,9 @@
 #include <QString>
 
 class QCoreApplication;
-class TSession;
+class Session;
 
-struct TWindowOptions {
+struct WindowOptions {
   QString LinkLogPath;  // empty: no log
   bool LogFileData = false;
 };
@@ -17,7 +17,7 @@ struct TWindowOptions {
 void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const QString& description);
 // The whole command line, once the application (which takes Qt's own options) is made;
 // bad usage ends the program with status 1 and the reason on stderr.
-TWindowOptions ParseWindowOptions(const QCoreApplication& app, const QString& description);
+WindowOptions ParseWindowOptions(const QCoreApplication& app, const QString& description);
 // Begins the link log the options ask for; false, with the reason on stderr, when its
 // file cannot be written.
-bool StartRequestedLinkLog(TSession& session, const TWindowOptions& options);
+bool StartRequestedLinkLog(Session& session, const WindowOptions& options);

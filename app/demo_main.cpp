@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 #include "DemoCard.h"
-#include "Mainfrm.h"
+#include "MainWindow.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
 #include "WindowOptions.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(name);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
-  const TWindowOptions options = ParseWindowOptions(app, description);
+  const WindowOptions options = ParseWindowOptions(app, description);
 
   const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                        QStringLiteral("/card");
@@ -30,8 +30,8 @@ int main(int argc, char* argv[]) {
   }
   SimulatedHandheldOptions handheld;
   handheld.Paced = true;
-  TFrmMain window(std::make_unique<SimulatedHandheld>(QFile::encodeName(card).toStdString(), handheld));
-  if (!StartRequestedLinkLog(window.Session(), options)) return 2;
+  MainWindow window(std::make_unique<SimulatedHandheld>(QFile::encodeName(card).toStdString(), handheld));
+  if (!StartRequestedLinkLog(window.LinkSession(), options)) return 2;
   window.show();
   return app.exec();
 }

@@ -4,7 +4,7 @@
 
 #include "HandheldAccess.h"
 #include "LinkFailureText.h"
-#include "Mainfrm.h"
+#include "MainWindow.h"
 #include "Session.h"
 #include "UsbPlatform.h"
 #include "WindowOptions.h"
@@ -16,16 +16,16 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(name);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
-  const TWindowOptions options = ParseWindowOptions(app, description);
+  const WindowOptions options = ParseWindowOptions(app, description);
 
   auto usb = std::make_unique<UsbPlatform>();
   UsbPlatform& backend = *usb;
-  TFrmMain window(std::move(usb));
-  if (!StartRequestedLinkLog(window.Session(), options)) return 2;
+  MainWindow window(std::move(usb));
+  if (!StartRequestedLinkLog(window.LinkSession(), options)) return 2;
   // A handheld this user may not open is worth a line, not silence.
   backend.SetNoticeSink([&window](const LinkFailure& notice) { window.ShowStatusLine(LinkFailureText(notice)); });
   // A handheld this user may not open is offered in the File menu, by its ids.
-  auto* allowAccess = new TAllowAccessItem(window.FileMenu(), window,
+  auto* allowAccess = new AllowAccessItem(window.FileMenu(), window,
                                            [&window](const QString& line) { window.ShowStatusLine(line); });
   window.AddToFileMenu(*allowAccess->Action());
   backend.SetSightingSink([allowAccess](const std::optional<UsbPlatform::Sighting>& seen) {

@@ -13,9 +13,9 @@ bool StartsWithRootName(std::string_view typed) {
 }
 }  // namespace
 
-std::optional<TCardPath> TCardPath::Parse(std::string_view typed) {
+std::optional<CardPath> CardPath::Parse(std::string_view typed) {
   if (StartsWithRootName(typed)) typed.remove_prefix(3);
-  TCardPath path;
+  CardPath path;
   while (!typed.empty()) {
     const auto end = std::find_if(typed.begin(), typed.end(), IsSeparator);
     const std::string_view step = typed.substr(0, static_cast<std::size_t>(end - typed.begin()));
@@ -31,19 +31,19 @@ std::optional<TCardPath> TCardPath::Parse(std::string_view typed) {
   return path;
 }
 
-TCardPath TCardPath::Parent() const {
-  TCardPath parent = *this;
+CardPath CardPath::Parent() const {
+  CardPath parent = *this;
   if (!parent.Steps.empty()) parent.Steps.pop_back();
   return parent;
 }
 
-std::string TCardPath::FolderText() const {
+std::string CardPath::FolderText() const {
   std::string text(Root);
   for (const std::string& step : Steps) text += step + '\\';
   return text;
 }
 
-std::string TCardPath::Text() const {
+std::string CardPath::Text() const {
   std::string text = FolderText();
   if (!IsRoot()) text.pop_back();
   return text;

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-class TCardPath {
+class CardPath {
  public:
   // Nothing for a path that climbs above the root with "..".
-  static std::optional<TCardPath> Parse(std::string_view typed);
+  static std::optional<CardPath> Parse(std::string_view typed);
 
   bool IsRoot() const { return Steps.empty(); }
   // The last name; empty for the root.
   std::string Name() const { return IsRoot() ? std::string() : Steps.back(); }
   // The folder that holds it; the root for the root itself.
-  TCardPath Parent() const;
+  CardPath Parent() const;
   // "gp:\GPMM\" for a folder request, "gp:\GPMM\SONG.MP3" for an entry.
   std::string FolderText() const;
   std::string Text() const;

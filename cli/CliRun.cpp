@@ -12,14 +12,14 @@
 #include <limits>
 #include <system_error>
 
-#include "DirEntry.h"
+#include "FolderEntry.h"
 #include "DisplayText.h"
 #include "LinkFailureText.h"
 #include "ProblemReport.h"
 #include "RunProgressText.h"
 #include "Session.h"
 #include "TransferFailure.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace fs = std::filesystem;
 
@@ -29,14 +29,14 @@ constexpr int AnswerLimitMs = 15000;
 constexpr int ProgressRedrawMs = 100;
 const std::string CardRoot = "gp:\\";
 
-struct TCommandShape {
+struct CommandShape {
   const char* Name;
   int MinOperands;
   int MaxOperands;  // -1: no limit
   bool Long, Json, Recursive, Force;
 };
 
-constexpr TCommandShape Commands[] = {
+constexpr CommandShape Commands[] = {
     {"ls", 0, 1, true, true, false, false},     {"get", 2, -1, false, false, true, true},
     {"put", 2, -1, false, false, true, true},   {"mkdir", 1, 1, false, false, false, false},
     {"rm", 1, -1, false, false, true, false},   {"backup", 1, 1, false, false, false, true},
@@ -68,13 +68,13 @@ bool IsPcFolder(const std::string& path) {
   return fs::is_directory(path, error);
 }
 
-struct TCardNameOrder {
+struct CardNameOrder {
   bool operator()(const std::string& left, const std::string& right) const { return CompareNames(left, right) < 0; }
 };
 
 // A failed entry named by its whole path, where its data came from: many folders may
 // hold a file of the same name. Deletes and new folders name what they act on.
-std::string EntryPath(const sXFerStatus& status) {
+std::string EntryPath(const TransferStatus& status) {
   const std::string file = status.FileName;
   if (file.empty()) return status.DestDir;
   return std::string(status.SourceDir[0] != '\0' ? status.SourceDir : status.DestDir) + file;
@@ -107,8 +107,8 @@ QString CliUsage() {
       "Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.\n");
 }
 
-TCliArguments ParseCliArguments(const QStringList& arguments) {
-  TCliArguments parsed;
+CliArguments ParseCliArguments(const QStringList& arguments) {
+  CliArguments parsed;
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
   const QCommandLineOption longOption(QStringLiteral("l"));
@@ -140,7 +140,7 @@ TCliArguments ParseCliArguments(const QStringList& arguments) {
     parsed.Error = QStringLiteral("no command given");
     return parsed;
   }
-  TCliRequest request;
+  CliRequest request;
   request.Command = operands.takeFirst();
   request.Operands = operands;
   request.Long = parser.isSet(longOption);
@@ -157,7 +157,7 @@ TCliArguments ParseCliArguments(const QStringList& arguments) {
     }
   }
   const auto shape = std::find_if(std::begin(Commands), std::end(Commands),
-                                  [&](const TCommandShape& c) { return request.Command == QLatin1String(c.Name); });
+                                  [&](const CommandShape& c) { return request.Command == QLatin1String(c.Name); });
   if (shape == std::end(Commands)) {
     parsed.Error = QStringLiteral("unknown command '%1'").arg(request.Command);
     return parsed;
@@ -180,38 +180,38 @@ TCliArguments ParseCliArguments(const QStringList& arguments) {
   return parsed;
 }
 
-TCliRun::TCliRun(std::unique_ptr<Gp32Platform> platform, TCliRequest request, QIODevice& out, QIODevice& err,
+CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODevice& out, QIODevice& err,
                  bool terminal)
-    : LinkSession(std::make_unique<TSession>(std::move(platform))),
-      Walk(LinkSession->Engine()),
+    : OwnedSession(std::make_unique<Session>(std::move(platform))),
+      Walk(OwnedSession->Engine()),
       Request(std::move(request)),
       Out(out),
       Err(err),
       ShowsProgress(terminal && !Request.Quiet) {
   WaitLimit.setSingleShot(true);
-  connect(&WaitLimit, &QTimer::timeout, this, &TCliRun::GiveUpWaiting);
+  connect(&WaitLimit, &QTimer::timeout, this, &CliRun::GiveUpWaiting);
   AnswerLimit.setSingleShot(true);
   AnswerLimit.setInterval(AnswerLimitMs);
-  connect(&Walk, &TCardWalk::Finished, this, [this] {
+  connect(&Walk, &CardWalk::Finished, this, [this] {
     if (WalkDone) std::exchange(WalkDone, {})();
   });
-  connect(LinkSession.get(), &TSession::LinkStateChanged, this, [this](bool up) {
+  connect(OwnedSession.get(), &Session::LinkStateChanged, this, [this](bool up) {
     if (up && !WasConnected) {
       WasConnected = true;
       WaitLimit.stop();
       Connected();
     }
   });
-  connect(LinkSession.get(), &TSession::LinkFailed, this, [this](const LinkFailure& failure) {
+  connect(OwnedSession.get(), &Session::LinkFailed, this, [this](const LinkFailure& failure) {
     CloseProgressLine();
     Write(Err, LinkFailureText(failure).toLocal8Bit() + '\n');
   });
-  LinkSession->SetStatusSink([this](const sXFerStatus& status) { return TakeStatus(status); });
+  OwnedSession->SetStatusSink([this](const TransferStatus& status) { return TakeStatus(status); });
 }
 
-TCliRun::~TCliRun() = default;
+CliRun::~CliRun() = default;
 
-void TCliRun::Start() {
+void CliRun::Start() {
   const QString& command = Request.Command;
   // What can be told without the handheld is told before waiting for it.
   std::vector<QString> cardOperands;
@@ -223,7 +223,7 @@ void TCliRun::Start() {
     cardOperands = {Request.Operands.back()};
   }
   for (const QString& operand : cardOperands) {
-    const std::optional<TCardPath> path = TCardPath::Parse(CardText(operand));
+    const std::optional<CardPath> path = CardPath::Parse(CardText(operand));
     if (!path) {
       Write(Err, QStringLiteral("quillmere-cli: '%1' climbs above the card's root\n").arg(operand).toLocal8Bit());
       Finish(csUsage);
@@ -240,18 +240,18 @@ void TCliRun::Start() {
     Finish();
     return;
   }
-  LinkSession->Start();
+  OwnedSession->Start();
   // The first tick connects, the second turns the link's wake-up on; neither waits.
-  LinkSession->Timer1Timer();
-  if (LinkSession->Connected()) {
-    LinkSession->Timer1Timer();
+  OwnedSession->RunTick();
+  if (OwnedSession->Connected()) {
+    OwnedSession->RunTick();
     return;
   }
   // A timer counts milliseconds in an int: a longer wait is as good as for ever.
   WaitLimit.start(std::min(Request.WaitSeconds, std::numeric_limits<int>::max() / 1000) * 1000);
 }
 
-void TCliRun::GiveUpWaiting() {
+void CliRun::GiveUpWaiting() {
   if (WasConnected) return;
   // A report matters most when no handheld could be reached.
   if (Request.Command == QLatin1String("report")) return RunReport();
@@ -261,7 +261,7 @@ void TCliRun::GiveUpWaiting() {
   Finish(csNoHandheld);
 }
 
-void TCliRun::Connected() {
+void CliRun::Connected() {
   const QString& command = Request.Command;
   if (command == QLatin1String("ls")) return RunLs();
   if (command == QLatin1String("get")) return RunGet();
@@ -274,26 +274,26 @@ void TCliRun::Connected() {
   RunDf();
 }
 
-void TCliRun::Finish(int status) {
+void CliRun::Finish(int status) {
   if (Ended) return;
   Ended = true;
   EndProgressLine();
   QMetaObject::invokeMethod(this, [this, status] { emit Finished(status); }, Qt::QueuedConnection);
 }
 
-void TCliRun::Finish() { Finish(Failures == 0 ? csDone : csFailed); }
+void CliRun::Finish() { Finish(Failures == 0 ? csDone : csFailed); }
 
-void TCliRun::Fail(const QString& text) {
+void CliRun::Fail(const QString& text) {
   ++Failures;
   CloseProgressLine();
   Write(Err, QStringLiteral("quillmere-cli: %1\n").arg(text).toLocal8Bit());
 }
 
-void TCliRun::Write(QIODevice& device, const QByteArray& bytes) { device.write(bytes); }
+void CliRun::Write(QIODevice& device, const QByteArray& bytes) { device.write(bytes); }
 
 // ---- listings
 
-void TCliRun::ListFolders(std::vector<std::string> folders, TStep then) {
+void CliRun::ListFolders(std::vector<std::string> folders, NextStep then) {
   folders.erase(std::remove_if(folders.begin(), folders.end(),
                                [this](const std::string& folder) { return Listings.count(folder) != 0; }),
                 folders.end());
@@ -308,7 +308,7 @@ void TCliRun::ListFolders(std::vector<std::string> folders, TStep then) {
   Walk.Start(folder, false);
 }
 
-void TCliRun::Relist(std::vector<std::string> folders, TStep then) {
+void CliRun::Relist(std::vector<std::string> folders, NextStep then) {
   for (const std::string& folder : folders) {
     Listings.erase(folder);
     Incomplete.erase(folder);
@@ -316,7 +316,7 @@ void TCliRun::Relist(std::vector<std::string> folders, TStep then) {
   ListFolders(std::move(folders), std::move(then));
 }
 
-void TCliRun::WalkTree(const std::string& folder, TStep then) {
+void CliRun::WalkTree(const std::string& folder, NextStep then) {
   WalkDone = [this, then = std::move(then)] {
     ReportWalkProblems();
     then();
@@ -324,57 +324,57 @@ void TCliRun::WalkTree(const std::string& folder, TStep then) {
   Walk.Start(folder, true);
 }
 
-void TCliRun::ReportWalkProblems() {
+void CliRun::ReportWalkProblems() {
   for (const std::string& folder : Walk.Unlisted())
     Fail(QStringLiteral("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(folder)));
-  for (const TCardItem& item : Walk.Unusable())
+  for (const CardItem& item : Walk.Unusable())
     Fail(QStringLiteral("%1 was left out: its name cannot be used as a file name").arg(Quoted(item.Path())));
 }
 
-std::optional<TCardItem> TCliRun::Find(const TCardPath& path) const {
+std::optional<CardItem> CliRun::Find(const CardPath& path) const {
   const auto listing = Listings.find(path.Parent().FolderText());
   if (listing == Listings.end()) return std::nullopt;
   const std::string name = path.Name();
   const auto found = std::find_if(listing->second.begin(), listing->second.end(),
-                                  [&](const TCardItem& item) { return item.Name == name; });
+                                  [&](const CardItem& item) { return item.Name == name; });
   if (found == listing->second.end()) return std::nullopt;
   return *found;
 }
 
 // A folder whose listing was cut short cannot tell that something is not in it.
-bool TCliRun::ListedInFull(const std::string& folder) {
+bool CliRun::ListedInFull(const std::string& folder) {
   if (Incomplete.count(folder) == 0) return true;
   Fail(QStringLiteral("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(folder)));
   return false;
 }
 
-void TCliRun::ReportMissing(const TCardPath& path) {
+void CliRun::ReportMissing(const CardPath& path) {
   if (!ListedInFull(path.Parent().FolderText())) return;
   Fail(QStringLiteral("%1 is not on the card").arg(Quoted(path.Text())));
 }
 
 // ---- the engine's queue
 
-void TCliRun::RunQueue(TStep then) {
+void CliRun::RunQueue(NextStep then) {
   if (Planned.empty()) return then();
   QueueDone = std::move(then);
   QueueRunning = true;
-  for (TQueued& entry : std::exchange(Planned, {})) {
-    LinkSession->Engine().AddTransfer(std::move(entry.SourceDir), std::move(entry.DestDir),
+  for (QueuedEntry& entry : std::exchange(Planned, {})) {
+    OwnedSession->Engine().AddTransfer(std::move(entry.SourceDir), std::move(entry.DestDir),
                                       std::move(entry.FileName), entry.Kind, entry.Size);
   }
 }
 
 // The session's drain hands over every snapshot in queue order. The run is over once
 // the engine's queue is empty and its last snapshot has been taken.
-bool TCliRun::TakeStatus(const sXFerStatus& status) {
+bool CliRun::TakeStatus(const TransferStatus& status) {
   if (!QueueRunning) return true;
   if (EndsEntryInFailure(status)) {
     Fail(QStringLiteral("%1 %2").arg(Quoted(EntryPath(status)), FailureReason(status)));
   } else if (ShowsProgress) {
     ShowProgress(status);
   }
-  TGPXFer& engine = LinkSession->Engine();
+  TransferEngine& engine = OwnedSession->Engine();
   if (engine.QueueLength() == 0 && engine.StatusQueue.size() == 1) {
     QueueRunning = false;
     EndProgressLine();
@@ -385,8 +385,8 @@ bool TCliRun::TakeStatus(const sXFerStatus& status) {
 
 // ---- ls, df
 
-void TCliRun::RunLs() {
-  const TCardPath path = *TCardPath::Parse(Request.Operands.isEmpty() ? CardRoot : CardText(Request.Operands[0]));
+void CliRun::RunLs() {
+  const CardPath path = *CardPath::Parse(Request.Operands.isEmpty() ? CardRoot : CardText(Request.Operands[0]));
   const auto listFolder = [this, path] {
     const std::string folder = path.FolderText();
     ListFolders({folder}, [this, folder] {
@@ -396,7 +396,7 @@ void TCliRun::RunLs() {
   };
   if (path.IsRoot()) return listFolder();
   ListFolders({path.Parent().FolderText()}, [this, path, listFolder] {
-    const std::optional<TCardItem> item = Find(path);
+    const std::optional<CardItem> item = Find(path);
     if (!item) {
       ReportMissing(path);
       return Finish();
@@ -407,10 +407,10 @@ void TCliRun::RunLs() {
   });
 }
 
-void TCliRun::PrintListing(const std::string& folder, const std::vector<TCardItem>& items) {
+void CliRun::PrintListing(const std::string& folder, const std::vector<CardItem>& items) {
   if (Request.Json) {
     QJsonArray entries;
-    for (const TCardItem& item : items) {
+    for (const CardItem& item : items) {
       entries.append(QJsonObject{{QStringLiteral("name"), Shown(item.Name)},
                                  {QStringLiteral("folder"), item.IsFolder},
                                  {QStringLiteral("size"), static_cast<qint64>(item.Size)}});
@@ -420,7 +420,7 @@ void TCliRun::PrintListing(const std::string& folder, const std::vector<TCardIte
     return;
   }
   QByteArray text;
-  for (const TCardItem& item : items) {
+  for (const CardItem& item : items) {
     const QByteArray name = QByteArray::fromStdString(item.Name) + (item.IsFolder ? "\\" : "");
     if (Request.Long) {
       const QByteArray size = item.IsFolder ? QByteArray("<DIR>") : QByteArray::fromStdString(FormatThousands(item.Size));
@@ -432,7 +432,7 @@ void TCliRun::PrintListing(const std::string& folder, const std::vector<TCardIte
   Write(Out, text);
 }
 
-void TCliRun::RunDf() {
+void CliRun::RunDf() {
   Space.reset();
   ListFolders({CardRoot}, [this] {
     if (!Space) {
@@ -455,18 +455,18 @@ void TCliRun::RunDf() {
 
 // ---- report
 
-void TCliRun::RunReport() {
-  Write(Out, ProblemReportText(SessionFacts(*LinkSession)).toUtf8());
+void CliRun::RunReport() {
+  Write(Out, ProblemReportText(SessionFacts(*OwnedSession)).toUtf8());
   Finish();
 }
 
 // ---- info
 
-void TCliRun::RunInfo() {
-  TInfoExchange& info = LinkSession->Info();
-  connect(&info, &TInfoExchange::PduIdRead, this, [this](const QString& id) { UnitId = id; });
-  connect(&info, &TInfoExchange::SmcIdRead, this, [this](const QString& id) { CardId = id; });
-  connect(&info, &TInfoExchange::BiosVersionRead, this, [this](const QString& version) {
+void CliRun::RunInfo() {
+  InfoExchange& info = OwnedSession->Info();
+  connect(&info, &InfoExchange::PduIdRead, this, [this](const QString& id) { UnitId = id; });
+  connect(&info, &InfoExchange::SmcIdRead, this, [this](const QString& id) { CardId = id; });
+  connect(&info, &InfoExchange::BiosVersionRead, this, [this](const QString& version) {
     AnswerLimit.stop();
     BiosVersion = version;
     if (Request.Json) {
@@ -485,7 +485,7 @@ void TCliRun::RunInfo() {
     Fail(QStringLiteral("the handheld's information: got no answer from the handheld"));
     Finish();
   });
-  connect(LinkSession.get(), &TSession::LinkStateChanged, this, [this](bool up) {
+  connect(OwnedSession.get(), &Session::LinkStateChanged, this, [this](bool up) {
     if (up || Ended) return;
     Fail(QStringLiteral("the handheld's information: the handheld was disconnected"));
     Finish();
@@ -496,17 +496,17 @@ void TCliRun::RunInfo() {
 
 // ---- get, backup
 
-void TCliRun::RunGet() {
+void CliRun::RunGet() {
   const std::string pcFolder = WithSlash(PcBytes(Request.Operands.back()));
-  std::vector<TCardPath> paths;
+  std::vector<CardPath> paths;
   std::vector<std::string> folders;
   for (qsizetype i = 0; i + 1 < Request.Operands.size(); ++i) {
-    paths.push_back(*TCardPath::Parse(CardText(Request.Operands[i])));
+    paths.push_back(*CardPath::Parse(CardText(Request.Operands[i])));
     folders.push_back(paths.back().Parent().FolderText());
   }
   ListFolders(folders, [this, paths, pcFolder] {
     std::vector<std::pair<std::string, std::string>> trees;
-    for (const TCardPath& path : paths) {
+    for (const CardPath& path : paths) {
       if (path.IsRoot()) {
         if (!Request.Recursive) {
           Fail(QStringLiteral("%1 is a folder: use -r to copy folders").arg(Quoted(path.Text())));
@@ -515,7 +515,7 @@ void TCliRun::RunGet() {
         trees.emplace_back(path.FolderText(), pcFolder);
         continue;
       }
-      const std::optional<TCardItem> item = Find(path);
+      const std::optional<CardItem> item = Find(path);
       if (!item) {
         ReportMissing(path);
       } else if (!item->IsFolder) {
@@ -530,7 +530,7 @@ void TCliRun::RunGet() {
   });
 }
 
-void TCliRun::RunBackup() {
+void CliRun::RunBackup() {
   const std::string pcFolder = PcBytes(Request.Operands.front());
   std::error_code error;
   fs::create_directories(pcFolder, error);
@@ -543,7 +543,7 @@ void TCliRun::RunBackup() {
 
 // Walks each card folder in turn and plans its copy; nothing is queued until all
 // are walked, so that the listings never cross the engine's exchanges.
-void TCliRun::DownloadTrees(std::vector<std::pair<std::string, std::string>> trees, TStep then) {
+void CliRun::DownloadTrees(std::vector<std::pair<std::string, std::string>> trees, NextStep then) {
   if (trees.empty()) return then();
   const auto [cardFolder, pcFolder] = trees.front();
   trees.erase(trees.begin());
@@ -553,9 +553,9 @@ void TCliRun::DownloadTrees(std::vector<std::pair<std::string, std::string>> tre
   });
 }
 
-void TCliRun::PlanTree(const std::string& cardFolder, const std::string& pcFolder) {
+void CliRun::PlanTree(const std::string& cardFolder, const std::string& pcFolder) {
   FailedPcFolders.clear();
-  for (const TCardItem& item : Walk.Items()) {
+  for (const CardItem& item : Walk.Items()) {
     const std::string folder = pcFolder + PcRelative(item.Folder, cardFolder);
     // What a folder that could not be made would have held is not fetched at all.
     if (FailedPcFolders.count(folder) != 0) {
@@ -570,7 +570,7 @@ void TCliRun::PlanTree(const std::string& cardFolder, const std::string& pcFolde
   }
 }
 
-void TCliRun::PlanDownload(const TCardItem& item, const std::string& pcFolder) {
+void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
   std::error_code error;
   if (!Request.Force && fs::symlink_status(pcFolder + item.Name, error).type() != fs::file_type::not_found) {
     Fail(QStringLiteral("'%1' is already in '%2': skipped (--force replaces it)")
@@ -580,7 +580,7 @@ void TCliRun::PlanDownload(const TCardItem& item, const std::string& pcFolder) {
   Planned.push_back({item.Folder, pcFolder, item.Name, xkDownload, item.Size});
 }
 
-bool TCliRun::MakePcFolder(const std::string& path) {
+bool CliRun::MakePcFolder(const std::string& path) {
   std::error_code error;
   fs::create_directory(path, error);
   // An existing folder is copied into; a link to one is not, nor anything else.
@@ -591,8 +591,8 @@ bool TCliRun::MakePcFolder(const std::string& path) {
 
 // ---- put
 
-void TCliRun::RunPut() {
-  const TCardPath destination = *TCardPath::Parse(CardText(Request.Operands.back()));
+void CliRun::RunPut() {
+  const CardPath destination = *CardPath::Parse(CardText(Request.Operands.back()));
   std::vector<std::string> sources;
   for (qsizetype i = 0; i + 1 < Request.Operands.size(); ++i) sources.push_back(PcBytes(Request.Operands[i]));
   const std::string cardFolder = destination.FolderText();
@@ -610,7 +610,7 @@ void TCliRun::RunPut() {
   };
   if (destination.IsRoot()) return planAndRun();
   ListFolders({destination.Parent().FolderText()}, [this, destination, planAndRun] {
-    const std::optional<TCardItem> item = Find(destination);
+    const std::optional<CardItem> item = Find(destination);
     if (!item) {
       ReportMissing(destination);
       return Finish();
@@ -623,14 +623,14 @@ void TCliRun::RunPut() {
   });
 }
 
-void TCliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::string>& sources) {
+void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::string>& sources) {
   // What the card holds already, by path; the card's file system does not tell upper
   // from lower case, so neither does this.
-  std::map<std::string, bool, TCardNameOrder> onCard;
+  std::map<std::string, bool, CardNameOrder> onCard;
   if (Request.Recursive) {
-    for (const TCardItem& item : Walk.Items()) onCard[item.Path()] = item.IsFolder;
+    for (const CardItem& item : Walk.Items()) onCard[item.Path()] = item.IsFolder;
   } else {
-    for (const TCardItem& item : Listings[cardFolder]) onCard[item.Path()] = item.IsFolder;
+    for (const CardItem& item : Listings[cardFolder]) onCard[item.Path()] = item.IsFolder;
   }
   const auto planFile = [&](const fs::path& file, const std::string& folder) {
     const std::string name = file.filename().string();
@@ -710,12 +710,12 @@ void TCliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::
 
 // ---- mkdir, rm
 
-void TCliRun::RunMkdir() {
-  const TCardPath path = *TCardPath::Parse(CardText(Request.Operands.front()));
-  const TCardPath parent = path.Parent();
+void CliRun::RunMkdir() {
+  const CardPath path = *CardPath::Parse(CardText(Request.Operands.front()));
+  const CardPath parent = path.Parent();
   ListFolders({parent.Parent().FolderText(), parent.FolderText()}, [this, path, parent] {
     if (!parent.IsRoot()) {
-      const std::optional<TCardItem> folder = Find(parent);
+      const std::optional<CardItem> folder = Find(parent);
       if (!folder || !folder->IsFolder) {
         ReportMissing(parent);
         return Finish();
@@ -730,7 +730,7 @@ void TCliRun::RunMkdir() {
     // The handheld acknowledges a folder it could not make all the same.
     RunQueue([this, path, parent] {
       Relist({parent.FolderText()}, [this, path] {
-        const std::optional<TCardItem> made = Find(path);
+        const std::optional<CardItem> made = Find(path);
         if (!made || !made->IsFolder)
           Fail(QStringLiteral("%1 was not made: the handheld could not make it").arg(Quoted(path.Text())));
         Finish();
@@ -739,18 +739,18 @@ void TCliRun::RunMkdir() {
   });
 }
 
-void TCliRun::RunRm() {
-  std::vector<TCardPath> paths;
+void CliRun::RunRm() {
+  std::vector<CardPath> paths;
   std::vector<std::string> folders;
   for (const QString& operand : Request.Operands) {
-    paths.push_back(*TCardPath::Parse(CardText(operand)));
+    paths.push_back(*CardPath::Parse(CardText(operand)));
     folders.push_back(paths.back().Parent().FolderText());
   }
   ListFolders(folders, [this, paths] {
-    auto trees = std::make_shared<std::vector<TCardItem>>();
-    std::vector<TCardPath> queued;
-    for (const TCardPath& path : paths) {
-      const std::optional<TCardItem> item = Find(path);
+    auto trees = std::make_shared<std::vector<CardItem>>();
+    std::vector<CardPath> queued;
+    for (const CardPath& path : paths) {
+      const std::optional<CardItem> item = Find(path);
       if (!item) {
         ReportMissing(path);
       } else if (!item->IsFolder) {
@@ -772,7 +772,7 @@ void TCliRun::RunRm() {
         *next = nullptr;
         return;
       }
-      const TCardItem top = trees->front();
+      const CardItem top = trees->front();
       trees->erase(trees->begin());
       WalkTree(top.Path() + "\\", [this, top, next] {
         // A folder not listed in full would not be empty when its turn came.
@@ -780,8 +780,8 @@ void TCliRun::RunRm() {
           Fail(QStringLiteral("%1 was not deleted: its contents could not all be listed").arg(Quoted(top.Path())));
           return (*next)();
         }
-        std::vector<TCardItem> folders;
-        for (const TCardItem& item : Walk.Items()) {
+        std::vector<CardItem> folders;
+        for (const CardItem& item : Walk.Items()) {
           if (item.IsFolder) {
             folders.push_back(item);
           } else {
@@ -800,11 +800,11 @@ void TCliRun::RunRm() {
 
 // The handheld acknowledges a delete it could not carry out all the same: what is
 // still listed afterwards was not deleted.
-void TCliRun::CheckGone(std::vector<TCardPath> paths) {
+void CliRun::CheckGone(std::vector<CardPath> paths) {
   std::vector<std::string> folders;
-  for (const TCardPath& path : paths) folders.push_back(path.Parent().FolderText());
+  for (const CardPath& path : paths) folders.push_back(path.Parent().FolderText());
   Relist(folders, [this, paths] {
-    for (const TCardPath& path : paths) {
+    for (const CardPath& path : paths) {
       if (Find(path)) Fail(QStringLiteral("%1 is still on the card: the handheld did not delete it").arg(Quoted(path.Text())));
     }
     Finish();
@@ -813,7 +813,7 @@ void TCliRun::CheckGone(std::vector<TCardPath> paths) {
 
 // ---- progress
 
-void TCliRun::ShowProgress(const sXFerStatus& status) {
+void CliRun::ShowProgress(const TransferStatus& status) {
   const int kind = status.Kind & 0x7F;
   if (kind != xkDownload && kind != xkUpload) return;
   if (IsFinished(status)) return EndProgressLine();
@@ -831,7 +831,7 @@ void TCliRun::ShowProgress(const sXFerStatus& status) {
 }
 
 // The file went through: its line shows it whole.
-void TCliRun::EndProgressLine() {
+void CliRun::EndProgressLine() {
   if (ProgressEntry.isEmpty()) return;
   ProgressLeft = 0;
   DrawProgress(true);
@@ -839,13 +839,13 @@ void TCliRun::EndProgressLine() {
 }
 
 // Leaves the line as it stands, for a failure or a link error to follow on a line of its own.
-void TCliRun::CloseProgressLine() {
+void CliRun::CloseProgressLine() {
   if (ProgressEntry.isEmpty()) return;
   Write(Err, "\n");
   ProgressEntry.clear();
 }
 
-void TCliRun::DrawProgress(bool final) {
+void CliRun::DrawProgress(bool final) {
   SinceDrawn.start();
   const std::uint32_t done = ProgressTotal - std::min(ProgressLeft, ProgressTotal);
   const double seconds = std::max<qint64>(ProgressClock.elapsed(), 1) / 1000.0;

@@ -24,13 +24,13 @@
 
 class Gp32Platform;
 class QIODevice;
-class TSession;
-struct sXFerStatus;
+class Session;
+struct TransferStatus;
 
 // Exit statuses.
-enum TCliStatus : int { csDone = 0, csFailed = 1, csUsage = 2, csNoHandheld = 3 };
+enum CliStatus : int { csDone = 0, csFailed = 1, csUsage = 2, csNoHandheld = 3 };
 
-struct TCliRequest {
+struct CliRequest {
   QString Command;
   QStringList Operands;
   bool Long = false;
@@ -43,8 +43,8 @@ struct TCliRequest {
 
 // The command line without the program's name. Bad usage leaves Request empty and
 // says why in Error.
-struct TCliArguments {
-  std::optional<TCliRequest> Request;
+struct CliArguments {
+  std::optional<CliRequest> Request;
   bool Demo = false;
   bool Help = false;
   bool Version = false;
@@ -52,37 +52,37 @@ struct TCliArguments {
   bool LogFileData = false;
   QString Error;
 };
-TCliArguments ParseCliArguments(const QStringList& arguments);
+CliArguments ParseCliArguments(const QStringList& arguments);
 QString CliUsage();
 
-class TCliRun : public QObject {
+class CliRun : public QObject {
   Q_OBJECT
 
  public:
   // Results go to `out`, errors and progress to `err`; progress lines are drawn only
   // when `terminal` (and not quiet).
-  TCliRun(std::unique_ptr<Gp32Platform> platform, TCliRequest request, QIODevice& out, QIODevice& err,
+  CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODevice& out, QIODevice& err,
           bool terminal);
-  ~TCliRun() override;
+  ~CliRun() override;
 
   // Checks the operands, waits for the handheld and carries out the command;
   // Finished comes once, from the event loop.
   void Start();
-  TSession& Session() { return *LinkSession; }
+  Session& LinkSession() { return *OwnedSession; }
 
  signals:
   void Finished(int status);
 
  private:
   // One entry for the engine's queue.
-  struct TQueued {
+  struct QueuedEntry {
     std::optional<std::string> SourceDir;
     std::optional<std::string> DestDir;
     std::optional<std::string> FileName;
     std::uint8_t Kind = 0;
     std::uint32_t Size = 0;
   };
-  using TStep = std::function<void()>;
+  using NextStep = std::function<void()>;
 
   void Connected();
   void GiveUpWaiting();
@@ -92,42 +92,42 @@ class TCliRun : public QObject {
   void Write(QIODevice& device, const QByteArray& bytes);
 
   // Lists the folders not listed yet, one after another.
-  void ListFolders(std::vector<std::string> folders, TStep then);
-  void Relist(std::vector<std::string> folders, TStep then);
-  void WalkTree(const std::string& folder, TStep then);
+  void ListFolders(std::vector<std::string> folders, NextStep then);
+  void Relist(std::vector<std::string> folders, NextStep then);
+  void WalkTree(const std::string& folder, NextStep then);
   void ReportWalkProblems();
   // The entry for the path, from its folder's listing (which must have been taken).
-  std::optional<TCardItem> Find(const TCardPath& path) const;
+  std::optional<CardItem> Find(const CardPath& path) const;
   bool ListedInFull(const std::string& folder);
-  void ReportMissing(const TCardPath& path);
-  void RunQueue(TStep then);
-  bool TakeStatus(const sXFerStatus& status);
+  void ReportMissing(const CardPath& path);
+  void RunQueue(NextStep then);
+  bool TakeStatus(const TransferStatus& status);
 
   void RunLs();
-  void PrintListing(const std::string& folder, const std::vector<TCardItem>& items);
+  void PrintListing(const std::string& folder, const std::vector<CardItem>& items);
   void RunGet();
   void RunBackup();
-  void DownloadTrees(std::vector<std::pair<std::string, std::string>> trees, TStep then);
+  void DownloadTrees(std::vector<std::pair<std::string, std::string>> trees, NextStep then);
   void PlanTree(const std::string& cardFolder, const std::string& pcFolder);
-  void PlanDownload(const TCardItem& item, const std::string& pcFolder);
+  void PlanDownload(const CardItem& item, const std::string& pcFolder);
   bool MakePcFolder(const std::string& path);
   void RunPut();
   void PlanUploads(const std::string& cardFolder, const std::vector<std::string>& sources);
   void RunMkdir();
   void RunRm();
-  void CheckGone(std::vector<TCardPath> paths);
+  void CheckGone(std::vector<CardPath> paths);
   void RunInfo();
   void RunDf();
   void RunReport();
 
-  void ShowProgress(const sXFerStatus& status);
+  void ShowProgress(const TransferStatus& status);
   void EndProgressLine();
   void CloseProgressLine();
   void DrawProgress(bool final);
 
-  std::unique_ptr<TSession> LinkSession;
-  TCardWalk Walk;
-  TCliRequest Request;
+  std::unique_ptr<Session> OwnedSession;
+  CardWalk Walk;
+  CliRequest Request;
   QIODevice& Out;
   QIODevice& Err;
   bool ShowsProgress;
@@ -138,13 +138,13 @@ class TCliRun : public QObject {
   int Failures = 0;
 
   // Shallow listings taken so far, by folder ("gp:\GPMM\"), and those cut short.
-  std::map<std::string, std::vector<TCardItem>> Listings;
+  std::map<std::string, std::vector<CardItem>> Listings;
   std::set<std::string> Incomplete;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> Space;
-  TStep WalkDone;
+  NextStep WalkDone;
 
-  std::vector<TQueued> Planned;
-  TStep QueueDone;
+  std::vector<QueuedEntry> Planned;
+  NextStep QueueDone;
   bool QueueRunning = false;
   // PC folders that could not be made: nothing is fetched into them.
   std::set<std::string> FailedPcFolders;

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
   err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
 
-  const TCliArguments arguments = ParseCliArguments(QCoreApplication::arguments().mid(1));
+  const CliArguments arguments = ParseCliArguments(QCoreApplication::arguments().mid(1));
   if (arguments.Help) {
     out.write(CliUsage().toLocal8Bit());
     return csDone;
@@ -67,9 +67,9 @@ int main(int argc, char* argv[]) {
     platform = std::move(backend);
   }
 
-  TCliRun run(std::move(platform), *arguments.Request, out, err, isatty(fileno(stderr)) != 0);
+  CliRun run(std::move(platform), *arguments.Request, out, err, isatty(fileno(stderr)) != 0);
   if (!arguments.LinkLogPath.isEmpty()) {
-    const int error = run.Session().StartLinkLog(QFile::encodeName(arguments.LinkLogPath).toStdString(),
+    const int error = run.LinkSession().StartLinkLog(QFile::encodeName(arguments.LinkLogPath).toStdString(),
                                                  {arguments.LogFileData});
     if (error != 0) {
       err.write(QStringLiteral("quillmere-cli: %1\n").arg(LinkLogRefusedText(arguments.LinkLogPath, error)).toLocal8Bit());
@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
   // A handheld this user may not open gets the same words as in the window.
   if (usb != nullptr)
     usb->SetNoticeSink([&err](const LinkFailure& notice) { err.write(LinkFailureText(notice).toLocal8Bit() + '\n'); });
-  QObject::connect(&run, &TCliRun::Finished, &app, [](int status) { QCoreApplication::exit(status); });
+  QObject::connect(&run, &CliRun::Finished, &app, [](int status) { QCoreApplication::exit(status); });
   run.Start();
   return app.exec();
 }

@@ -10,7 +10,7 @@ void AddSection(QString& report, const QString& title, const QStringList& lines)
   for (const QString& line : lines) report += QStringLiteral("  ") + line + QLatin1Char('\n');
 }
 
-QStringList HandheldLines(const TProblemFacts& facts) {
+QStringList HandheldLines(const ProblemFacts& facts) {
   QStringList lines{facts.Connected ? QStringLiteral("link: connected") : QStringLiteral("link: not connected")};
   if (facts.Handheld)
     lines << QStringLiteral("on USB: %1").arg(FormatUsbIds({facts.Handheld->Vendor, facts.Handheld->Product}));
@@ -19,14 +19,14 @@ QStringList HandheldLines(const TProblemFacts& facts) {
   return lines;
 }
 
-QStringList DescriptorLines(const TProblemFacts& facts) {
+QStringList DescriptorLines(const ProblemFacts& facts) {
   if (!facts.Handheld) return {QStringLiteral("(none: no handheld found on USB)")};
   QStringList lines;
   for (const std::string& line : facts.Handheld->Descriptors) lines << QString::fromStdString(line);
   return lines;
 }
 
-QStringList AccessLines(const TProblemFacts& facts) {
+QStringList AccessLines(const ProblemFacts& facts) {
   if (!facts.Handheld) return {QStringLiteral("(no handheld found)")};
   if (!facts.Handheld->Denied) return {QStringLiteral("this user may open the handheld")};
   QStringList lines{QStringLiteral("this user may not open the handheld (permission refused)"),
@@ -35,21 +35,21 @@ QStringList AccessLines(const TProblemFacts& facts) {
   return lines;
 }
 
-QStringList FailureLines(const TProblemFacts& facts) {
+QStringList FailureLines(const ProblemFacts& facts) {
   if (!facts.Failures) return {QStringLiteral("(not kept by this program: each command reports its own)")};
   if (facts.Failures->isEmpty()) return {QStringLiteral("(none)")};
   return *facts.Failures;
 }
 
-QStringList LogLines(const TProblemFacts& facts) {
+QStringList LogLines(const ProblemFacts& facts) {
   if (!facts.LogLines) return {QStringLiteral("(no link log is being recorded)")};
   if (facts.LogLines->isEmpty()) return {QStringLiteral("(nothing recorded yet)")};
   return *facts.LogLines;
 }
 }  // namespace
 
-TProblemFacts SessionFacts(TSession& session) {
-  TProblemFacts facts;
+ProblemFacts SessionFacts(Session& session) {
+  ProblemFacts facts;
   Gp32Platform& backend = session.Link().Platform();
   facts.Versions = VersionLines(backend);
   facts.System = SystemDescription();
@@ -62,7 +62,7 @@ TProblemFacts SessionFacts(TSession& session) {
   return facts;
 }
 
-QString ProblemReportText(const TProblemFacts& facts) {
+QString ProblemReportText(const ProblemFacts& facts) {
   QString report = QStringLiteral("Quillmere problem report\n");
   AddSection(report, QStringLiteral("Versions"), facts.Versions);
   AddSection(report, QStringLiteral("System"), {facts.System});

@@ -11,9 +11,9 @@
 
 #include "Gp32Platform.h"
 
-class TSession;
+class Session;
 
-struct TProblemFacts {
+struct ProblemFacts {
   QStringList Versions;
   QString System;
   bool Connected = false;
@@ -27,5 +27,5 @@ struct TProblemFacts {
 };
 
 // What the session itself can tell: versions, system, link, handheld, log.
-TProblemFacts SessionFacts(TSession& session);
-QString ProblemReportText(const TProblemFacts& facts);
+ProblemFacts SessionFacts(Session& session);
+QString ProblemReportText(const ProblemFacts& facts);

@@ -1,4 +1,4 @@
-#include "DialogForm.h"
+#include "FixedDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +14,7 @@ const QStringList DialogFontFamilies = {
     QStringLiteral("Helvetica")};
 }  // namespace
 
-TFixedDialog::TFixedDialog(QWidget* owner, const QString& objectName, const QString& caption,
+FixedDialog::FixedDialog(QWidget* owner, const QString& objectName, const QString& caption,
                            const QSize& clientSize)
     : QDialog(owner) {
   setObjectName(objectName);
@@ -28,7 +28,7 @@ TFixedDialog::TFixedDialog(QWidget* owner, const QString& objectName, const QStr
   setFixedSize(clientSize);
 }
 
-void TFixedDialog::keyPressEvent(QKeyEvent* event) {
+void FixedDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     event->accept();
     return;

@@ -9,11 +9,11 @@
 
 class QLabel;
 
-class TFixedDialog : public QDialog {
+class FixedDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TFixedDialog(QWidget* owner, const QString& objectName, const QString& caption,
+  FixedDialog(QWidget* owner, const QString& objectName, const QString& caption,
                const QSize& clientSize);
 
  protected:

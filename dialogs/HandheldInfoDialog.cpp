@@ -1,4 +1,4 @@
-#include "Gpinfo.h"
+#include "HandheldInfoDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-#include "DialogForm.h"
+#include "FixedDialog.h"
 #include "InfoExchange.h"
 
 namespace {
@@ -34,37 +34,37 @@ QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, const QRect& boun
 }
 }  // namespace
 
-TGp32Info::TGp32Info(QWidget* owner, TInfoExchange* info)
-    : TFixedDialog(owner, QStringLiteral("Gp32Info"), QStringLiteral("Info"), QSize(327, 111)),
+HandheldInfoDialog::HandheldInfoDialog(QWidget* owner, InfoExchange* info)
+    : FixedDialog(owner, QStringLiteral("HandheldInfoDialog"), QStringLiteral("Info"), QSize(327, 111)),
       Info(info) {
-  Label1 = MakeFormLabel(this, "Label1", QStringLiteral("BIOS Version:"), QPoint(16, 16));
-  Label2 = MakeFormLabel(this, "Label2", QStringLiteral("PDUID:"), QPoint(16, 48));
-  Label3 = MakeFormLabel(this, "Label3", QStringLiteral("SMCID:"), QPoint(16, 80));
-  BIOSEdit = MakeReadOnlyEdit(this, "BIOSEdit", QRect(88, 12, 233, 21));
-  PDUIDEdit = MakeReadOnlyEdit(this, "PDUIDEdit", QRect(88, 44, 233, 21));
-  SMCIDEdit = MakeReadOnlyEdit(this, "SMCIDEdit", QRect(88, 76, 233, 21));
+  BiosVersionLabel = MakeFormLabel(this, "BiosVersionLabel", QStringLiteral("BIOS Version:"), QPoint(16, 16));
+  UnitIdLabel = MakeFormLabel(this, "UnitIdLabel", QStringLiteral("PDUID:"), QPoint(16, 48));
+  CardIdLabel = MakeFormLabel(this, "CardIdLabel", QStringLiteral("SMCID:"), QPoint(16, 80));
+  BiosVersionEdit = MakeReadOnlyEdit(this, "BiosVersionEdit", QRect(88, 12, 233, 21));
+  UnitIdEdit = MakeReadOnlyEdit(this, "UnitIdEdit", QRect(88, 44, 233, 21));
+  CardIdEdit = MakeReadOnlyEdit(this, "CardIdEdit", QRect(88, 76, 233, 21));
   // Each edit is read under its label's name.
-  Label1->setBuddy(BIOSEdit);
-  Label2->setBuddy(PDUIDEdit);
-  Label3->setBuddy(SMCIDEdit);
-  setTabOrder(BIOSEdit, PDUIDEdit);
-  setTabOrder(PDUIDEdit, SMCIDEdit);
-  connect(Info, &TInfoExchange::PduIdRead, this, [this](const QString& id) { ShowValue(*PDUIDEdit, id); });
-  connect(Info, &TInfoExchange::SmcIdRead, this, [this](const QString& id) { ShowValue(*SMCIDEdit, id); });
-  connect(Info, &TInfoExchange::BiosVersionRead, this,
-          [this](const QString& version) { ShowValue(*BIOSEdit, version); });
-  connect(Info, &TInfoExchange::Unanswered, this, &TGp32Info::ShowUnanswered);
+  BiosVersionLabel->setBuddy(BiosVersionEdit);
+  UnitIdLabel->setBuddy(UnitIdEdit);
+  CardIdLabel->setBuddy(CardIdEdit);
+  setTabOrder(BiosVersionEdit, UnitIdEdit);
+  setTabOrder(UnitIdEdit, CardIdEdit);
+  connect(Info, &InfoExchange::PduIdRead, this, [this](const QString& id) { ShowValue(*UnitIdEdit, id); });
+  connect(Info, &InfoExchange::SmcIdRead, this, [this](const QString& id) { ShowValue(*CardIdEdit, id); });
+  connect(Info, &InfoExchange::BiosVersionRead, this,
+          [this](const QString& version) { ShowValue(*BiosVersionEdit, version); });
+  connect(Info, &InfoExchange::Unanswered, this, &HandheldInfoDialog::ShowUnanswered);
   FitEditsToText();
 }
 
-void TGp32Info::ShowValue(QLineEdit& edit, const QString& text) {
+void HandheldInfoDialog::ShowValue(QLineEdit& edit, const QString& text) {
   std::erase(Awaited, &edit);
   ShowFromStart(edit, text);
   FitEditsToText();
 }
 
 // A value of an earlier showing that this one could not read again is not shown as if it had.
-void TGp32Info::ShowUnanswered(bool linkDown) {
+void HandheldInfoDialog::ShowUnanswered(bool linkDown) {
   for (QLineEdit* edit : std::exchange(Awaited, {})) ShowValue(*edit, linkDown ? DisconnectedText : NoAnswerText);
 }
 
@@ -72,27 +72,27 @@ void TGp32Info::ShowUnanswered(bool linkDown) {
 // high-density screen, would run the labels into the edits and cut the ids short. The
 // edits then move right of the labels and widen to the longest text, and the dialog
 // with them.
-void TGp32Info::FitEditsToText() {
-  const std::array<QLineEdit*, 3> edits{BIOSEdit, PDUIDEdit, SMCIDEdit};
+void HandheldInfoDialog::FitEditsToText() {
+  const std::array<QLineEdit*, 3> edits{BiosVersionEdit, UnitIdEdit, CardIdEdit};
   int labelsRight = 0;
-  for (const QLabel* label : {Label1, Label2, Label3}) labelsRight = std::max(labelsRight, label->x() + label->width());
+  for (const QLabel* label : {BiosVersionLabel, UnitIdLabel, CardIdLabel}) labelsRight = std::max(labelsRight, label->x() + label->width());
   int textWidth = 0;
   for (const QLineEdit* edit : edits)
     textWidth = std::max(textWidth, edit->fontMetrics().horizontalAdvance(edit->text()) + EditChrome);
-  const int left = std::max(BIOSEdit->x(), labelsRight + LabelGap);
-  const int editWidth = std::max(BIOSEdit->width(), textWidth);
-  if (left == BIOSEdit->x() && editWidth == BIOSEdit->width()) return;
+  const int left = std::max(BiosVersionEdit->x(), labelsRight + LabelGap);
+  const int editWidth = std::max(BiosVersionEdit->width(), textWidth);
+  if (left == BiosVersionEdit->x() && editWidth == BiosVersionEdit->width()) return;
   for (QLineEdit* edit : edits) edit->setGeometry(left, edit->y(), editWidth, edit->height());
   setFixedSize(std::max(width(), left + editWidth + RightMargin), height());
 }
 
-void TGp32Info::showEvent(QShowEvent* event) {
-  TFixedDialog::showEvent(event);
-  FormShow();
+void HandheldInfoDialog::showEvent(QShowEvent* event) {
+  FixedDialog::showEvent(event);
+  StartReading();
 }
 
 // The edits keep the previous showing's values until the new answers arrive.
-void TGp32Info::FormShow() {
-  Awaited = {PDUIDEdit, SMCIDEdit, BIOSEdit};
+void HandheldInfoDialog::StartReading() {
+  Awaited = {UnitIdEdit, CardIdEdit, BiosVersionEdit};
   Info->Start();
 }

@@ -4,36 +4,36 @@
 
 #include <vector>
 
-#include "DialogForm.h"
+#include "FixedDialog.h"
 
 class QLabel;
 class QLineEdit;
-class TInfoExchange;
+class InfoExchange;
 
-class TGp32Info : public TFixedDialog {
+class HandheldInfoDialog : public FixedDialog {
   Q_OBJECT
 
  public:
   // The exchange is the session's; showing the dialog starts it.
-  TGp32Info(QWidget* owner, TInfoExchange* info);
+  HandheldInfoDialog(QWidget* owner, InfoExchange* info);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLineEdit* BIOSEdit;
-  QLineEdit* PDUIDEdit;
-  QLineEdit* SMCIDEdit;
+  QLabel* BiosVersionLabel;
+  QLabel* UnitIdLabel;
+  QLabel* CardIdLabel;
+  QLineEdit* BiosVersionEdit;
+  QLineEdit* UnitIdEdit;
+  QLineEdit* CardIdEdit;
 
-  void FormShow();
+  void StartReading();
   void ShowValue(QLineEdit& edit, const QString& text);
   void ShowUnanswered(bool linkDown);
   void FitEditsToText();
 
-  TInfoExchange* Info;
+  InfoExchange* Info;
   // The edits whose values this showing has not read yet.
   std::vector<QLineEdit*> Awaited;
 };

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "DirEntry.h"
+#include "FolderEntry.h"
 #include "DisplayText.h"
 
 namespace {
@@ -13,15 +13,15 @@ QString Bytes(std::uint64_t size) {
 
 QString Shown(const std::string& text, bool onCard) { return onCard ? HandheldText(text) : PcText(text); }
 
-QString Why(TLeftOut::TReason reason) {
+QString Why(LeftOutEntry::Cause reason) {
   switch (reason) {
-    case TLeftOut::LongName:
+    case LeftOutEntry::LongName:
       return QStringLiteral("its name is longer than the card's 12 characters");
-    case TLeftOut::BadCharacter:
+    case LeftOutEntry::BadCharacter:
       return QStringLiteral("its name holds a character the card cannot hold");
-    case TLeftOut::Link:
+    case LeftOutEntry::Link:
       return QStringLiteral("it is a link, which is never followed or copied");
-    case TLeftOut::PcCannotHold:
+    case LeftOutEntry::PcCannotHold:
       return QStringLiteral("its name cannot be a name on the PC");
   }
   return QString();
@@ -45,29 +45,29 @@ int Ask(QWidget* parent, const char* objectName, const QString& title, const QSt
 }
 }  // namespace
 
-TFileQuestions WindowQuestions(QWidget* parent) {
-  return {[parent](const TReplaceQuestion& question) { return AskReplaceFile(parent, question); },
-          [parent](const std::vector<TLeftOut>& leftOut) { return AskGoOnWithout(parent, leftOut); },
+FileQuestions WindowQuestions(QWidget* parent) {
+  return {[parent](const ReplaceQuestion& question) { return AskReplaceFile(parent, question); },
+          [parent](const std::vector<LeftOutEntry>& leftOut) { return AskGoOnWithout(parent, leftOut); },
           [parent](std::uint64_t needed, std::uint32_t free) { return AskGoOnDespiteSpace(parent, needed, free); }};
 }
 
-TReplaceAnswer AskReplaceFile(QWidget* parent, const TReplaceQuestion& question) {
+ReplaceAnswer AskReplaceFile(QWidget* parent, const ReplaceQuestion& question) {
   const QString text =
       QStringLiteral("'%1' already exists in '%2'.\n\nReplace the existing file (%3)\nwith the one being copied (%4)?")
           .arg(Shown(question.Name, question.DestOnCard), Shown(question.DestFolder, question.DestOnCard),
                Bytes(question.ExistingSize), Bytes(question.NewSize));
-  static constexpr TReplaceAnswer Answers[] = {TReplaceAnswer::Replace, TReplaceAnswer::Skip,
-                                               TReplaceAnswer::ReplaceAll, TReplaceAnswer::SkipAll,
-                                               TReplaceAnswer::Cancel};
+  static constexpr ReplaceAnswer Answers[] = {ReplaceAnswer::Replace, ReplaceAnswer::Skip,
+                                               ReplaceAnswer::ReplaceAll, ReplaceAnswer::SkipAll,
+                                               ReplaceAnswer::Cancel};
   return Answers[Ask(parent, "ReplaceFileBox", QStringLiteral("Replace File"), text,
                      {QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All"),
                       QStringLiteral("Skip All"), QStringLiteral("Cancel")})];
 }
 
-bool AskGoOnWithout(QWidget* parent, const std::vector<TLeftOut>& leftOut) {
+bool AskGoOnWithout(QWidget* parent, const std::vector<LeftOutEntry>& leftOut) {
   QStringList lines;
-  for (const TLeftOut& entry : leftOut)
-    lines << QStringLiteral("%1: %2").arg(Shown(entry.Path, entry.Reason == TLeftOut::PcCannotHold), Why(entry.Reason));
+  for (const LeftOutEntry& entry : leftOut)
+    lines << QStringLiteral("%1: %2").arg(Shown(entry.Path, entry.Reason == LeftOutEntry::PcCannotHold), Why(entry.Reason));
   const QString text = QStringLiteral("%1 cannot be copied:\n\n%2\n\nCopy the rest without %3?")
                            .arg(leftOut.size() == 1 ? QStringLiteral("This entry") : QStringLiteral("These entries"),
                                 lines.mid(0, 10).join(QLatin1Char('\n')) +

@@ -15,12 +15,12 @@
 class QWidget;
 
 // The planner's questions, each answered with one of the boxes below.
-TFileQuestions WindowQuestions(QWidget* parent);
+FileQuestions WindowQuestions(QWidget* parent);
 
 // "Replace File": "Replace", "Skip", "Replace All", "Skip All", "Cancel".
-TReplaceAnswer AskReplaceFile(QWidget* parent, const TReplaceQuestion& question);
+ReplaceAnswer AskReplaceFile(QWidget* parent, const ReplaceQuestion& question);
 // Lists the entries left out; true goes on without them.
-bool AskGoOnWithout(QWidget* parent, const std::vector<TLeftOut>& leftOut);
+bool AskGoOnWithout(QWidget* parent, const std::vector<LeftOutEntry>& leftOut);
 // True uploads although the card looks too small.
 bool AskGoOnDespiteSpace(QWidget* parent, std::uint64_t needed, std::uint32_t free);
 // "Delete": what goes, that it cannot be undone; true for "Delete". `what` is the

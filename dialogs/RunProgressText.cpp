@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "DirEntry.h"
+#include "FolderEntry.h"
 
-QString FileOfFilesText(const sXFerStatus& status) {
+QString FileOfFilesText(const TransferStatus& status) {
   if (status.FileCount == 0) return {};
   return QStringLiteral("File %1 of %2").arg(status.FileNumber).arg(status.FileCount);
 }
 
-QString RunBytesText(const sXFerStatus& status) {
+QString RunBytesText(const TransferStatus& status) {
   if (status.FileCount == 0) return {};
   return QStringLiteral("%1 of %2 bytes")
       .arg(QString::fromStdString(FormatThousands(static_cast<std::int64_t>(status.RunBytesDone))),
@@ -23,7 +23,7 @@ QString MinutesAndSeconds(double seconds) {
   return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
-int RunPercent(const sXFerStatus& status) {
+int RunPercent(const TransferStatus& status) {
   const auto percent = [](std::uint64_t done, std::uint64_t total) {
     return static_cast<int>(std::min<std::uint64_t>(done, total) * 100 / total);
   };
@@ -32,6 +32,6 @@ int RunPercent(const sXFerStatus& status) {
   return 0;
 }
 
-QString PercentTitle(const sXFerStatus& status, const QString& title) {
+QString PercentTitle(const TransferStatus& status, const QString& title) {
   return QStringLiteral("%1% - %2").arg(RunPercent(status)).arg(title);
 }

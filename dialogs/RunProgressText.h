@@ -4,17 +4,17 @@
 
 #include <QString>
 
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 // "File 2 of 3"; empty for a run that copies no file.
-QString FileOfFilesText(const sXFerStatus& status);
+QString FileOfFilesText(const TransferStatus& status);
 // "12,000 of 30,000 bytes"; empty for a run that copies no file.
-QString RunBytesText(const sXFerStatus& status);
+QString RunBytesText(const TransferStatus& status);
 // "Time left: 1:05".
 QString TimeLeftText(double seconds);
 // Minutes and seconds, as "1:05", rounded to the second.
 QString MinutesAndSeconds(double seconds);
 // How far the run has come, 0 to 100: by bytes, or by entries for a run that moves none.
-int RunPercent(const sXFerStatus& status);
+int RunPercent(const TransferStatus& status);
 // The window's title while the run goes on behind it: "42% - Quillmere".
-QString PercentTitle(const sXFerStatus& status, const QString& title);
+QString PercentTitle(const TransferStatus& status, const QString& title);

@@ -4,21 +4,21 @@
 
 namespace {
 // Entries whose exchange a stray answer spoils; the folder requests keep waiting for theirs.
-bool MovesFileData(const sXFerStatus& status) {
+bool MovesFileData(const TransferStatus& status) {
   const int kind = status.Kind & 0x7F;
   return kind == xkDownload || kind == xkUpload || kind == xkListFolder;
 }
 
-bool IsDownload(const sXFerStatus& status) { return (status.Kind & 0x7F) == xkDownload; }
+bool IsDownload(const TransferStatus& status) { return (status.Kind & 0x7F) == xkDownload; }
 // Downloads and listings read the card: their source is the handheld's.
-bool ReadsCard(const sXFerStatus& status) {
+bool ReadsCard(const TransferStatus& status) {
   const int kind = status.Kind & 0x7F;
   return kind == xkDownload || kind == xkListFolder;
 }
-bool IsUpload(const sXFerStatus& status) { return (status.Kind & 0x7F) == xkUpload; }
+bool IsUpload(const TransferStatus& status) { return (status.Kind & 0x7F) == xkUpload; }
 }  // namespace
 
-bool EndsEntryInFailure(const sXFerStatus& status) {
+bool EndsEntryInFailure(const TransferStatus& status) {
   switch (status.Status) {
     case xsOpenFailed:
     case xsFileIoFailed:
@@ -41,7 +41,7 @@ bool EndsEntryInFailure(const sXFerStatus& status) {
   }
 }
 
-QString FailureReason(const sXFerStatus& status) {
+QString FailureReason(const TransferStatus& status) {
   switch (status.Status) {
     case xsOpenFailed:
       return IsDownload(status) ? QStringLiteral("could not be created on the PC")
@@ -78,20 +78,20 @@ QString FailureReason(const sXFerStatus& status) {
   }
 }
 
-QString FailureText(const sXFerStatus& status) {
+QString FailureText(const TransferStatus& status) {
   // A folder to make has no file name; its path names it.
   const QString name = status.FileName[0] != '\0' ? FileNameText(status) : DestDirText(status);
   return QStringLiteral("'%1' %2").arg(name, FailureReason(status));
 }
 
-QString SourceDirText(const sXFerStatus& status) {
+QString SourceDirText(const TransferStatus& status) {
   return ReadsCard(status) ? HandheldText(status.SourceDir) : PcText(status.SourceDir);
 }
 
-QString DestDirText(const sXFerStatus& status) {
+QString DestDirText(const TransferStatus& status) {
   return IsDownload(status) ? PcText(status.DestDir) : HandheldText(status.DestDir);
 }
 
-QString FileNameText(const sXFerStatus& status) {
+QString FileNameText(const TransferStatus& status) {
   return IsUpload(status) ? PcText(status.FileName) : HandheldText(status.FileName);
 }

@@ -4,19 +4,19 @@
 
 #include <QString>
 
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 // True for a snapshot that reports the end of an entry that failed. A wrong
 // acknowledgement of a folder or delete request is not one: the engine keeps
 // waiting for the right one.
-bool EndsEntryInFailure(const sXFerStatus& status);
+bool EndsEntryInFailure(const TransferStatus& status);
 // Why the entry failed, e.g. "could not be written on the PC".
-QString FailureReason(const sXFerStatus& status);
+QString FailureReason(const TransferStatus& status);
 // The entry's name and why it failed, e.g. "'SAVE.DAT' could not be written on the PC".
-QString FailureText(const sXFerStatus& status);
+QString FailureText(const TransferStatus& status);
 // A snapshot's text fields as shown, each in the text of the side it names: a
 // download goes from the handheld to the PC; every other kind has the handheld as
 // its destination, and an upload's file name is the PC's.
-QString SourceDirText(const sXFerStatus& status);
-QString DestDirText(const sXFerStatus& status);
-QString FileNameText(const sXFerStatus& status);
+QString SourceDirText(const TransferStatus& status);
+QString DestDirText(const TransferStatus& status);
+QString FileNameText(const TransferStatus& status);

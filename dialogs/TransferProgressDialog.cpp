@@ -1,4 +1,4 @@
-#include "Fileprogress.h"
+#include "TransferProgressDialog.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -31,7 +31,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 QTreeWidget* MakeFailureList(QGroupBox* parent) {
   auto* list = new QTreeWidget(parent);
-  list->setObjectName(QStringLiteral("ListView1"));
+  list->setObjectName(QStringLiteral("FailedTransfersList"));
   list->setAccessibleName(QStringLiteral("Failed transfers"));
   list->setGeometry(8, 16, 569, 113);
   list->setRootIsDecorated(false);
@@ -52,53 +52,53 @@ int BarUnits(std::uint32_t bytes, std::uint32_t total) {
 }
 }  // namespace
 
-TFileOpProgress::TFileOpProgress(QWidget* owner, TGPXFer* xfer, TProgressShared& shared)
-    : TFixedDialog(owner, QStringLiteral("FileOpProgress"), QStringLiteral("File Operation"),
+TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* engine, ProgressDialogState& shared)
+    : FixedDialog(owner, QStringLiteral("TransferProgressDialog"), QStringLiteral("File Operation"),
                    QSize(597, 282)),
-      XFer(xfer),
+      Engine(engine),
       Shared(shared) {
-  FromLbl = MakeFormLabel(this, "FromLbl", QStringLiteral("From:"), QPoint(8, 8));
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setGeometry(8, 48, 577, 17);
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
+  FromLabel = MakeFormLabel(this, "FromLabel", QStringLiteral("From:"), QPoint(8, 8));
+  FileProgressBar = new QProgressBar(this);
+  FileProgressBar->setObjectName(QStringLiteral("FileProgressBar"));
+  FileProgressBar->setGeometry(8, 48, 577, 17);
+  FileProgressBar->setRange(0, 100);
+  FileProgressBar->setValue(0);
+  FileProgressBar->setTextVisible(false);
   // The labels are read by their text, figures included; the bar by its value.
-  ProgressBar1->setAccessibleName(QStringLiteral("Progress of the file"));
-  AbortBtn = MakeButton(this, "AbortBtn", QStringLiteral("Abort"), QRect(440, 104, 73, 25));
-  BackgroundBtn =
-      MakeButton(this, "BackgroundBtn", QStringLiteral("Background"), QRect(520, 104, 73, 25));
-  ToLbl = MakeFormLabel(this, "ToLbl", QStringLiteral("To:"), QPoint(8, 24));
-  QueueRemainLbl =
-      MakeFormLabel(this, "QueueRemainLbl", QStringLiteral("Remaining in queue: "), QPoint(8, 72));
-  GroupBox1 = new QGroupBox(QStringLiteral("Failed Transfers"), this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(8, 136, 585, 137);
-  ListView1 = MakeFailureList(GroupBox1);
-  SpeedLbl = MakeFormLabel(this, "SpeedLbl", QStringLiteral("Speed: "), QPoint(440, 8));
-  BlockSizeLbl = MakeFormLabel(this, "BlockSizeLbl", QStringLiteral("Block size:"), QPoint(440, 28));
-  FileCountLbl = MakeFormLabel(this, "FileCountLbl", QString(), QPoint(8, 88));
-  RunBytesLbl = MakeFormLabel(this, "RunBytesLbl", QString(), QPoint(8, 104));
-  TimeLeftLbl = MakeFormLabel(this, "TimeLeftLbl", QString(), QPoint(440, 72));
+  FileProgressBar->setAccessibleName(QStringLiteral("Progress of the file"));
+  AbortButton = MakeButton(this, "AbortButton", QStringLiteral("Abort"), QRect(440, 104, 73, 25));
+  BackgroundButton =
+      MakeButton(this, "BackgroundButton", QStringLiteral("Background"), QRect(520, 104, 73, 25));
+  ToLabel = MakeFormLabel(this, "ToLabel", QStringLiteral("To:"), QPoint(8, 24));
+  QueueLeftLabel =
+      MakeFormLabel(this, "QueueLeftLabel", QStringLiteral("Remaining in queue: "), QPoint(8, 72));
+  FailedTransfersBox = new QGroupBox(QStringLiteral("Failed Transfers"), this);
+  FailedTransfersBox->setObjectName(QStringLiteral("FailedTransfersBox"));
+  FailedTransfersBox->setGeometry(8, 136, 585, 137);
+  FailedTransfersList = MakeFailureList(FailedTransfersBox);
+  SpeedLabel = MakeFormLabel(this, "SpeedLabel", QStringLiteral("Speed: "), QPoint(440, 8));
+  BlockSizeLabel = MakeFormLabel(this, "BlockSizeLabel", QStringLiteral("Block size:"), QPoint(440, 28));
+  FileCountLabel = MakeFormLabel(this, "FileCountLabel", QString(), QPoint(8, 88));
+  RunBytesLabel = MakeFormLabel(this, "RunBytesLabel", QString(), QPoint(8, 104));
+  TimeLeftLabel = MakeFormLabel(this, "TimeLeftLabel", QString(), QPoint(440, 72));
 
-  setTabOrder(AbortBtn, BackgroundBtn);
-  setTabOrder(BackgroundBtn, ListView1);
-  connect(AbortBtn, &QPushButton::clicked, this, &TFileOpProgress::AbortBtnClick);
-  connect(BackgroundBtn, &QPushButton::clicked, this, &TFileOpProgress::BackgroundBtnClick);
+  setTabOrder(AbortButton, BackgroundButton);
+  setTabOrder(BackgroundButton, FailedTransfersList);
+  connect(AbortButton, &QPushButton::clicked, this, &TransferProgressDialog::AbortTransfers);
+  connect(BackgroundButton, &QPushButton::clicked, this, &TransferProgressDialog::SendToBackground);
 
   if (!Shared.OpenDialogs.empty()) TakeFailedTransfers(*Shared.OpenDialogs.back());
   Shared.OpenDialogs.push_back(this);
 }
 
-TFileOpProgress::~TFileOpProgress() { std::erase(Shared.OpenDialogs, this); }
+TransferProgressDialog::~TransferProgressDialog() { std::erase(Shared.OpenDialogs, this); }
 
-void TFileOpProgress::BackgroundBtnClick() { done(BackgroundResult); }
+void TransferProgressDialog::SendToBackground() { done(BackgroundResult); }
 
 // The running entry goes on to its end; the dialog closes when the run ends.
-void TFileOpProgress::AbortBtnClick() { XFer->AbortTransfers(); }
+void TransferProgressDialog::AbortTransfers() { Engine->AbortTransfers(); }
 
-void TFileOpProgress::UpdateProgress(const sXFerStatus& status) {
+void TransferProgressDialog::UpdateProgress(const TransferStatus& status) {
   if (EndsEntryInFailure(status)) AddFailedTransfer(status);
   // The run's figures stand as the run ends, its last file's bytes included.
   ShowRunFigures(status);
@@ -114,7 +114,7 @@ void TFileOpProgress::UpdateProgress(const sXFerStatus& status) {
   ShowTimeLeft(status);
 }
 
-void TFileOpProgress::MeasureSpeed(const sXFerStatus& status) {
+void TransferProgressDialog::MeasureSpeed(const TransferStatus& status) {
   TimeOfDay now = ReadTimeOfDay();
   if (!Shared.MeasureStarted) {
     RestartSample(now, status.BytesLeft);
@@ -136,46 +136,46 @@ void TFileOpProgress::MeasureSpeed(const sXFerStatus& status) {
   const std::uint32_t moved = Shared.MeasureBytesLeft - status.BytesLeft;
   const float bytesPerSecond = static_cast<float>(double(moved) / double(elapsed) * 100.0);
   const auto speed = static_cast<std::uint64_t>(bytesPerSecond);
-  SetLabelCaption(*SpeedLbl, QStringLiteral("Speed: %1Kb/sec").arg(speed / 1024));
-  SetLabelCaption(*BlockSizeLbl, QStringLiteral("Block Size: %1Kb").arg(status.BlockSize >> 10));
+  SetLabelCaption(*SpeedLabel, QStringLiteral("Speed: %1Kb/sec").arg(speed / 1024));
+  SetLabelCaption(*BlockSizeLabel, QStringLiteral("Block Size: %1Kb").arg(status.BlockSize >> 10));
   RestartSample(now, status.BytesLeft);
 }
 
-void TFileOpProgress::RestartSample(const TimeOfDay& now, std::uint32_t bytesLeft) {
+void TransferProgressDialog::RestartSample(const TimeOfDay& now, std::uint32_t bytesLeft) {
   Shared.MeasureStarted = true;
   Shared.MeasureTime = now;
   Shared.MeasureBytesLeft = bytesLeft;
 }
 
 // A path that would not fit the form's 255-character caption is left out.
-void TFileOpProgress::ShowPaths(const sXFerStatus& status) {
+void TransferProgressDialog::ShowPaths(const TransferStatus& status) {
   const std::size_t nameLength = std::strlen(status.FileName);
   const QString name = FileNameText(status);
   const bool fromFits = std::strlen(status.SourceDir) + nameLength + 7 < LongestShownText;
-  SetLabelCaption(*FromLbl, fromFits ? QStringLiteral("From: %1%2").arg(SourceDirText(status), name)
+  SetLabelCaption(*FromLabel, fromFits ? QStringLiteral("From: %1%2").arg(SourceDirText(status), name)
                                      : QString());
   const bool toFits = std::strlen(status.DestDir) + nameLength + 5 < LongestShownText;
-  SetLabelCaption(*ToLbl, toFits ? QStringLiteral("To: %1%2").arg(DestDirText(status), name)
+  SetLabelCaption(*ToLabel, toFits ? QStringLiteral("To: %1%2").arg(DestDirText(status), name)
                                  : QString());
 }
 
-void TFileOpProgress::ShowProgress(const sXFerStatus& status) {
+void TransferProgressDialog::ShowProgress(const TransferStatus& status) {
   // An empty range would turn the bar into a busy indicator.
   const std::uint32_t total = std::max<std::uint32_t>(status.TotalSize, 1);
-  ProgressBar1->setMaximum(BarUnits(total, total));
-  ProgressBar1->setValue(BarUnits(status.TotalSize - status.BytesLeft, total));
-  SetLabelCaption(*QueueRemainLbl,
+  FileProgressBar->setMaximum(BarUnits(total, total));
+  FileProgressBar->setValue(BarUnits(status.TotalSize - status.BytesLeft, total));
+  SetLabelCaption(*QueueLeftLabel,
                   QStringLiteral("Remaining in queue: %1").arg(status.QueueCount));
 }
 
-void TFileOpProgress::ShowRunFigures(const sXFerStatus& status) {
-  SetLabelCaption(*FileCountLbl, FileOfFilesText(status));
-  SetLabelCaption(*RunBytesLbl, RunBytesText(status));
+void TransferProgressDialog::ShowRunFigures(const TransferStatus& status) {
+  SetLabelCaption(*FileCountLabel, FileOfFilesText(status));
+  SetLabelCaption(*RunBytesLabel, RunBytesText(status));
 }
 
 // From the run's average speed since its first snapshot was shown; blank until a few
 // seconds have passed and some bytes have moved.
-void TFileOpProgress::ShowTimeLeft(const sXFerStatus& status) {
+void TransferProgressDialog::ShowTimeLeft(const TransferStatus& status) {
   const TimeOfDay now = ReadTimeOfDay();
   if (!Shared.RunClockStarted || Shared.ClockRun != status.Run || status.RunBytesDone < Shared.RunStartBytes) {
     Shared.RunClockStarted = true;
@@ -186,20 +186,20 @@ void TFileOpProgress::ShowTimeLeft(const sXFerStatus& status) {
   const std::uint32_t elapsed = HundredthsApart(Shared.RunStart, now);
   const std::uint64_t moved = status.RunBytesDone - Shared.RunStartBytes;
   if (elapsed < TimeLeftAfterHundredths || moved == 0) {
-    SetLabelCaption(*TimeLeftLbl, QString());
+    SetLabelCaption(*TimeLeftLabel, QString());
     return;
   }
   const double bytesPerSecond = double(moved) * 100.0 / double(elapsed);
-  SetLabelCaption(*TimeLeftLbl, TimeLeftText(double(status.RunBytesTotal - status.RunBytesDone) / bytesPerSecond));
+  SetLabelCaption(*TimeLeftLabel, TimeLeftText(double(status.RunBytesTotal - status.RunBytesDone) / bytesPerSecond));
 }
 
-void TFileOpProgress::AddFailedTransfer(const sXFerStatus& status) {
-  ListView1->addTopLevelItem(new QTreeWidgetItem(
+void TransferProgressDialog::AddFailedTransfer(const TransferStatus& status) {
+  FailedTransfersList->addTopLevelItem(new QTreeWidgetItem(
       QStringList{SourceDirText(status), DestDirText(status),
                   FileNameText(status), FailureReason(status)}));
 }
 
-void TFileOpProgress::TakeFailedTransfers(const TFileOpProgress& beneath) {
-  for (int row = 0; row < beneath.ListView1->topLevelItemCount(); ++row)
-    ListView1->addTopLevelItem(beneath.ListView1->topLevelItem(row)->clone());
+void TransferProgressDialog::TakeFailedTransfers(const TransferProgressDialog& beneath) {
+  for (int row = 0; row < beneath.FailedTransfersList->topLevelItemCount(); ++row)
+    FailedTransfersList->addTopLevelItem(beneath.FailedTransfersList->topLevelItem(row)->clone());
 }

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "DialogForm.h"
+#include "FixedDialog.h"
 #include "TimeOfDay.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,13 +14,13 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
-class TFileOpProgress;
+class TransferProgressDialog;
 
 // What the progress dialogs of one window share, whichever of them is up. The speed
 // sample outlives a dialog sent to the background: only the end of a run restarts it.
 // A dialog opened over another one of the same run carries on its list of failed
 // entries.
-struct TProgressShared {
+struct ProgressDialogState {
   bool MeasureStarted = false;
   TimeOfDay MeasureTime;
   std::uint32_t MeasureBytesLeft = 0;
@@ -31,47 +31,47 @@ struct TProgressShared {
   TimeOfDay RunStart;
   std::uint64_t RunStartBytes = 0;
   // The dialogs up at the moment, latest last.
-  std::vector<TFileOpProgress*> OpenDialogs;
+  std::vector<TransferProgressDialog*> OpenDialogs;
 };
 
-class TFileOpProgress : public TFixedDialog {
+class TransferProgressDialog : public FixedDialog {
   Q_OBJECT
 
  public:
   // The modal result of Background and of the end of the run.
   static constexpr int BackgroundResult = 99;
 
-  TFileOpProgress(QWidget* owner, TGPXFer* xfer, TProgressShared& shared);
-  ~TFileOpProgress() override;
+  TransferProgressDialog(QWidget* owner, TransferEngine* engine, ProgressDialogState& shared);
+  ~TransferProgressDialog() override;
 
-  void UpdateProgress(const sXFerStatus& status);
+  void UpdateProgress(const TransferStatus& status);
 
  private:
-  QLabel* FromLbl;
-  QProgressBar* ProgressBar1;
-  QPushButton* AbortBtn;
-  QPushButton* BackgroundBtn;
-  QLabel* ToLbl;
-  QLabel* QueueRemainLbl;
-  QGroupBox* GroupBox1;
-  QTreeWidget* ListView1;
-  QLabel* SpeedLbl;
-  QLabel* BlockSizeLbl;
-  QLabel* FileCountLbl;
-  QLabel* RunBytesLbl;
-  QLabel* TimeLeftLbl;
+  QLabel* FromLabel;
+  QProgressBar* FileProgressBar;
+  QPushButton* AbortButton;
+  QPushButton* BackgroundButton;
+  QLabel* ToLabel;
+  QLabel* QueueLeftLabel;
+  QGroupBox* FailedTransfersBox;
+  QTreeWidget* FailedTransfersList;
+  QLabel* SpeedLabel;
+  QLabel* BlockSizeLabel;
+  QLabel* FileCountLabel;
+  QLabel* RunBytesLabel;
+  QLabel* TimeLeftLabel;
 
-  void BackgroundBtnClick();
-  void AbortBtnClick();
-  void MeasureSpeed(const sXFerStatus& status);
-  void ShowPaths(const sXFerStatus& status);
-  void ShowProgress(const sXFerStatus& status);
-  void ShowRunFigures(const sXFerStatus& status);
-  void ShowTimeLeft(const sXFerStatus& status);
-  void AddFailedTransfer(const sXFerStatus& status);
-  void TakeFailedTransfers(const TFileOpProgress& beneath);
+  void SendToBackground();
+  void AbortTransfers();
+  void MeasureSpeed(const TransferStatus& status);
+  void ShowPaths(const TransferStatus& status);
+  void ShowProgress(const TransferStatus& status);
+  void ShowRunFigures(const TransferStatus& status);
+  void ShowTimeLeft(const TransferStatus& status);
+  void AddFailedTransfer(const TransferStatus& status);
+  void TakeFailedTransfers(const TransferProgressDialog& beneath);
   void RestartSample(const TimeOfDay& now, std::uint32_t bytesLeft);
 
-  TGPXFer* XFer;
-  TProgressShared& Shared;
+  TransferEngine* Engine;
+  ProgressDialogState& Shared;
 };

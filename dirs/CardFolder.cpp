@@ -1,4 +1,4 @@
-#include "GPDir.h"
+#include "CardFolder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,35 +12,35 @@ constexpr const char* HandheldRoot = "gp:\\";
 std::string Kibibytes(std::uint32_t bytes) { return FormatThousands(bytes >> KibibyteShift); }
 }  // namespace
 
-TGPDir::TGPDir(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel, TCardListing* listing)
-    : TCommonDirectory(listView, pathEdit, freeLabel, HandheldPaths, HandheldRoot), Listing(listing) {
-  Shown = {QObject::connect(Listing, &TCardListing::EntriesReceived, [this] { ShowEntries(); }),
-           QObject::connect(Listing, &TCardListing::SpaceReceived,
+CardFolder::CardFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel, CardListing* listing)
+    : PaneFolder(listView, pathEdit, freeLabel, HandheldPaths, HandheldRoot), Listing(listing) {
+  Shown = {QObject::connect(Listing, &CardListing::EntriesReceived, [this] { ShowEntries(); }),
+           QObject::connect(Listing, &CardListing::SpaceReceived,
                             [this](std::uint32_t total, std::uint32_t free) { ShowFreeSpace(total, free); })};
 }
 
 // The listing may outlive the pane.
-TGPDir::~TGPDir() {
+CardFolder::~CardFolder() {
   for (const QMetaObject::Connection& connection : Shown) QObject::disconnect(connection);
 }
 
-bool TGPDir::Refresh() {
+bool CardFolder::Refresh() {
   ClearEntries();
   if (!Listing->List(Path)) return false;
   PathEdit->setText(DisplayText(Path));
   return true;
 }
 
-bool TGPDir::Busy() const { return Listing->Busy(); }
+bool CardFolder::Busy() const { return Listing->Busy(); }
 
 // In the order the user picked for this pane.
-void TGPDir::ShowEntries() {
+void CardFolder::ShowEntries() {
   Entries = Listing->TakeEntries();
   SortEntries();
   ShowEntryCount();
 }
 
-void TGPDir::ShowFreeSpace(std::uint32_t totalBytes, std::uint32_t freeBytes) {
+void CardFolder::ShowFreeSpace(std::uint32_t totalBytes, std::uint32_t freeBytes) {
   LastFree = freeBytes;
   FreeLabel->setText(QString::fromStdString(Kibibytes(freeBytes) + " k of " + Kibibytes(totalBytes) + " k free"));
 }

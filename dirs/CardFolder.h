@@ -7,15 +7,15 @@
 #include <array>
 #include <optional>
 
-#include "Dircommon.h"
+#include "PaneFolder.h"
 
-class TCardListing;
+class CardListing;
 
-class TGPDir : public TCommonDirectory {
+class CardFolder : public PaneFolder {
  public:
   // Starts at gp:\ and idle; nothing is listed until Refresh. The listing is the session's.
-  TGPDir(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel, TCardListing* listing);
-  ~TGPDir() override;
+  CardFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel, CardListing* listing);
+  ~CardFolder() override;
 
   // Asks the handheld for Path; false, with nothing sent, when the path is too long.
   bool Refresh() override;
@@ -28,7 +28,7 @@ class TGPDir : public TCommonDirectory {
   void ShowEntries();
   void ShowFreeSpace(std::uint32_t totalBytes, std::uint32_t freeBytes);
 
-  TCardListing* Listing;
+  CardListing* Listing;
   std::array<QMetaObject::Connection, 2> Shown;
   std::optional<std::uint32_t> LastFree;
 };

@@ -1,4 +1,4 @@
-#include "DirEntry.h"
+#include "FolderEntry.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,19 +11,19 @@ unsigned char UpperByte(char c) {
 }
 
 // The groups of the order, top first.
-int Group(const TDirEntry& entry) {
+int Group(const FolderEntry& entry) {
   if (!entry.IsDirectory()) return 3;
   if (entry.Name == ".") return 0;
   if (entry.Name == "..") return 1;
   return 2;
 }
 
-bool Before(const TDirEntry& left, const TDirEntry& right, const TSortOrder& order) {
+bool Before(const FolderEntry& left, const FolderEntry& right, const EntryOrder& order) {
   const int leftGroup = Group(left);
   const int rightGroup = Group(right);
   if (leftGroup != rightGroup) return leftGroup < rightGroup;
   const int way = order.Descending ? -1 : 1;
-  if (order.Key == TSortKey::Size) {
+  if (order.Key == EntrySortKey::Size) {
     if (!left.IsDirectory() && left.Size != right.Size) return (left.Size < right.Size) == (way > 0);
     return CompareNames(left.Name, right.Name) < 0;
   }
@@ -31,7 +31,7 @@ bool Before(const TDirEntry& left, const TDirEntry& right, const TSortOrder& ord
 }
 }  // namespace
 
-void AddFolderEntry(TDirEntries& entries, std::unique_ptr<TDirEntry> entry) {
+void AddFolderEntry(FolderEntries& entries, std::unique_ptr<FolderEntry> entry) {
   if (entry->IsDirectory())
     entries.push_front(std::move(entry));
   else
@@ -50,13 +50,13 @@ int CompareNames(std::string_view left, std::string_view right) {
   return left.size() < right.size() ? -1 : 1;
 }
 
-std::vector<std::size_t> SortFolderEntries(TDirEntries& entries, const TSortOrder& order) {
+std::vector<std::size_t> SortFolderEntries(FolderEntries& entries, const EntryOrder& order) {
   std::vector<std::size_t> sorted(entries.size());
   std::iota(sorted.begin(), sorted.end(), std::size_t{0});
   std::stable_sort(sorted.begin(), sorted.end(),
                    [&](std::size_t left, std::size_t right) { return Before(*entries[left], *entries[right], order); });
   std::vector<std::size_t> rowOf(entries.size());
-  TDirEntries reordered;
+  FolderEntries reordered;
   for (std::size_t row = 0; row < sorted.size(); ++row) {
     rowOf[sorted[row]] = row;
     reordered.push_back(std::move(entries[sorted[row]]));

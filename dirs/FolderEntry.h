@@ -13,8 +13,8 @@
 // Paths are 8-bit text of at most this many characters.
 inline constexpr std::size_t MaxPathLength = 255;
 
-struct TDirEntry {
-  TDirEntry(std::string name, std::int64_t size, std::uint32_t attributes)
+struct FolderEntry {
+  FolderEntry(std::string name, std::int64_t size, std::uint32_t attributes)
       : Name(std::move(name)), Size(size), Attributes(attributes) {}
 
   bool IsDirectory() const { return (Attributes & 1) != 0; }
@@ -25,19 +25,19 @@ struct TDirEntry {
   std::uint32_t Attributes;     // bit 0: a folder
 };
 
-inline bool IsDotEntry(const TDirEntry& entry) { return entry.Name == "." || entry.Name == ".."; }
+inline bool IsDotEntry(const FolderEntry& entry) { return entry.Name == "." || entry.Name == ".."; }
 
-using TDirEntries = std::deque<std::unique_ptr<TDirEntry>>;
+using FolderEntries = std::deque<std::unique_ptr<FolderEntry>>;
 
 // Folders go to the front, files to the back, as they arrive.
-void AddFolderEntry(TDirEntries& entries, std::unique_ptr<TDirEntry> entry);
+void AddFolderEntry(FolderEntries& entries, std::unique_ptr<FolderEntry> entry);
 // Byte order with a-z taken as A-Z; negative, zero or positive like strcmp.
 int CompareNames(std::string_view left, std::string_view right);
 
 // What a pane's rows are sorted by: the header's columns.
-enum class TSortKey { Name = 0, Size = 1 };
-struct TSortOrder {
-  TSortKey Key = TSortKey::Name;
+enum class EntrySortKey { Name = 0, Size = 1 };
+struct EntryOrder {
+  EntrySortKey Key = EntrySortKey::Name;
   bool Descending = false;
 };
 
@@ -45,7 +45,7 @@ struct TSortOrder {
 // Folders show no size, so by size they stay in name order; files of one size go by
 // name. Entries the order cannot tell apart keep their order. Gives, for each entry,
 // the row it stands at now.
-std::vector<std::size_t> SortFolderEntries(TDirEntries& entries, const TSortOrder& order = {});
+std::vector<std::size_t> SortFolderEntries(FolderEntries& entries, const EntryOrder& order = {});
 
 // Decimal digits with "," between groups of three.
 std::string FormatThousands(std::int64_t number);

@@ -1,4 +1,4 @@
-#include "DirListModel.h"
+#include "FolderListModel.h"
 
 #include <QMimeData>
 
@@ -6,29 +6,29 @@ namespace {
 constexpr int ColumnCount = 2;
 }
 
-TDirListModel::TDirListModel(CellSource source, Reorder reorder)
+FolderListModel::FolderListModel(CellSource source, Reorder reorder)
     : Source(std::move(source)), ReorderRows(std::move(reorder)) {}
 
-void TDirListModel::SetItemCount(int count) {
+void FolderListModel::SetItemCount(int count) {
   beginResetModel();
   Count = count;
   endResetModel();
 }
 
-int TDirListModel::rowCount(const QModelIndex& parent) const {
+int FolderListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : Count;
 }
 
-int TDirListModel::columnCount(const QModelIndex& parent) const {
+int FolderListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant TDirListModel::data(const QModelIndex& index, int role) const {
+QVariant FolderListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   return Source(index.row(), index.column(), role);
 }
 
-QVariant TDirListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant FolderListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   // A column clicked for the first time sorts ascending, whatever the other one did.
   if (role == Qt::InitialSortOrderRole) return Qt::AscendingOrder;
@@ -43,7 +43,7 @@ QVariant TDirListModel::headerData(int section, Qt::Orientation orientation, int
   }
 }
 
-void TDirListModel::sort(int column, Qt::SortOrder order) {
+void FolderListModel::sort(int column, Qt::SortOrder order) {
   const QList<QPersistentModelIndex> none;
   emit layoutAboutToBeChanged(none, VerticalSortHint);
   const std::vector<std::size_t> rowOf = ReorderRows(column, order);
@@ -59,15 +59,15 @@ void TDirListModel::sort(int column, Qt::SortOrder order) {
   emit layoutChanged(none, VerticalSortHint);
 }
 
-Qt::ItemFlags TDirListModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags FolderListModel::flags(const QModelIndex& index) const {
   const Qt::ItemFlags base = QAbstractTableModel::flags(index);
   return index.isValid() ? base | Qt::ItemIsDragEnabled : base;
 }
 
-QStringList TDirListModel::mimeTypes() const { return {QLatin1String(RowsMimeType)}; }
+QStringList FolderListModel::mimeTypes() const { return {QLatin1String(RowsMimeType)}; }
 
 // The rows are the list's selection: the pane they land on copies that, as F5 does.
-QMimeData* TDirListModel::mimeData(const QModelIndexList& indexes) const {
+QMimeData* FolderListModel::mimeData(const QModelIndexList& indexes) const {
   if (indexes.isEmpty()) return nullptr;
   auto* data = new QMimeData;
   data->setData(QLatin1String(RowsMimeType), DragSource);

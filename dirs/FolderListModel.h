@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-class TDirListModel : public QAbstractTableModel {
+class FolderListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
@@ -15,7 +15,7 @@ class TDirListModel : public QAbstractTableModel {
   // Puts the pane's entries in a new order and gives the row each one went to.
   using Reorder = std::function<std::vector<std::size_t>(int column, Qt::SortOrder order)>;
 
-  TDirListModel(CellSource source, Reorder reorder);
+  FolderListModel(CellSource source, Reorder reorder);
 
   // Rows dragged from the list carry this type, with the source's name as the data.
   static constexpr char RowsMimeType[] = "application/x-quillmere-rows";

@@ -1,4 +1,4 @@
-#include "Dircommon.h"
+#include "PaneFolder.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -8,17 +8,17 @@
 #include <algorithm>
 #include <cstring>
 
-#include "DirListModel.h"
+#include "FolderListModel.h"
 #include "DisplayText.h"
 
 namespace {
 const QString FolderSizeText = QStringLiteral("< DIR >");
 
-bool EndsInSeparator(const std::string& path, const TPathStyle& style) {
+bool EndsInSeparator(const std::string& path, const PathStyle& style) {
   return !path.empty() && path.back() == style.Separator();
 }
 
-void StepUp(std::string& path, const TPathStyle& style) {
+void StepUp(std::string& path, const PathStyle& style) {
   if (EndsInSeparator(path, style)) path.pop_back();
   const std::size_t last = path.rfind(style.Separator());
   if (last != std::string::npos) path.erase(last);
@@ -26,13 +26,13 @@ void StepUp(std::string& path, const TPathStyle& style) {
 }
 
 // The whole name replaces the path.
-void TakeAbsolute(std::string& path, std::string_view name, const TPathStyle& style) {
+void TakeAbsolute(std::string& path, std::string_view name, const PathStyle& style) {
   if (name.size() >= MaxPathLength) return;
   path = name;
   EnsureTrailingBackslash(path, style);
 }
 
-void Append(std::string& path, std::string_view name, const TPathStyle& style) {
+void Append(std::string& path, std::string_view name, const PathStyle& style) {
   if (path.size() + name.size() > MaxPathLength) return;
   path += name;
   EnsureTrailingBackslash(path, style);
@@ -40,7 +40,7 @@ void Append(std::string& path, std::string_view name, const TPathStyle& style) {
 
 // A name longer than the separator alone: on / paths an absolute path; on drive
 // paths a folder below the current drive's root.
-void StepFromRoot(std::string& path, std::string_view name, const TPathStyle& style) {
+void StepFromRoot(std::string& path, std::string_view name, const PathStyle& style) {
   if (!style.ColonMarksAbsolute) {
     TakeAbsolute(path, name, style);
     return;
@@ -54,16 +54,16 @@ void StepFromRoot(std::string& path, std::string_view name, const TPathStyle& st
 
 }  // namespace
 
-void CutToRoot(std::string& path, const TPathStyle& style) {
+void CutToRoot(std::string& path, const PathStyle& style) {
   const std::size_t first = path.find(style.Separator());
   if (first != std::string::npos) path.erase(first + 1);
 }
 
-void EnsureTrailingBackslash(std::string& path, const TPathStyle& style) {
+void EnsureTrailingBackslash(std::string& path, const PathStyle& style) {
   if (!EndsInSeparator(path, style) && path.size() < MaxPathLength) path += style.Separator();
 }
 
-void ApplyPathStep(std::string& path, const char* name, const TPathStyle& style) {
+void ApplyPathStep(std::string& path, const char* name, const PathStyle& style) {
   if (name == nullptr || *name == '\0') return;
   const std::string_view step(name);
   if (step.front() == style.Separator()) {
@@ -86,17 +86,17 @@ void ApplyPathStep(std::string& path, const char* name, const TPathStyle& style)
   Append(path, step, style);
 }
 
-TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
-                                   const TPathStyle& style, std::string root)
+PaneFolder::PaneFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
+                                   const PathStyle& style, std::string root)
     : Path(std::move(root)),
       ListView(listView),
       PathEdit(pathEdit),
       FreeLabel(freeLabel),
       Style(style),
-      ListModel(std::make_unique<TDirListModel>(
+      ListModel(std::make_unique<FolderListModel>(
           [this](int row, int column, int role) { return ListViewData(row, column, role); },
           [this](int column, Qt::SortOrder order) {
-            return SortBy({column == 1 ? TSortKey::Size : TSortKey::Name, order == Qt::DescendingOrder});
+            return SortBy({column == 1 ? EntrySortKey::Size : EntrySortKey::Name, order == Qt::DescendingOrder});
           })) {
   ListView->setModel(ListModel.get());
   ListView->setRootIsDecorated(false);
@@ -113,40 +113,40 @@ TCommonDirectory::TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLa
 }
 
 // The model goes first, and with it the view's questions to this pane.
-TCommonDirectory::~TCommonDirectory() = default;
+PaneFolder::~PaneFolder() = default;
 
-void TCommonDirectory::ChangeDir(const char* name) { ApplyPathStep(Path, name, Style); }
+void PaneFolder::ChangeDir(const char* name) { ApplyPathStep(Path, name, Style); }
 
-const TDirEntry* TCommonDirectory::GetEntry(std::size_t index) const {
+const FolderEntry* PaneFolder::GetEntry(std::size_t index) const {
   return index < Entries.size() ? Entries[index].get() : nullptr;
 }
 
-QString TCommonDirectory::DisplayText(std::string_view text) const {
+QString PaneFolder::DisplayText(std::string_view text) const {
   return Style.Latin1Names ? HandheldText(text) : PcText(text);
 }
 
-void TCommonDirectory::ClearEntries() {
+void PaneFolder::ClearEntries() {
   while (!Entries.empty()) Entries.pop_front();
 }
 
-void TCommonDirectory::AddEntry(std::unique_ptr<TDirEntry> entry) { AddFolderEntry(Entries, std::move(entry)); }
+void PaneFolder::AddEntry(std::unique_ptr<FolderEntry> entry) { AddFolderEntry(Entries, std::move(entry)); }
 
-void TCommonDirectory::SortEntries() { SortFolderEntries(Entries, Order); }
+void PaneFolder::SortEntries() { SortFolderEntries(Entries, Order); }
 
-std::vector<std::size_t> TCommonDirectory::SortBy(const TSortOrder& order) {
+std::vector<std::size_t> PaneFolder::SortBy(const EntryOrder& order) {
   Order = order;
   return SortFolderEntries(Entries, Order);
 }
 
-QVariant TCommonDirectory::ListViewData(int row, int column, int role) {
-  const TDirEntry* entry = GetEntry(static_cast<std::size_t>(row));
+QVariant PaneFolder::ListViewData(int row, int column, int role) {
+  const FolderEntry* entry = GetEntry(static_cast<std::size_t>(row));
   if (entry == nullptr || role != Qt::DisplayRole) return {};
   if (column == 0) return DisplayText(entry->Name);
   if (entry->IsDirectory()) return FolderSizeText;
   return QString::fromStdString(FormatThousands(entry->Size));
 }
 
-void TCommonDirectory::ShowEntryCount() {
+void PaneFolder::ShowEntryCount() {
   ListModel->SetItemCount(static_cast<int>(Entries.size()));
   ListView->viewport()->update();
 }

@@ -12,15 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "DirEntry.h"
+#include "FolderEntry.h"
 
 class QLabel;
 class QLineEdit;
 class QTreeView;
-class TDirListModel;
+class FolderListModel;
 
 // How a pane's paths are written and its names shown.
-struct TPathStyle {
+struct PathStyle {
   const char* SeparatorText;  // one character; as a step it goes to the root
   bool ColonMarksAbsolute;    // C:\ paths: a leading ":" is refused, a ":" elsewhere is absolute
   bool Latin1Names;           // names are shown byte for byte rather than in the locale's text
@@ -28,25 +28,25 @@ struct TPathStyle {
 };
 
 // The handheld's paths: gp:\ and backslashes, names in 8-bit text of no known code page.
-inline constexpr TPathStyle HandheldPaths{"\\", true, true};
+inline constexpr PathStyle HandheldPaths{"\\", true, true};
 // The PC's paths on Linux and macOS: / and slashes, names in the locale's text.
-inline constexpr TPathStyle PosixPaths{"/", false, false};
+inline constexpr PathStyle PosixPaths{"/", false, false};
 
 // Cuts the path just after its first separator; a path without one stays as it is.
-void CutToRoot(std::string& path, const TPathStyle& style);
+void CutToRoot(std::string& path, const PathStyle& style);
 // Appends the separator when the path is empty or lacks it, if that keeps it within
 // the limit: a path of exactly 255 characters stays without one.
-void EnsureTrailingBackslash(std::string& path, const TPathStyle& style);
+void EnsureTrailingBackslash(std::string& path, const PathStyle& style);
 // One path step, as ChangeDir takes it; a step that does not fit changes nothing.
-void ApplyPathStep(std::string& path, const char* name, const TPathStyle& style);
+void ApplyPathStep(std::string& path, const char* name, const PathStyle& style);
 
-class TCommonDirectory {
+class PaneFolder {
  public:
-  TCommonDirectory(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
-                   const TPathStyle& style, std::string root);
-  virtual ~TCommonDirectory();
-  TCommonDirectory(const TCommonDirectory&) = delete;
-  TCommonDirectory& operator=(const TCommonDirectory&) = delete;
+  PaneFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
+                   const PathStyle& style, std::string root);
+  virtual ~PaneFolder();
+  PaneFolder(const PaneFolder&) = delete;
+  PaneFolder& operator=(const PaneFolder&) = delete;
 
   // Re-lists the pane's folder.
   virtual bool Refresh() = 0;
@@ -59,7 +59,7 @@ class TCommonDirectory {
   // The pane's folder; the text changes with the next ChangeDir.
   const std::string& GetPath() const { return Path; }
   // The entry behind a list row, or null past the end. Valid until the next Refresh.
-  const TDirEntry* GetEntry(std::size_t index) const;
+  const FolderEntry* GetEntry(std::size_t index) const;
   std::size_t EntryCount() const { return Entries.size(); }
 
   // Outside text (names from the handheld or the disk) as it may be shown: control
@@ -68,12 +68,12 @@ class TCommonDirectory {
 
   void ClearEntries();
   // Folders go to the front, files to the back, as they arrive.
-  void AddEntry(std::unique_ptr<TDirEntry> entry);
+  void AddEntry(std::unique_ptr<FolderEntry> entry);
   // Sorts the entries in the pane's order.
   void SortEntries();
   // A new order, kept for the listings that follow; gives the row each entry went to.
-  std::vector<std::size_t> SortBy(const TSortOrder& order);
-  const TSortOrder& SortOrder() const { return Order; }
+  std::vector<std::size_t> SortBy(const EntryOrder& order);
+  const EntryOrder& SortOrder() const { return Order; }
 
  protected:
   // The list view's question for one cell; rows past the entries stay blank.
@@ -82,13 +82,13 @@ class TCommonDirectory {
   void ShowEntryCount();
 
   std::string Path;
-  TDirEntries Entries;
+  FolderEntries Entries;
   QTreeView* ListView;
   QLineEdit* PathEdit;
   QLabel* FreeLabel;
 
  private:
-  TPathStyle Style;
-  TSortOrder Order;
-  std::unique_ptr<TDirListModel> ListModel;
+  PathStyle Style;
+  EntryOrder Order;
+  std::unique_ptr<FolderListModel> ListModel;
 };

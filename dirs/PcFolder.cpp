@@ -1,4 +1,4 @@
-#include "PCDir.h"
+#include "PcFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,14 +15,14 @@
 namespace {
 constexpr std::int64_t Kibibyte = 1024;
 
-struct TSpace {
+struct DiskSpace {
   std::int64_t Free = -1;
   std::int64_t Total = -1;
 };
 
 // The space of the file system that holds the path, or of the nearest folder above
 // it that exists, as a drive still has its space when a folder on it is gone.
-TSpace SpaceOf(const std::string& path) {
+DiskSpace SpaceOf(const std::string& path) {
   std::filesystem::path at(path);
   for (;;) {
     struct statvfs figures {};
@@ -40,7 +40,7 @@ TSpace SpaceOf(const std::string& path) {
 // Names that begin with a dot are hidden, but "." and ".." are listed.
 bool IsHidden(std::string_view name) { return name.front() == '.' && name != "." && name != ".."; }
 
-struct TFound {
+struct FoundEntry {
   bool Listed = false;
   bool Folder = false;
   std::int64_t Size = 0;
@@ -48,7 +48,7 @@ struct TFound {
 
 // Links are followed: a link to a folder is a folder. Anything that is neither a
 // folder nor a regular file is left out.
-TFound Examine(int folder, const char* name) {
+FoundEntry Examine(int folder, const char* name) {
   struct stat status {};
   if (fstatat(folder, name, &status, 0) != 0) return {};
   if (S_ISDIR(status.st_mode)) return {true, true, static_cast<std::int64_t>(status.st_size)};
@@ -57,10 +57,10 @@ TFound Examine(int folder, const char* name) {
 }
 }  // namespace
 
-TPCDir::TPCDir(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel)
-    : TCommonDirectory(listView, pathEdit, freeLabel, PosixPaths, PosixPaths.SeparatorText) {}
+PcFolder::PcFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel)
+    : PaneFolder(listView, pathEdit, freeLabel, PosixPaths, PosixPaths.SeparatorText) {}
 
-bool TPCDir::Refresh() {
+bool PcFolder::Refresh() {
   ClearEntries();
   PathEdit->setText(DisplayText(Path));
   ShowFreeSpace();
@@ -69,41 +69,41 @@ bool TPCDir::Refresh() {
   return true;
 }
 
-void TPCDir::ShowFreeSpace() {
-  const TSpace space = SpaceOf(Path);
+void PcFolder::ShowFreeSpace() {
+  const DiskSpace space = SpaceOf(Path);
   FreeLabel->setText(QString::fromStdString(FormatThousands(space.Free / Kibibyte) + " k of " +
                                             FormatThousands(space.Total / Kibibyte)));
 }
 
 // A folder that cannot be read lists as empty.
-void TPCDir::ReadFolder() {
+void PcFolder::ReadFolder() {
   DIR* folder = opendir(Path.c_str());
   if (folder == nullptr) return;
   const int handle = dirfd(folder);
   while (const dirent* found = readdir(folder)) {
     if (IsHidden(found->d_name)) continue;
-    const TFound entry = Examine(handle, found->d_name);
-    if (entry.Listed) AddEntry(std::make_unique<TDirEntry>(found->d_name, entry.Size, entry.Folder ? 1 : 0));
+    const FoundEntry entry = Examine(handle, found->d_name);
+    if (entry.Listed) AddEntry(std::make_unique<FolderEntry>(found->d_name, entry.Size, entry.Folder ? 1 : 0));
   }
   closedir(folder);
   SortEntries();
 }
 
-QVariant TPCDir::ListViewData(int row, int column, int role) {
+QVariant PcFolder::ListViewData(int row, int column, int role) {
   if (role == Qt::DecorationRole && column == 0) return RowIcon(static_cast<std::size_t>(row));
-  return TCommonDirectory::ListViewData(row, column, role);
+  return PaneFolder::ListViewData(row, column, role);
 }
 
 // Looked up only for the rows the view draws, and once per entry once found.
-QVariant TPCDir::RowIcon(std::size_t row) {
+QVariant PcFolder::RowIcon(std::size_t row) {
   if (row >= Entries.size()) return {};
-  TDirEntry& entry = *Entries[row];
+  FolderEntry& entry = *Entries[row];
   if (entry.IconIndex == -1) LookUpIcon(entry);
   if (entry.IconIndex == -1) return {};
   return Icons[static_cast<std::size_t>(entry.IconIndex)];
 }
 
-void TPCDir::LookUpIcon(TDirEntry& entry) {
+void PcFolder::LookUpIcon(FolderEntry& entry) {
   if (Path.size() + entry.Name.size() >= MaxPathLength) return;
   const QIcon icon = IconProvider.icon(QFileInfo(QFile::decodeName(QByteArray::fromStdString(Path + entry.Name))));
   if (icon.isNull()) return;

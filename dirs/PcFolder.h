@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Dircommon.h"
+#include "PaneFolder.h"
 
-class TPCDir : public TCommonDirectory {
+class PcFolder : public PaneFolder {
  public:
   // Starts at the file system's root; not listed until Refresh.
-  TPCDir(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel);
+  PcFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel);
 
   // Lists Path and shows the space of the file system that holds it; always true.
   bool Refresh() override;
@@ -24,7 +24,7 @@ class TPCDir : public TCommonDirectory {
   void ShowFreeSpace();
   void ReadFolder();
   QVariant RowIcon(std::size_t row);
-  void LookUpIcon(TDirEntry& entry);
+  void LookUpIcon(FolderEntry& entry);
 
   QFileIconProvider IconProvider;
   // Icons found so far, one per distinct icon; entries refer to them by IconIndex.

@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   RecordedLink link;
-  TCardListing listing(*link.Comm);
+  CardListing listing(*link.Comm);
   std::size_t entriesDelivered = 0;
   bool endedOnce = false;
-  QObject::connect(&listing, &TCardListing::Ended, [&] {
+  QObject::connect(&listing, &CardListing::Ended, [&] {
     Require(!endedOnce, "the listing ended twice");
     endedOnce = true;
   });
-  QObject::connect(&listing, &TCardListing::EntriesReceived, [&] {
+  QObject::connect(&listing, &CardListing::EntriesReceived, [&] {
     for (const auto& entry : listing.TakeEntries()) {
       Require(entry->Name.size() <= 12, "an entry name longer than the card holds");
       Require(entry->Name.find('\0') == std::string::npos, "an entry name with a zero byte");

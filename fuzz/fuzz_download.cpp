@@ -8,7 +8,7 @@
 
 #include "FuzzFolder.h"
 #include "FuzzLink.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 const std::string EarlierFile = "the earlier file, which a failed download must leave";
@@ -60,14 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DownloadModel model;
   std::size_t blockLengthsReceived = 0;
   {
-    TGPXFer engine(link.Comm.get());
+    TransferEngine engine(link.Comm.get());
     engine.AddTransfer("gp:\\", pcFolder, "GAME.GXB", xkDownload, 0);
     link.Flush();
     Require(link.Sent().size() == 2 && ReadOpcode(link.Sent()[0].data()) == gpDownloadFile &&
                 ReadStringPacket(link.Sent()[1].data()) == "gp:\\GAME.GXB",
             "the download did not start with its request and path");
     for (const Packet& packet : SplitPackets(data, size)) {
-      const bool running = engine.EngineState() == TGPXFer::stDownload;
+      const bool running = engine.CurrentState() == TransferEngine::stDownload;
       const std::size_t sentBefore = link.Sent().size();
       const bool taken = engine.HandlePacket(packet.data());
       link.Flush();

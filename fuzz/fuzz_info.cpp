@@ -15,19 +15,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   RecordedLink link;
-  TInfoExchange info(*link.Comm);
+  InfoExchange info(*link.Comm);
   QStringList shown;
   static const QRegularExpression idText(QStringLiteral("^[0-9A-F]{32}$"));
   static const QRegularExpression versionText(QStringLiteral("^\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}$"));
-  QObject::connect(&info, &TInfoExchange::PduIdRead, [&](const QString& id) {
+  QObject::connect(&info, &InfoExchange::PduIdRead, [&](const QString& id) {
     Require(idText.match(id).hasMatch(), "a unit id that is not 32 hex digits");
     shown << id;
   });
-  QObject::connect(&info, &TInfoExchange::SmcIdRead, [&](const QString& id) {
+  QObject::connect(&info, &InfoExchange::SmcIdRead, [&](const QString& id) {
     Require(idText.match(id).hasMatch(), "a card id that is not 32 hex digits");
     shown << id;
   });
-  QObject::connect(&info, &TInfoExchange::BiosVersionRead, [&](const QString& version) {
+  QObject::connect(&info, &InfoExchange::BiosVersionRead, [&](const QString& version) {
     Require(versionText.match(version).hasMatch(), "a version that is not three numbers");
     shown << version;
   });

@@ -8,7 +8,7 @@
 #include "FuzzFolder.h"
 #include "FuzzLink.h"
 #include "TimeOfDay.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 std::string SampleFile() {
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = SampleFile();
   WriteWhole(pcFolder + "SAVE.SAV", file);
   RecordedLink link;
-  TGPXFer engine(link.Comm.get());
+  TransferEngine engine(link.Comm.get());
   engine.AddTransfer(pcFolder, "gp:\\", "SAVE.SAV", xkUpload, 0);
   link.Flush();
   Require(link.Sent().size() == 2 && ReadOpcode(link.Sent()[0].data()) == gpUploadFile &&
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   UploadCheck check(file);
   for (const Packet& packet : SplitPackets(data, size)) {
-    const bool running = engine.EngineState() == TGPXFer::stUpload;
+    const bool running = engine.CurrentState() == TransferEngine::stUpload;
     const std::size_t sentBefore = link.Sent().size();
     const bool taken = engine.HandlePacket(packet.data());
     link.Flush();
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     // An entry that ends, well or not, sends nothing more.
-    if (engine.EngineState() != TGPXFer::stUpload) {
+    if (engine.CurrentState() != TransferEngine::stUpload) {
       Require(answer.empty(), "packets sent by the answer that ended the entry");
       continue;
     }

@@ -5,10 +5,10 @@
 #include "Gp32Comm.h"
 #include "Packet.h"
 
-TCardListing::TCardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit)
+CardListing::CardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit)
     : Comm(comm), Watch(comm, silenceLimit, [this](bool linkDown) { CutShort(linkDown); }) {}
 
-bool TCardListing::List(const std::string& path) {
+bool CardListing::List(const std::string& path) {
   Entries.clear();
   if (path.size() >= MaxPathLength) return false;
   Comm.SendCommand(gpListFolder);
@@ -19,9 +19,9 @@ bool TCardListing::List(const std::string& path) {
   return true;
 }
 
-TDirEntries TCardListing::TakeEntries() { return std::exchange(Entries, {}); }
+FolderEntries CardListing::TakeEntries() { return std::exchange(Entries, {}); }
 
-bool TCardListing::HandlePacket(const std::uint8_t* packet) {
+bool CardListing::HandlePacket(const std::uint8_t* packet) {
   if (ListState == lsIdle) return false;
   Watch.Heard();
   switch (ReadOpcode(packet)) {
@@ -43,20 +43,20 @@ bool TCardListing::HandlePacket(const std::uint8_t* packet) {
   return true;
 }
 
-void TCardListing::AddReceivedEntry(const std::uint8_t* packet) {
+void CardListing::AddReceivedEntry(const std::uint8_t* packet) {
   ListingEntry entry = ReadListingEntryPacket(packet);
-  AddFolderEntry(Entries, std::make_unique<TDirEntry>(std::move(entry.Name), entry.Size, entry.IsFolder ? 1 : 0));
+  AddFolderEntry(Entries, std::make_unique<FolderEntry>(std::move(entry.Name), entry.Size, entry.IsFolder ? 1 : 0));
   Comm.SendCommand(gpNext);
 }
 
-void TCardListing::EndEntries() {
+void CardListing::EndEntries() {
   SortFolderEntries(Entries);
   emit EntriesReceived();
   ListState = lsAwaitFree;
   Comm.SendCommand(gpGetFreeSpace);
 }
 
-void TCardListing::FinishListing() {
+void CardListing::FinishListing() {
   ListState = lsIdle;
   IsBusy = false;
   Watch.Stop();
@@ -66,7 +66,7 @@ void TCardListing::FinishListing() {
 // A listing the handheld will not complete, because the link went down or it fell
 // silent, ends with the entries received so far, so that the user is not locked out.
 // The link's own failure line tells of a link gone down; silence is told here.
-void TCardListing::CutShort(bool linkDown) {
+void CardListing::CutShort(bool linkDown) {
   const bool entriesComplete = ListState == lsAwaitFree;
   // Entries already delivered stay as they were shown.
   if (!entriesComplete) {

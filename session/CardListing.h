@@ -8,19 +8,19 @@
 #include <cstdint>
 #include <string>
 
-#include "DirEntry.h"
+#include "FolderEntry.h"
 #include "SilenceWatch.h"
 
 class Gp32Comm;
 
-class TCardListing : public QObject {
+class CardListing : public QObject {
   Q_OBJECT
 
  public:
   // A listing that hears nothing for this long is ended with what it has.
-  static constexpr std::chrono::milliseconds DefaultSilenceLimit = TSilenceWatch::DefaultLimit;
+  static constexpr std::chrono::milliseconds DefaultSilenceLimit = SilenceWatch::DefaultLimit;
 
-  explicit TCardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit = DefaultSilenceLimit);
+  explicit CardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit = DefaultSilenceLimit);
 
   // Asks the handheld for the folder; false, with nothing sent, when the path is too long.
   bool List(const std::string& path);
@@ -29,7 +29,7 @@ class TCardListing : public QObject {
   // A listing has been asked for and has not ended yet.
   bool Busy() const { return IsBusy; }
   // The entries of the last listing, folders first, each group in name order.
-  TDirEntries TakeEntries();
+  FolderEntries TakeEntries();
   // For the listings that follow.
   void SetSilenceLimit(std::chrono::milliseconds limit) { Watch.SetLimit(limit); }
 
@@ -45,7 +45,7 @@ class TCardListing : public QObject {
   void Ended();
 
  private:
-  enum TListState : std::uint8_t { lsIdle = 0, lsListing = 1, lsAwaitFree = 2 };
+  enum ListingPhase : std::uint8_t { lsIdle = 0, lsListing = 1, lsAwaitFree = 2 };
 
   void AddReceivedEntry(const std::uint8_t* packet);
   void EndEntries();
@@ -53,8 +53,8 @@ class TCardListing : public QObject {
   void CutShort(bool linkDown);
 
   Gp32Comm& Comm;
-  TDirEntries Entries;
-  TListState ListState = lsIdle;
+  FolderEntries Entries;
+  ListingPhase ListState = lsIdle;
   bool IsBusy = false;
-  TSilenceWatch Watch;
+  SilenceWatch Watch;
 };

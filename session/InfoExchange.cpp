@@ -5,10 +5,10 @@
 
 #include "Gp32Comm.h"
 
-TInfoExchange::TInfoExchange(Gp32Comm& comm, std::chrono::milliseconds silenceLimit)
+InfoExchange::InfoExchange(Gp32Comm& comm, std::chrono::milliseconds silenceLimit)
     : Comm(comm), Watch(comm, silenceLimit, [this](bool linkDown) { EndUnanswered(linkDown); }) {}
 
-void TInfoExchange::Start() {
+void InfoExchange::Start() {
   SendKeyedRequest(gpGetPduId);
   Step = ifAwaitPduId;
   Active = true;
@@ -17,13 +17,13 @@ void TInfoExchange::Start() {
 
 // The exchange stays active: a late answer is taken, and dropped, at the end of the
 // dispatch chain.
-void TInfoExchange::EndUnanswered(bool linkDown) {
+void InfoExchange::EndUnanswered(bool linkDown) {
   if (Step == ifIdle) return;
   Step = ifIdle;
   emit Unanswered(linkDown);
 }
 
-void TInfoExchange::MakeKey() {
+void InfoExchange::MakeKey() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   for (std::uint8_t& character : Key) {
     const int r = std::rand() % 36;
@@ -31,22 +31,22 @@ void TInfoExchange::MakeKey() {
   }
 }
 
-void TInfoExchange::SendKeyedRequest(std::uint8_t opcode) {
+void InfoExchange::SendKeyedRequest(std::uint8_t opcode) {
   MakeKey();
   Comm.QueuePacket(MakeKeyedRequestPacket({opcode, Key}));
 }
 
-QString TInfoExchange::HexText(const HandheldId& id) {
+QString InfoExchange::HexText(const HandheldId& id) {
   QString text;
   for (const std::uint8_t byte : id) text += QStringLiteral("%1").arg(unsigned{byte}, 2, 16, QLatin1Char('0')).toUpper();
   return text;
 }
 
-QString TInfoExchange::VersionText(const BiosVersion& version) {
+QString InfoExchange::VersionText(const BiosVersion& version) {
   return QStringLiteral("%1.%2.%3").arg(unsigned{version.First}).arg(unsigned{version.Second}).arg(unsigned{version.Third});
 }
 
-bool TInfoExchange::HandlePacket(const std::uint8_t* packet) {
+bool InfoExchange::HandlePacket(const std::uint8_t* packet) {
   if (!Active) return false;
   Watch.Heard();
   switch (Step) {

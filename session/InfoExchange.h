@@ -14,11 +14,11 @@
 
 class Gp32Comm;
 
-class TInfoExchange : public QObject {
+class InfoExchange : public QObject {
   Q_OBJECT
 
  public:
-  explicit TInfoExchange(Gp32Comm& comm, std::chrono::milliseconds silenceLimit = TSilenceWatch::DefaultLimit);
+  explicit InfoExchange(Gp32Comm& comm, std::chrono::milliseconds silenceLimit = SilenceWatch::DefaultLimit);
 
   // Asks afresh for all three; the answers come as the signals below, in their order.
   void Start();
@@ -51,5 +51,5 @@ class TInfoExchange : public QObject {
   bool Active = false;
   RequestKey Key{};
   std::uint8_t Step = ifIdle;
-  TSilenceWatch Watch;
+  SilenceWatch Watch;
 };

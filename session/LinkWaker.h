@@ -42,5 +42,5 @@ class LinkWaker : public QObject {
   std::vector<std::unique_ptr<QSocketNotifier>> Notifiers;
   bool IsEnabled = false;
   // For transfers that complete at once: no descriptor announces them.
-  TPostedCall QueuedWake{this, [this] { Wake(); }};
+  PostedCall QueuedWake{this, [this] { Wake(); }};
 };

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-class TPostedCall {
+class PostedCall {
  public:
-  TPostedCall(QObject* context, std::function<void()> call) : Context(context), Call(std::move(call)) {}
+  PostedCall(QObject* context, std::function<void()> call) : Context(context), Call(std::move(call)) {}
 
   void Post() {
     if (Posted) return;

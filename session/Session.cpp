@@ -4,33 +4,33 @@ namespace {
 constexpr int TimerIntervalMs = 100;
 }  // namespace
 
-TSession::TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent)
+Session::Session(std::unique_ptr<Gp32Platform> platform, QObject* parent)
     : QObject(parent),
       Comm(std::move(platform)),
-      XFer(&Comm),
-      CardListing(Comm),
-      InfoExchange(Comm),
+      Transfers(&Comm),
+      FolderListing(Comm),
+      HandheldInfo(Comm),
       Waker(Comm, [this] { Dispatch(); }, [this] { HandheldCameOrWent(); }),
-      Timer1(new QTimer(this)) {
+      TickTimer(new QTimer(this)) {
   // The engine hears of the loss after the observers, which may want to know what
   // was queued before it.
   Comm.SetFailureSink([this](const LinkFailure& failure) {
     emit LinkFailed(failure);
-    XFer.LinkLost();
+    Transfers.LinkLost();
     // The tick reports the link down and, without hotplug, reconnects.
     WakeTick();
   });
-  Comm.SetInboundContent([this] { return XFer.ExpectedContent(); });
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(TimerIntervalMs);
-  connect(Timer1, &QTimer::timeout, this, [this] { Tick.Post(); });
+  Comm.SetInboundContent([this] { return Transfers.ExpectedContent(); });
+  TickTimer->setObjectName(QStringLiteral("TickTimer"));
+  TickTimer->setInterval(TimerIntervalMs);
+  connect(TickTimer, &QTimer::timeout, this, [this] { PostedTick.Post(); });
 }
 
-TSession::~TSession() { Comm.SetFailureSink({}); }
+Session::~Session() { Comm.SetFailureSink({}); }
 
-void TSession::Start() { Timer1->start(); }
+void Session::Start() { TickTimer->start(); }
 
-int TSession::StartLinkLog(const std::string& path, LinkLogOptions options) {
+int Session::StartLinkLog(const std::string& path, LinkLogOptions options) {
   LinkLog::Opened opened = LinkLog::Open(path, options);
   if (!opened.Log) return opened.Error;
   Comm.SetLog(opened.Log.get());
@@ -39,42 +39,42 @@ int TSession::StartLinkLog(const std::string& path, LinkLogOptions options) {
   return 0;
 }
 
-void TSession::StopLinkLog() {
+void Session::StopLinkLog() {
   Comm.SetLog(nullptr);
   LinkRecord.reset();
   emit LinkLogChanged(false);
 }
 
-void TSession::ApplicationIdle() {
+void Session::ServiceLink() {
   // Every exchange, and so every run of the engine, goes through here.
   WakeTick();
   ReceivedPacketSlot& slot = Comm.Poll();
   if (const std::uint8_t* packet = slot.Packet) {
-    if (!XFer.HandlePacket(packet) && !CardListing.HandlePacket(packet)) InfoExchange.HandlePacket(packet);
+    if (!Transfers.HandlePacket(packet) && !FolderListing.HandlePacket(packet)) HandheldInfo.HandlePacket(packet);
   }
   // Poll takes no new packet while the slot is full, taken or not.
   slot.Packet = nullptr;
 }
 
-void TSession::Dispatch() {
-  if (DispatchTotal == nullptr) return ApplicationIdle();
+void Session::Dispatch() {
+  if (DispatchTotal == nullptr) return ServiceLink();
   const auto start = std::chrono::steady_clock::now();
-  ApplicationIdle();
+  ServiceLink();
   *DispatchTotal += std::chrono::steady_clock::now() - start;
 }
 
 // With hotplug the tick tries to connect only when the handheld may be there, so
 // that a program left open with no handheld does no USB work.
-void TSession::Timer1Timer() {
+void Session::RunTick() {
   if (!ReportLinkState() && Comm.ConnectionDue()) Comm.Connect();
   DrainStatus();
   if (!TickHasWork()) {
-    Timer1->stop();
+    TickTimer->stop();
     Asleep = true;
   }
 }
 
-bool TSession::ReportLinkState() {
+bool Session::ReportLinkState() {
   const bool connected = Comm.Connected();
   if (ReportedState != connected) {
     ReportedState = connected;
@@ -85,7 +85,7 @@ bool TSession::ReportLinkState() {
 }
 
 // Hotplug news: the link follows the handheld the moment it comes or goes.
-void TSession::HandheldCameOrWent() {
+void Session::HandheldCameOrWent() {
   Comm.ServicePresence();
   ReportLinkState();
   WakeTick();
@@ -93,22 +93,22 @@ void TSession::HandheldCameOrWent() {
 
 // Nothing to connect, nothing to drain, no run going: a program left alone sleeps
 // until the link, a packet or hotplug news gives the tick work again.
-bool TSession::TickHasWork() const {
+bool Session::TickHasWork() const {
   const bool connected = Comm.Connected();
   const bool linkNeedsLooking = ReportedState != connected || (!connected && Comm.ConnectionDue());
-  return linkNeedsLooking || !XFer.StatusQueue.empty() || XFer.EngineState() != TGPXFer::stIdle;
+  return linkNeedsLooking || !Transfers.StatusQueue.empty() || Transfers.CurrentState() != TransferEngine::stIdle;
 }
 
 // Only a tick that stopped itself is started again.
-void TSession::WakeTick() {
+void Session::WakeTick() {
   if (!Asleep) return;
   Asleep = false;
-  Timer1->start();
+  TickTimer->start();
 }
 
-void TSession::DrainStatus() {
-  while (!XFer.StatusQueue.empty()) {
-    if (Sink && !Sink(*XFer.StatusQueue.front())) return;
-    XFer.StatusQueue.pop_front();
+void Session::DrainStatus() {
+  while (!Transfers.StatusQueue.empty()) {
+    if (Sink && !Sink(*Transfers.StatusQueue.front())) return;
+    Transfers.StatusQueue.pop_front();
   }
 }

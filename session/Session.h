@@ -5,7 +5,7 @@
 // shows what it reports; a program without widgets can run one on a core event loop.
 //
 // How events flow, all on the one thread:
-//  - Timer tick (Timer1, every 100 ms). Each expiry posts the tick rather than running
+//  - Timer tick (TickTimer, every 100 ms). Each expiry posts the tick rather than running
 //    it, because a timer does not fire again while its own handler runs and the tick
 //    must also run inside the modal progress dialog it may open. The tick reports the
 //    link's state; while the link is up it turns the waker on, while it is down it
@@ -18,7 +18,7 @@
 //  - Link wake. The waker's socket notifiers on the backend's descriptors (or a posted
 //    call, for a transfer that completed at once) run the dispatch, again and again
 //    while completions are pending, handing the event loop back after a 10 ms slice.
-//  - Dispatch (ApplicationIdle). Poll services one completion without waiting; a packet
+//  - Dispatch (ServiceLink). Poll services one completion without waiting; a packet
 //    received is offered to the engine, then the card listing, then the information
 //    exchange, and the first that takes it ends the chain.
 //  - Status drain. The engine's snapshots, oldest first, go to the status sink. A sink
@@ -41,17 +41,17 @@
 #include "LinkLog.h"
 #include "LinkWaker.h"
 #include "PostedCall.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
-class TSession : public QObject {
+class Session : public QObject {
   Q_OBJECT
 
  public:
   // Takes one snapshot; false leaves it at the front of the queue and ends the drain.
-  using StatusSink = std::function<bool(const sXFerStatus&)>;
+  using StatusSink = std::function<bool(const TransferStatus&)>;
 
-  explicit TSession(std::unique_ptr<Gp32Platform> platform, QObject* parent = nullptr);
-  ~TSession() override;
+  explicit Session(std::unique_ptr<Gp32Platform> platform, QObject* parent = nullptr);
+  ~Session() override;
 
   // Starts the tick; the first one tries to connect.
   void Start();
@@ -60,9 +60,9 @@ class TSession : public QObject {
 
   bool Connected() const { return Comm.Connected(); }
   Gp32Comm& Link() { return Comm; }
-  TGPXFer& Engine() { return XFer; }
-  TCardListing& Listing() { return CardListing; }
-  TInfoExchange& Info() { return InfoExchange; }
+  TransferEngine& Engine() { return Transfers; }
+  CardListing& Listing() { return FolderListing; }
+  InfoExchange& Info() { return HandheldInfo; }
 
   // Starts logging the link into the file (appended to), in place of any log before;
   // errno's value when the file cannot be opened, else 0.
@@ -75,9 +75,11 @@ class TSession : public QObject {
   // that tells the link's share of a run; nullptr stops it.
   void MeasureDispatch(std::chrono::nanoseconds* total) { DispatchTotal = total; }
 
-  // The handlers, under their design names.
-  void Timer1Timer();
-  void ApplicationIdle();
+  // One tick: reports the link, connects when due, drains the status queue. Public so
+  // that programs and tests without a running timer can tick it.
+  void RunTick();
+  // Services one completion of the link and hands a received packet down the chain.
+  void ServiceLink();
 
  signals:
   // The link went up or down; the first tick always reports it.
@@ -98,14 +100,14 @@ class TSession : public QObject {
   // Before the link, which writes to it until its very end.
   std::unique_ptr<LinkLog> LinkRecord;
   Gp32Comm Comm;
-  TGPXFer XFer;
-  TCardListing CardListing;
-  TInfoExchange InfoExchange;
+  TransferEngine Transfers;
+  CardListing FolderListing;
+  InfoExchange HandheldInfo;
   LinkWaker Waker;
-  QTimer* Timer1;
+  QTimer* TickTimer;
   StatusSink Sink;
   std::optional<bool> ReportedState;
   std::chrono::nanoseconds* DispatchTotal = nullptr;
   bool Asleep = false;
-  TPostedCall Tick{this, [this] { Timer1Timer(); }};
+  PostedCall PostedTick{this, [this] { RunTick(); }};
 };

@@ -7,18 +7,18 @@ namespace {
 constexpr std::chrono::milliseconds LookInterval{100};
 }  // namespace
 
-TSilenceWatch::TSilenceWatch(const Gp32Comm& comm, std::chrono::milliseconds limit, Expired expired)
+SilenceWatch::SilenceWatch(const Gp32Comm& comm, std::chrono::milliseconds limit, Expired expired)
     : Comm(comm), Limit(limit), OnExpiry(std::move(expired)) {
   Timer.setInterval(LookInterval);
   QObject::connect(&Timer, &QTimer::timeout, [this] { Look(); });
 }
 
-void TSilenceWatch::Start() {
+void SilenceWatch::Start() {
   SinceLastPacket.start();
   Timer.start();
 }
 
-void TSilenceWatch::Look() {
+void SilenceWatch::Look() {
   const bool linkDown = !Comm.Connected();
   if (!linkDown && !SinceLastPacket.hasExpired(Limit.count())) return;
   Timer.stop();

@@ -11,13 +11,13 @@
 
 class Gp32Comm;
 
-class TSilenceWatch {
+class SilenceWatch {
  public:
   static constexpr std::chrono::milliseconds DefaultLimit{15000};
   // Told whether the link went down; otherwise the handheld fell silent.
   using Expired = std::function<void(bool linkDown)>;
 
-  TSilenceWatch(const Gp32Comm& comm, std::chrono::milliseconds limit, Expired expired);
+  SilenceWatch(const Gp32Comm& comm, std::chrono::milliseconds limit, Expired expired);
 
   // From now on the silence is counted; every packet heard starts it afresh.
   void Start();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "DirEntry.h"
-#include "gpxfer.h"
+#include "FolderEntry.h"
+#include "TransferEngine.h"
 
 namespace {
 // A name from the handheld may only ever stand for one entry of the folder it was
@@ -13,15 +13,15 @@ bool UsableName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-bool FolderOrder(const TCardItem& left, const TCardItem& right) {
+bool FolderOrder(const CardItem& left, const CardItem& right) {
   if (left.IsFolder != right.IsFolder) return left.IsFolder;
   return CompareNames(left.Name, right.Name) < 0;
 }
 }  // namespace
 
-TCardWalk::TCardWalk(TGPXFer& engine) : Engine(engine) {}
+CardWalk::CardWalk(TransferEngine& engine) : Engine(engine) {}
 
-void TCardWalk::Start(std::vector<std::string> folders, bool deep) {
+void CardWalk::Start(std::vector<std::string> folders, bool deep) {
   ++Generation;
   Deep = deep;
   Pending = 0;
@@ -30,13 +30,13 @@ void TCardWalk::Start(std::vector<std::string> folders, bool deep) {
   BadNames.clear();
   CardSpace.reset();
   for (const std::string& folder : folders) List(folder);
-  if (Pending == 0) QMetaObject::invokeMethod(this, &TCardWalk::Finished, Qt::QueuedConnection);
+  if (Pending == 0) QMetaObject::invokeMethod(this, &CardWalk::Finished, Qt::QueuedConnection);
 }
 
-void TCardWalk::List(const std::string& folder) {
+void CardWalk::List(const std::string& folder) {
   ++Pending;
-  TXFerEntry entry(folder, std::nullopt, std::nullopt, xkListFolder, 0);
-  entry.Ended = [this, folder, generation = Generation](const TXFerOutcome& outcome) {
+  TransferEntry entry(folder, std::nullopt, std::nullopt, xkListFolder, 0);
+  entry.Ended = [this, folder, generation = Generation](const EntryOutcome& outcome) {
     if (generation == Generation) TakeListing(folder, outcome);
   };
   Engine.AddEntry(std::move(entry));
@@ -44,16 +44,16 @@ void TCardWalk::List(const std::string& folder) {
 
 // Runs inside the engine: the folders below are queued behind whatever waits, and
 // the end is told from the event loop, never from inside the engine.
-void TCardWalk::TakeListing(const std::string& folder, const TXFerOutcome& outcome) {
+void CardWalk::TakeListing(const std::string& folder, const EntryOutcome& outcome) {
   --Pending;
-  if (outcome.Result != TXFerOutcome::Done) {
+  if (outcome.Result != EntryOutcome::Done) {
     Incomplete.push_back(folder);
   } else {
     CardSpace = std::make_pair(outcome.Space.Total, outcome.Space.Free);
-    std::vector<TCardItem> items;
+    std::vector<CardItem> items;
     for (const ListingEntry& entry : outcome.Listed) {
       if (entry.Name == "." || entry.Name == "..") continue;
-      TCardItem item{folder, entry.Name, entry.Size, entry.IsFolder};
+      CardItem item{folder, entry.Name, entry.Size, entry.IsFolder};
       if (!UsableName(item.Name)) {
         BadNames.push_back(std::move(item));
         continue;
@@ -61,10 +61,10 @@ void TCardWalk::TakeListing(const std::string& folder, const TXFerOutcome& outco
       items.push_back(std::move(item));
     }
     std::stable_sort(items.begin(), items.end(), FolderOrder);
-    for (TCardItem& item : items) {
+    for (CardItem& item : items) {
       if (Deep && item.IsFolder) List(item.Path() + "\\");
       Found.push_back(std::move(item));
     }
   }
-  if (Pending == 0) QMetaObject::invokeMethod(this, &TCardWalk::Finished, Qt::QueuedConnection);
+  if (Pending == 0) QMetaObject::invokeMethod(this, &CardWalk::Finished, Qt::QueuedConnection);
 }

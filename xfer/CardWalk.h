@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-class TGPXFer;
-struct TXFerOutcome;
+class TransferEngine;
+struct EntryOutcome;
 
 // One entry found on the card. Folder is the card folder holding it, ending in "\".
-struct TCardItem {
+struct CardItem {
   std::string Folder;
   std::string Name;
   std::uint32_t Size = 0;
@@ -25,11 +25,11 @@ struct TCardItem {
   std::string Path() const { return Folder + Name; }
 };
 
-class TCardWalk : public QObject {
+class CardWalk : public QObject {
   Q_OBJECT
 
  public:
-  explicit TCardWalk(TGPXFer& engine);
+  explicit CardWalk(TransferEngine& engine);
 
   // Lists each folder (ending in "\"), and with `deep` every folder below them.
   // Finished comes once, from the event loop, when the last listing has ended.
@@ -39,12 +39,12 @@ class TCardWalk : public QObject {
 
   // Every entry found, "." and ".." left out, folders first in each folder and each
   // group in name order; a folder always stands before the entries it holds.
-  const std::vector<TCardItem>& Items() const { return Found; }
+  const std::vector<CardItem>& Items() const { return Found; }
   // Folders whose listing did not complete (too long a path, the handheld fell
   // silent, the link went down, the run was aborted), and entries whose names
   // cannot be used as one entry of a folder.
   const std::vector<std::string>& Unlisted() const { return Incomplete; }
-  const std::vector<TCardItem>& Unusable() const { return BadNames; }
+  const std::vector<CardItem>& Unusable() const { return BadNames; }
   // The card's total and free bytes, as the last complete listing told them.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> Space() const { return CardSpace; }
 
@@ -53,15 +53,15 @@ class TCardWalk : public QObject {
 
  private:
   void List(const std::string& folder);
-  void TakeListing(const std::string& folder, const TXFerOutcome& outcome);
+  void TakeListing(const std::string& folder, const EntryOutcome& outcome);
 
-  TGPXFer& Engine;
+  TransferEngine& Engine;
   bool Deep = false;
   int Pending = 0;
   // Tells the listings of an earlier walk, still queued, from this one's.
   unsigned Generation = 0;
-  std::vector<TCardItem> Found;
+  std::vector<CardItem> Found;
   std::vector<std::string> Incomplete;
-  std::vector<TCardItem> BadNames;
+  std::vector<CardItem> BadNames;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> CardSpace;
 };

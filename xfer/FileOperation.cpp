@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "DirEntry.h"
+#include "FolderEntry.h"
 
 namespace fs = std::filesystem;
 
@@ -37,19 +37,19 @@ std::uint64_t PcSizeOf(const std::string& path) {
 std::uint32_t SentSize(std::uint64_t size) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)); }
 }  // namespace
 
-std::optional<TLeftOut::TReason> CardCannotHold(const std::string& name) {
-  if (name.size() > LongestCardName) return TLeftOut::LongName;
+std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& name) {
+  if (name.size() > LongestCardName) return LeftOutEntry::LongName;
   for (const char c : name) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || std::strchr(CardForbidden, c) != nullptr)
-      return TLeftOut::BadCharacter;
+      return LeftOutEntry::BadCharacter;
   }
   return std::nullopt;
 }
 
 // One thing the request will do, decided before anything is queued.
-struct TFileOperation::TStep {
-  enum TAction : std::uint8_t { MakePcFolder, MakeCardFolder, Download, Upload, Failure, Nothing };
-  TAction Action = Nothing;
+struct FileOperation::PlanStep {
+  enum StepAction : std::uint8_t { MakePcFolder, MakeCardFolder, Download, Upload, Failure, Nothing };
+  StepAction Action = Nothing;
   std::string SourceFolder;
   std::string DestFolder;
   std::string Name;
@@ -67,9 +67,9 @@ struct TFileOperation::TStep {
 // A move's sources: each goes once its own copy has ended well, and a folder once
 // its copy is made and everything it held has gone. Shared by the entries' callbacks,
 // which may outlive the request.
-class TFileOperation::TMoveTracker {
+class FileOperation::MoveTracker {
  public:
-  struct TNode {
+  struct FolderNode {
     bool OnCard;
     std::string Folder;
     std::string Name;
@@ -78,9 +78,9 @@ class TFileOperation::TMoveTracker {
     bool Copied = false;
   };
 
-  explicit TMoveTracker(TGPXFer& engine) : Engine(engine) {}
+  explicit MoveTracker(TransferEngine& engine) : Engine(engine) {}
 
-  std::vector<TNode> Nodes;
+  std::vector<FolderNode> Nodes;
 
   void FolderCopied(int node) {
     Nodes[node].Copied = true;
@@ -88,9 +88,9 @@ class TFileOperation::TMoveTracker {
   }
 
   void CardFileCopied(const std::string& folder, const std::string& name, int parent) {
-    TXFerEntry entry(std::nullopt, folder, name, xkDeleteFile, 0);
-    entry.Ended = [self = Self.lock(), parent](const TXFerOutcome& outcome) {
-      if (outcome.Result == TXFerOutcome::Done) self->SourceGone(parent);
+    TransferEntry entry(std::nullopt, folder, name, xkDeleteFile, 0);
+    entry.Ended = [self = Self.lock(), parent](const EntryOutcome& outcome) {
+      if (outcome.Result == EntryOutcome::Done) self->SourceGone(parent);
     };
     Engine.AddEntry(std::move(entry));
   }
@@ -106,32 +106,32 @@ class TFileOperation::TMoveTracker {
   }
 
   // The tracker itself, for the callbacks of the entries it queues.
-  std::weak_ptr<TMoveTracker> Self;
+  std::weak_ptr<MoveTracker> Self;
 
  private:
   void RemoveFolderIfDone(int node) {
-    const TNode& folder = Nodes[node];
+    const FolderNode& folder = Nodes[node];
     if (!folder.Copied || folder.Left != 0) return;
     if (!folder.OnCard) {
       if (::rmdir((folder.Folder + folder.Name).c_str()) == 0) SourceGone(folder.Parent);
       return;
     }
-    TXFerEntry entry(std::nullopt, folder.Folder, folder.Name, xkDeleteFolder, 0);
-    entry.Ended = [self = Self.lock(), parent = folder.Parent](const TXFerOutcome& outcome) {
-      if (outcome.Result == TXFerOutcome::Done) self->SourceGone(parent);
+    TransferEntry entry(std::nullopt, folder.Folder, folder.Name, xkDeleteFolder, 0);
+    entry.Ended = [self = Self.lock(), parent = folder.Parent](const EntryOutcome& outcome) {
+      if (outcome.Result == EntryOutcome::Done) self->SourceGone(parent);
     };
     Engine.AddEntry(std::move(entry));
   }
 
-  TGPXFer& Engine;
+  TransferEngine& Engine;
 };
 
-TFileOperation::TFileOperation(TGPXFer& engine, TFileQuestions questions)
+FileOperation::FileOperation(TransferEngine& engine, FileQuestions questions)
     : Engine(engine), Questions(std::move(questions)), Walk(engine), OnCard(CardNameLess) {}
 
-TFileOperation::~TFileOperation() = default;
+FileOperation::~FileOperation() = default;
 
-void TFileOperation::Copy(TCopyRequest request) {
+void FileOperation::Copy(CopyRequest request) {
   Request = std::move(request);
   Busy = true;
   Steps.clear();
@@ -143,7 +143,7 @@ void TFileOperation::Copy(TCopyRequest request) {
   Cancelled = false;
   Tracker.reset();
   if (Request.Move) {
-    Tracker = std::make_shared<TMoveTracker>(Engine);
+    Tracker = std::make_shared<MoveTracker>(Engine);
     Tracker->Self = Tracker;
   }
   if (Request.FromCard) {
@@ -153,61 +153,61 @@ void TFileOperation::Copy(TCopyRequest request) {
   }
 }
 
-void TFileOperation::Finish() {
+void FileOperation::Finish() {
   Busy = false;
   emit Planned();
 }
 
-int TFileOperation::AddFolderNode(bool onCard, const std::string& folder, const std::string& name, int parent) {
+int FileOperation::AddFolderNode(bool onCard, const std::string& folder, const std::string& name, int parent) {
   if (!Tracker) return -1;
   Tracker->Nodes.push_back({onCard, folder, name, parent});
   return static_cast<int>(Tracker->Nodes.size()) - 1;
 }
 
-void TFileOperation::CountChild(int parent) {
+void FileOperation::CountChild(int parent) {
   if (Tracker && parent >= 0) ++Tracker->Nodes[parent].Left;
 }
 
 // ---- card to PC
 
-void TFileOperation::CopyFromCard() {
+void FileOperation::CopyFromCard() {
   std::vector<std::string> folders;
-  for (const TSelected& selected : Request.Selection)
+  for (const SelectedEntry& selected : Request.Selection)
     if (selected.IsFolder) folders.push_back(Request.SourceFolder + selected.Name + "\\");
   if (folders.empty()) return PlanDownloads();
-  connect(&Walk, &TCardWalk::Finished, this, &TFileOperation::PlanDownloads, Qt::SingleShotConnection);
+  connect(&Walk, &CardWalk::Finished, this, &FileOperation::PlanDownloads, Qt::SingleShotConnection);
   Walk.Start(std::move(folders), true);
 }
 
-void TFileOperation::PlanDownloads() {
+void FileOperation::PlanDownloads() {
   // Each card folder's PC folder and move node, from the top down.
   std::map<std::string, std::pair<std::string, int>> pcFolderOf{{Request.SourceFolder, {Request.DestFolder, -1}}};
-  std::vector<TCardItem> items;
-  for (const TSelected& selected : Request.Selection)
+  std::vector<CardItem> items;
+  for (const SelectedEntry& selected : Request.Selection)
     items.push_back({Request.SourceFolder, selected.Name, SentSize(selected.Size), selected.IsFolder});
   const bool walked = std::any_of(Request.Selection.begin(), Request.Selection.end(),
-                                  [](const TSelected& selected) { return selected.IsFolder; });
+                                  [](const SelectedEntry& selected) { return selected.IsFolder; });
   if (walked) items.insert(items.end(), Walk.Items().begin(), Walk.Items().end());
-  for (const TCardItem& item : items) {
+  for (const CardItem& item : items) {
     const auto parent = pcFolderOf.find(item.Folder);
     // Below a folder that is not copied.
     if (parent == pcFolderOf.end()) continue;
     const auto& [pcFolder, parentNode] = parent->second;
     CountChild(parentNode);
-    TStep step{item.IsFolder ? TStep::MakePcFolder : TStep::Download, item.Folder, pcFolder, item.Name, item.Size};
+    PlanStep step{item.IsFolder ? PlanStep::MakePcFolder : PlanStep::Download, item.Folder, pcFolder, item.Name, item.Size};
     step.Parent = parentNode;
     const fs::file_type there = PcTypeAt(step.DestPath());
     if (!Fits(pcFolder, item.Name) || !Fits(item.Folder, item.Name)) {
-      step = {TStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
+      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
     } else if (item.IsFolder) {
       if (there != fs::file_type::not_found && there != fs::file_type::directory) {
-        step = {TStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
+        step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
       } else {
         step.Node = AddFolderNode(true, item.Folder, item.Name, parentNode);
         pcFolderOf[item.Path() + "\\"] = {step.DestPath() + "/", step.Node};
       }
     } else if (there == fs::file_type::directory) {
-      step = {TStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
+      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
     } else if (there != fs::file_type::not_found && !DecideReplace(step, PcSizeOf(step.DestPath()), false)) {
       if (Cancelled) return Finish();
       continue;
@@ -219,8 +219,8 @@ void TFileOperation::PlanDownloads() {
     const auto folder = pcFolderOf.find(unlisted);
     if (folder != pcFolderOf.end()) CountChild(folder->second.second);
   }
-  for (const TCardItem& item : Walk.Unusable()) {
-    LeftOut.push_back({item.Path(), TLeftOut::PcCannotHold});
+  for (const CardItem& item : Walk.Unusable()) {
+    LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold});
     const auto folder = pcFolderOf.find(item.Folder);
     if (folder != pcFolderOf.end()) CountChild(folder->second.second);
   }
@@ -231,35 +231,35 @@ void TFileOperation::PlanDownloads() {
 
 // ---- PC to card
 
-void TFileOperation::CopyFromPc() {
+void FileOperation::CopyFromPc() {
   ScanPcSelection();
   if (!LeftOut.empty() && !Questions.GoOnWithout(LeftOut)) return Finish();
   ListCardDestination();
 }
 
-void TFileOperation::ScanPcSelection() {
-  for (const TSelected& selected : Request.Selection) {
+void FileOperation::ScanPcSelection() {
+  for (const SelectedEntry& selected : Request.Selection) {
     const std::string& folder = selected.Folder.empty() ? Request.SourceFolder : selected.Folder;
     const std::string path = folder + selected.Name;
     const fs::file_type type = PcTypeAt(path);
     if (type == fs::file_type::symlink) {
-      LeftOut.push_back({path, TLeftOut::Link});
+      LeftOut.push_back({path, LeftOutEntry::Link});
     } else if (const auto reason = CardCannotHold(selected.Name)) {
       LeftOut.push_back({path, *reason});
     } else if (type == fs::file_type::directory) {
-      TStep step{TStep::MakeCardFolder, folder, Request.DestFolder, selected.Name};
+      PlanStep step{PlanStep::MakeCardFolder, folder, Request.DestFolder, selected.Name};
       step.Node = AddFolderNode(false, folder, selected.Name, -1);
       Steps.push_back(step);
       ScanPcFolder(path + "/", step.DestPath() + "\\", step.Node);
     } else {
-      Steps.push_back({TStep::Upload, folder, Request.DestFolder, selected.Name, PcSizeOf(path)});
+      Steps.push_back({PlanStep::Upload, folder, Request.DestFolder, selected.Name, PcSizeOf(path)});
     }
   }
 }
 
 // Links are never followed nor copied; a folder that cannot be read is a failure of
 // its own, and the rest goes on.
-void TFileOperation::ScanPcFolder(const std::string& pcFolder, const std::string& cardFolder, int parent) {
+void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string& cardFolder, int parent) {
   std::error_code error;
   fs::directory_iterator entries(pcFolder, error);
   std::vector<fs::directory_entry> found;
@@ -267,7 +267,7 @@ void TFileOperation::ScanPcFolder(const std::string& pcFolder, const std::string
   if (error) {
     const std::string path = pcFolder.substr(0, pcFolder.size() - 1);
     const std::size_t cut = path.rfind('/') + 1;
-    Steps.push_back({TStep::Failure, path.substr(0, cut), cardFolder, path.substr(cut), 0, xsFolderUnreadable});
+    Steps.push_back({PlanStep::Failure, path.substr(0, cut), cardFolder, path.substr(cut), 0, xsFolderUnreadable});
     CountChild(parent);
     return;
   }
@@ -279,17 +279,17 @@ void TFileOperation::ScanPcFolder(const std::string& pcFolder, const std::string
     const fs::file_type type = PcTypeAt(path);
     CountChild(parent);
     if (type == fs::file_type::symlink) {
-      LeftOut.push_back({path, TLeftOut::Link});
+      LeftOut.push_back({path, LeftOutEntry::Link});
     } else if (const auto reason = CardCannotHold(name)) {
       LeftOut.push_back({path, *reason});
     } else if (type == fs::file_type::directory) {
-      TStep step{TStep::MakeCardFolder, pcFolder, cardFolder, name};
+      PlanStep step{PlanStep::MakeCardFolder, pcFolder, cardFolder, name};
       step.Parent = parent;
       step.Node = AddFolderNode(false, pcFolder, name, parent);
       Steps.push_back(step);
       ScanPcFolder(path + "/", step.DestPath() + "\\", step.Node);
     } else if (type == fs::file_type::regular) {
-      TStep step{TStep::Upload, pcFolder, cardFolder, name, PcSizeOf(path)};
+      PlanStep step{PlanStep::Upload, pcFolder, cardFolder, name, PcSizeOf(path)};
       step.Parent = parent;
       Steps.push_back(step);
     }
@@ -298,67 +298,67 @@ void TFileOperation::ScanPcFolder(const std::string& pcFolder, const std::string
 
 // What the destination holds decides what is asked; a folder the selection shares
 // with the card is walked whole, since any file below it may already be there.
-void TFileOperation::ListCardDestination() {
+void FileOperation::ListCardDestination() {
   if (Request.DestListing) {
     CardFree = Request.CardFree;
-    for (const TCardItem& item : *Request.DestListing) OnCard.emplace(item.Path(), item);
+    for (const CardItem& item : *Request.DestListing) OnCard.emplace(item.Path(), item);
     return WalkExistingCardFolders();
   }
-  connect(&Walk, &TCardWalk::Finished, this, [this] {
+  connect(&Walk, &CardWalk::Finished, this, [this] {
     // Without the whole listing a file on the card could be replaced unasked.
     if (!Walk.Unlisted().empty()) return Finish();
     if (Walk.Space()) CardFree = Walk.Space()->second;
-    for (const TCardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
+    for (const CardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
     WalkExistingCardFolders();
   }, Qt::SingleShotConnection);
   Walk.Start(Request.DestFolder, false);
 }
 
-void TFileOperation::WalkExistingCardFolders() {
+void FileOperation::WalkExistingCardFolders() {
   std::vector<std::string> shared;
-  for (const TStep& step : Steps) {
-    if (step.Action != TStep::MakeCardFolder || step.DestFolder != Request.DestFolder) continue;
+  for (const PlanStep& step : Steps) {
+    if (step.Action != PlanStep::MakeCardFolder || step.DestFolder != Request.DestFolder) continue;
     const auto there = OnCard.find(step.DestPath());
     if (there != OnCard.end() && there->second.IsFolder) shared.push_back(there->second.Path() + "\\");
   }
   if (shared.empty()) return PlanUploads();
-  connect(&Walk, &TCardWalk::Finished, this, [this] {
+  connect(&Walk, &CardWalk::Finished, this, [this] {
     if (!Walk.Unlisted().empty()) return Finish();
-    for (const TCardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
+    for (const CardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
     PlanUploads();
   }, Qt::SingleShotConnection);
   Walk.Start(std::move(shared), true);
 }
 
-void TFileOperation::PlanUploads() {
-  for (TStep& step : Steps) {
+void FileOperation::PlanUploads() {
+  for (PlanStep& step : Steps) {
     if (std::any_of(FailedFolders.begin(), FailedFolders.end(),
                     [&](const std::string& failed) { return step.DestFolder.starts_with(failed); })) {
-      step.Action = TStep::Nothing;
+      step.Action = PlanStep::Nothing;
       continue;
     }
-    if (step.Action == TStep::Failure) continue;
+    if (step.Action == PlanStep::Failure) continue;
     const auto there = OnCard.find(step.DestPath());
     const bool folder = step.IsFolder();
     if (!Fits(step.DestFolder, step.Name)) {
-      step.Action = TStep::Failure;
+      step.Action = PlanStep::Failure;
       step.FailureStatus = xsCannotStart;
     } else if (there == OnCard.end()) {
       continue;
     } else if (folder && there->second.IsFolder) {
       // Copied into as it stands.
-      step.Action = TStep::Nothing;
+      step.Action = PlanStep::Nothing;
       if (Tracker) Tracker->Nodes[step.Node].Copied = true;
       continue;
     } else if (folder || there->second.IsFolder) {
-      step.Action = TStep::Failure;
+      step.Action = PlanStep::Failure;
       step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
     } else if (!DecideReplace(step, there->second.Size, true)) {
       if (Cancelled) return Finish();
-      step.Action = TStep::Nothing;
+      step.Action = PlanStep::Nothing;
       continue;
     }
-    if (folder && step.Action == TStep::Failure) FailedFolders.insert(step.DestPath() + "\\");
+    if (folder && step.Action == PlanStep::Failure) FailedFolders.insert(step.DestPath() + "\\");
   }
   if (!AskAboutSpace()) return Finish();
   QueueSteps();
@@ -366,12 +366,12 @@ void TFileOperation::PlanUploads() {
 }
 
 // Replaced files give their room back.
-bool TFileOperation::AskAboutSpace() {
+bool FileOperation::AskAboutSpace() {
   if (!CardFree) return true;
   std::uint64_t needed = 0;
   std::uint64_t freed = 0;
-  for (const TStep& step : Steps) {
-    if (step.Action != TStep::Upload) continue;
+  for (const PlanStep& step : Steps) {
+    if (step.Action != PlanStep::Upload) continue;
     needed += step.Size;
     freed += step.ReplacedSize;
   }
@@ -381,21 +381,21 @@ bool TFileOperation::AskAboutSpace() {
 
 // ---- both ways
 
-bool TFileOperation::DecideReplace(TStep& step, std::uint64_t existingSize, bool destOnCard) {
-  TReplaceAnswer answer = StandingAnswer.value_or(TReplaceAnswer::Cancel);
+bool FileOperation::DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard) {
+  ReplaceAnswer answer = StandingAnswer.value_or(ReplaceAnswer::Cancel);
   if (!StandingAnswer) {
     answer = Questions.Replace({step.Name, step.DestFolder, destOnCard, existingSize, step.Size});
-    if (answer == TReplaceAnswer::ReplaceAll || answer == TReplaceAnswer::SkipAll) StandingAnswer = answer;
+    if (answer == ReplaceAnswer::ReplaceAll || answer == ReplaceAnswer::SkipAll) StandingAnswer = answer;
   }
-  Cancelled = answer == TReplaceAnswer::Cancel;
+  Cancelled = answer == ReplaceAnswer::Cancel;
   step.ReplacedSize = existingSize;
-  return answer == TReplaceAnswer::Replace || answer == TReplaceAnswer::ReplaceAll;
+  return answer == ReplaceAnswer::Replace || answer == ReplaceAnswer::ReplaceAll;
 }
 
-void TFileOperation::QueueSteps() {
+void FileOperation::QueueSteps() {
   FailedFolders.clear();
-  std::vector<TXFerEntry> entries;
-  for (TStep& step : Steps) {
+  std::vector<TransferEntry> entries;
+  for (PlanStep& step : Steps) {
     if (std::any_of(FailedFolders.begin(), FailedFolders.end(),
                     [&](const std::string& failed) { return step.DestFolder.starts_with(failed); }))
       continue;
@@ -409,17 +409,17 @@ void TFileOperation::QueueSteps() {
   }
 }
 
-void TFileOperation::QueueStep(TStep& step, std::vector<TXFerEntry>& entries) {
+void FileOperation::QueueStep(PlanStep& step, std::vector<TransferEntry>& entries) {
   const bool fromCard = Request.FromCard;
   const std::uint8_t kind = fromCard ? xkDownload : xkUpload;
-  TXFerEntry entry(step.SourceFolder, step.DestFolder, step.Name, kind, SentSize(step.Size));
+  TransferEntry entry(step.SourceFolder, step.DestFolder, step.Name, kind, SentSize(step.Size));
   switch (step.Action) {
-    case TStep::Nothing:
+    case PlanStep::Nothing:
       return;
-    case TStep::Failure:
+    case PlanStep::Failure:
       entry.KnownFailure = step.FailureStatus;
       break;
-    case TStep::MakePcFolder: {
+    case PlanStep::MakePcFolder: {
       std::error_code error;
       fs::create_directory(step.DestPath(), error);
       if (PcTypeAt(step.DestPath()) == fs::file_type::directory) {
@@ -430,26 +430,26 @@ void TFileOperation::QueueStep(TStep& step, std::vector<TXFerEntry>& entries) {
       entry.KnownFailure = xsFolderNotMade;
       break;
     }
-    case TStep::MakeCardFolder:
-      entry = TXFerEntry(step.SourceFolder, step.DestPath(), std::nullopt, xkMakeFolder, 0);
+    case PlanStep::MakeCardFolder:
+      entry = TransferEntry(step.SourceFolder, step.DestPath(), std::nullopt, xkMakeFolder, 0);
       if (Tracker) {
-        entry.Ended = [tracker = Tracker, node = step.Node](const TXFerOutcome& outcome) {
-          if (outcome.Result == TXFerOutcome::Done) tracker->FolderCopied(node);
+        entry.Ended = [tracker = Tracker, node = step.Node](const EntryOutcome& outcome) {
+          if (outcome.Result == EntryOutcome::Done) tracker->FolderCopied(node);
         };
       }
       break;
-    case TStep::Download:
+    case PlanStep::Download:
       if (Tracker) {
-        entry.Ended = [tracker = Tracker, step](const TXFerOutcome& outcome) {
-          if (outcome.Result == TXFerOutcome::Done)
+        entry.Ended = [tracker = Tracker, step](const EntryOutcome& outcome) {
+          if (outcome.Result == EntryOutcome::Done)
             tracker->CardFileCopied(step.SourceFolder, step.Name, step.Parent);
         };
       }
       break;
-    case TStep::Upload:
+    case PlanStep::Upload:
       if (Tracker) {
-        entry.Ended = [tracker = Tracker, step](const TXFerOutcome& outcome) {
-          if (outcome.Result == TXFerOutcome::Done) tracker->PcFileCopied(step.SourceFolder + step.Name, step.Parent);
+        entry.Ended = [tracker = Tracker, step](const EntryOutcome& outcome) {
+          if (outcome.Result == EntryOutcome::Done) tracker->PcFileCopied(step.SourceFolder + step.Name, step.Parent);
         };
       }
       break;
@@ -459,31 +459,31 @@ void TFileOperation::QueueStep(TStep& step, std::vector<TXFerEntry>& entries) {
 
 // ---- delete on the card
 
-void TFileOperation::DeleteFromCard(std::string folder, std::vector<TSelected> selection) {
+void FileOperation::DeleteFromCard(std::string folder, std::vector<SelectedEntry> selection) {
   Busy = true;
   DeleteFolder = std::move(folder);
   DeleteSelection = std::move(selection);
   std::vector<std::string> folders;
-  for (const TSelected& selected : DeleteSelection)
+  for (const SelectedEntry& selected : DeleteSelection)
     if (selected.IsFolder) folders.push_back(DeleteFolder + selected.Name + "\\");
   if (folders.empty()) {
     QueueCardDeletes();
     return;
   }
-  connect(&Walk, &TCardWalk::Finished, this, &TFileOperation::QueueCardDeletes, Qt::SingleShotConnection);
+  connect(&Walk, &CardWalk::Finished, this, &FileOperation::QueueCardDeletes, Qt::SingleShotConnection);
   Walk.Start(std::move(folders), true);
 }
 
 // Each folder goes deepest first: the files in it and below, the folders below from
 // the deepest up, then the folder itself; the card removes only empty folders. A
 // folder not listed in full would not be empty when its turn came, so it is left.
-void TFileOperation::QueueCardDeletes() {
-  std::vector<TXFerEntry> entries;
+void FileOperation::QueueCardDeletes() {
+  std::vector<TransferEntry> entries;
   const auto remove = [&](const std::string& folder, const std::string& name, std::uint8_t kind) {
     entries.emplace_back(std::nullopt, folder, name, kind, 0);
   };
   const auto within = [](const std::string& path, const std::string& top) { return path.starts_with(top); };
-  for (const TSelected& selected : DeleteSelection) {
+  for (const SelectedEntry& selected : DeleteSelection) {
     if (!selected.IsFolder) {
       remove(DeleteFolder, selected.Name, xkDeleteFile);
       continue;
@@ -491,14 +491,14 @@ void TFileOperation::QueueCardDeletes() {
     const std::string top = DeleteFolder + selected.Name + "\\";
     const bool incomplete =
         std::any_of(Walk.Unlisted().begin(), Walk.Unlisted().end(), [&](const std::string& f) { return within(f, top); }) ||
-        std::any_of(Walk.Unusable().begin(), Walk.Unusable().end(), [&](const TCardItem& i) { return within(i.Folder, top); });
+        std::any_of(Walk.Unusable().begin(), Walk.Unusable().end(), [&](const CardItem& i) { return within(i.Folder, top); });
     if (incomplete) {
       remove(DeleteFolder, selected.Name, xkDeleteFolder);
       entries.back().KnownFailure = xsFolderNotListed;
       continue;
     }
-    std::vector<const TCardItem*> folders;
-    for (const TCardItem& item : Walk.Items()) {
+    std::vector<const CardItem*> folders;
+    for (const CardItem& item : Walk.Items()) {
       if (!within(item.Folder, top)) continue;
       if (item.IsFolder) {
         folders.push_back(&item);

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "CardWalk.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 // One selected entry of a pane's folder.
-struct TSelected {
+struct SelectedEntry {
   std::string Name;
   bool IsFolder = false;
   std::uint64_t Size = 0;
@@ -30,23 +30,23 @@ struct TSelected {
   std::string Folder;
 };
 
-struct TCopyRequest {
+struct CopyRequest {
   bool FromCard = false;
   // The panes' folders, each ending in its separator.
   std::string SourceFolder;
   std::string DestFolder;
-  std::vector<TSelected> Selection;
+  std::vector<SelectedEntry> Selection;
   // Each source goes once its own copy is safe.
   bool Move = false;
   // For a copy onto the card, the destination folder as the card pane last listed it
   // and the card's free space then; without them the folder is listed first.
-  std::optional<std::vector<TCardItem>> DestListing;
+  std::optional<std::vector<CardItem>> DestListing;
   std::optional<std::uint32_t> CardFree;
 };
 
-enum class TReplaceAnswer { Replace, Skip, ReplaceAll, SkipAll, Cancel };
+enum class ReplaceAnswer { Replace, Skip, ReplaceAll, SkipAll, Cancel };
 
-struct TReplaceQuestion {
+struct ReplaceQuestion {
   // The file's name and the folder it would replace it in, as the destination writes them.
   std::string Name;
   std::string DestFolder;
@@ -56,36 +56,36 @@ struct TReplaceQuestion {
 };
 
 // An entry left out of a copy, and why.
-struct TLeftOut {
-  enum TReason { LongName, BadCharacter, Link, PcCannotHold };
+struct LeftOutEntry {
+  enum Cause { LongName, BadCharacter, Link, PcCannotHold };
   std::string Path;
-  TReason Reason;
+  Cause Reason;
 };
 
-struct TFileQuestions {
-  std::function<TReplaceAnswer(const TReplaceQuestion&)> Replace;
+struct FileQuestions {
+  std::function<ReplaceAnswer(const ReplaceQuestion&)> Replace;
   // True goes on without the entries listed.
-  std::function<bool(const std::vector<TLeftOut>&)> GoOnWithout;
+  std::function<bool(const std::vector<LeftOutEntry>&)> GoOnWithout;
   // True uploads although the run is larger than the card's free space.
   std::function<bool(std::uint64_t needed, std::uint32_t free)> GoOnDespiteSpace;
 };
 
 // Why a name cannot go onto the card, if it cannot.
-std::optional<TLeftOut::TReason> CardCannotHold(const std::string& name);
+std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& name);
 
-class TFileOperation : public QObject {
+class FileOperation : public QObject {
   Q_OBJECT
 
  public:
-  TFileOperation(TGPXFer& engine, TFileQuestions questions);
-  ~TFileOperation() override;
+  FileOperation(TransferEngine& engine, FileQuestions questions);
+  ~FileOperation() override;
 
   // Starts a copy or move; card folders are walked first, through the engine's queue.
   // Planned comes once it is queued or given up.
-  void Copy(TCopyRequest request);
+  void Copy(CopyRequest request);
   // Deletes the selected card entries, folders with everything inside them, deepest
   // first. The user has been asked.
-  void DeleteFromCard(std::string folder, std::vector<TSelected> selection);
+  void DeleteFromCard(std::string folder, std::vector<SelectedEntry> selection);
   // Walking or asking: nothing of this request is queued yet.
   bool Planning() const { return Busy; }
 
@@ -94,8 +94,8 @@ class TFileOperation : public QObject {
   void Planned();
 
  private:
-  struct TStep;
-  class TMoveTracker;
+  struct PlanStep;
+  class MoveTracker;
 
   void CopyFromCard();
   void PlanDownloads();
@@ -106,29 +106,29 @@ class TFileOperation : public QObject {
   void WalkExistingCardFolders();
   void PlanUploads();
   bool AskAboutSpace();
-  bool DecideReplace(TStep& step, std::uint64_t existingSize, bool destOnCard);
+  bool DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard);
   void QueueSteps();
-  void QueueStep(TStep& step, std::vector<TXFerEntry>& entries);
+  void QueueStep(PlanStep& step, std::vector<TransferEntry>& entries);
   void QueueCardDeletes();
   void Finish();
   int AddFolderNode(bool onCard, const std::string& folder, const std::string& name, int parent);
   void CountChild(int parent);
 
-  TGPXFer& Engine;
-  TFileQuestions Questions;
-  TCardWalk Walk;
+  TransferEngine& Engine;
+  FileQuestions Questions;
+  CardWalk Walk;
   bool Busy = false;
-  TCopyRequest Request;
-  std::vector<TStep> Steps;
-  std::vector<TLeftOut> LeftOut;
+  CopyRequest Request;
+  std::vector<PlanStep> Steps;
+  std::vector<LeftOutEntry> LeftOut;
   std::set<std::string> FailedFolders;
   // A Replace All or Skip All answer holds for the rest of the request.
-  std::optional<TReplaceAnswer> StandingAnswer;
+  std::optional<ReplaceAnswer> StandingAnswer;
   bool Cancelled = false;
-  std::shared_ptr<TMoveTracker> Tracker;
+  std::shared_ptr<MoveTracker> Tracker;
   // Card entries by path, upper and lower case taken as one: folder or not, size.
-  std::map<std::string, TCardItem, bool (*)(const std::string&, const std::string&)> OnCard;
+  std::map<std::string, CardItem, bool (*)(const std::string&, const std::string&)> OnCard;
   std::optional<std::uint32_t> CardFree;
   std::string DeleteFolder;
-  std::vector<TSelected> DeleteSelection;
+  std::vector<SelectedEntry> DeleteSelection;
 };

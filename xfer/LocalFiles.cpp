@@ -82,7 +82,7 @@ std::FILE* CreateUnnamedIn(const std::filesystem::path& folder) {
 bool UnnamedUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 }  // namespace
 
-std::unique_ptr<TUploadSource> TUploadSource::Open(const std::string& path) {
+std::unique_ptr<UploadSource> UploadSource::Open(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return nullptr;
   struct stat info {};
@@ -90,27 +90,27 @@ std::unique_ptr<TUploadSource> TUploadSource::Open(const std::string& path) {
     std::fclose(file);
     return nullptr;
   }
-  return std::unique_ptr<TUploadSource>(
-      new TUploadSource(file, static_cast<std::uint64_t>(info.st_size), info.st_mtim));
+  return std::unique_ptr<UploadSource>(
+      new UploadSource(file, static_cast<std::uint64_t>(info.st_size), info.st_mtim));
 }
 
-TUploadSource::TUploadSource(std::FILE* file, std::uint64_t size, const timespec& modified)
+UploadSource::UploadSource(std::FILE* file, std::uint64_t size, const timespec& modified)
     : File(file), FileSize(size), Modified(modified), Buffer(LargeBufferFor(file)) {}
 
-bool TUploadSource::Unchanged() const {
+bool UploadSource::Unchanged() const {
   struct stat info {};
   // A file removed from its folder while it is sent is gone for the user: no link left.
   return fstat(fileno(File), &info) == 0 && info.st_nlink > 0 && static_cast<std::uint64_t>(info.st_size) == FileSize &&
          info.st_mtim.tv_sec == Modified.tv_sec && info.st_mtim.tv_nsec == Modified.tv_nsec;
 }
 
-TUploadSource::~TUploadSource() { std::fclose(File); }
+UploadSource::~UploadSource() { std::fclose(File); }
 
-bool TUploadSource::Read(std::uint8_t* buffer, std::size_t length) {
+bool UploadSource::Read(std::uint8_t* buffer, std::size_t length) {
   return std::fread(buffer, length, 1, File) == 1;
 }
 
-std::unique_ptr<TDownloadTarget> TDownloadTarget::Create(const std::string& path) {
+std::unique_ptr<DownloadTarget> DownloadTarget::Create(const std::string& path) {
   std::string targetPath = path;
   struct stat existing {};
   const bool replaces = stat(path.c_str(), &existing) == 0;
@@ -130,11 +130,11 @@ std::unique_ptr<TDownloadTarget> TDownloadTarget::Create(const std::string& path
   if (file == nullptr && UnnamedUnsupported(errno)) file = CreateTemporaryIn(folder, temporaryPath);
   if (file == nullptr) return nullptr;
   if (replaces) fchmod(fileno(file), existing.st_mode & 07777);
-  return std::unique_ptr<TDownloadTarget>(
-      new TDownloadTarget(std::move(targetPath), folder.string(), std::move(temporaryPath), file, replaces));
+  return std::unique_ptr<DownloadTarget>(
+      new DownloadTarget(std::move(targetPath), folder.string(), std::move(temporaryPath), file, replaces));
 }
 
-TDownloadTarget::TDownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath,
+DownloadTarget::DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath,
                                  std::FILE* file, bool replaces)
     : TargetPath(std::move(targetPath)),
       Folder(std::move(folder)),
@@ -143,16 +143,16 @@ TDownloadTarget::TDownloadTarget(std::string targetPath, std::string folder, std
       Buffer(LargeBufferFor(file)),
       Replaces(replaces) {}
 
-TDownloadTarget::~TDownloadTarget() {
+DownloadTarget::~DownloadTarget() {
   if (File != nullptr) std::fclose(File);
   if (!Committed && !TemporaryPath.empty()) std::remove(TemporaryPath.c_str());
 }
 
-bool TDownloadTarget::Write(const std::uint8_t* data, std::size_t length) {
+bool DownloadTarget::Write(const std::uint8_t* data, std::size_t length) {
   return std::fwrite(data, length, 1, File) == 1;
 }
 
-bool TDownloadTarget::Commit() {
+bool DownloadTarget::Commit() {
   bool written = std::fflush(File) == 0;
   // The earlier file goes away with the rename, so the new one must be on disk first.
   if (written && Replaces) written = fsync(fileno(File)) == 0;
@@ -169,7 +169,7 @@ bool TDownloadTarget::Commit() {
 // A new file is linked under the target's name at once; one that replaces a file is
 // linked under a hidden name first and renamed over it, so that the earlier file
 // stays whole until the new one takes its place.
-bool TDownloadTarget::LinkIntoPlace() {
+bool DownloadTarget::LinkIntoPlace() {
   const std::string self = "/proc/self/fd/" + std::to_string(fileno(File));
   if (!Replaces) {
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, TargetPath.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;

@@ -10,13 +10,13 @@
 #include <string>
 
 // A regular file opened for reading.
-class TUploadSource {
+class UploadSource {
  public:
   // Nothing when the path cannot be opened or is not a regular file.
-  static std::unique_ptr<TUploadSource> Open(const std::string& path);
-  ~TUploadSource();
-  TUploadSource(const TUploadSource&) = delete;
-  TUploadSource& operator=(const TUploadSource&) = delete;
+  static std::unique_ptr<UploadSource> Open(const std::string& path);
+  ~UploadSource();
+  UploadSource(const UploadSource&) = delete;
+  UploadSource& operator=(const UploadSource&) = delete;
 
   // The size when the file was opened.
   std::uint64_t Size() const { return FileSize; }
@@ -26,7 +26,7 @@ class TUploadSource {
   bool Unchanged() const;
 
  private:
-  TUploadSource(std::FILE* file, std::uint64_t size, const timespec& modified);
+  UploadSource(std::FILE* file, std::uint64_t size, const timespec& modified);
 
   std::FILE* File;
   std::uint64_t FileSize;
@@ -40,22 +40,22 @@ class TUploadSource {
 // Where the file system has no such files, a hidden temporary file stands in, and
 // what killed downloads left of those is removed by the next download into the folder.
 // Whatever is not committed is removed.
-class TDownloadTarget {
+class DownloadTarget {
  public:
   // Nothing, and nothing created, when the target could not be written: a folder,
   // or a file that may not be written, stands in its place, or the folder refuses
   // new files.
-  static std::unique_ptr<TDownloadTarget> Create(const std::string& path);
-  ~TDownloadTarget();
-  TDownloadTarget(const TDownloadTarget&) = delete;
-  TDownloadTarget& operator=(const TDownloadTarget&) = delete;
+  static std::unique_ptr<DownloadTarget> Create(const std::string& path);
+  ~DownloadTarget();
+  DownloadTarget(const DownloadTarget&) = delete;
+  DownloadTarget& operator=(const DownloadTarget&) = delete;
 
   bool Write(const std::uint8_t* data, std::size_t length);
   // Puts the whole file in place of the target.
   bool Commit();
 
  private:
-  TDownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file,
+  DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file,
                   bool replaces);
 
   bool LinkIntoPlace();

@@ -1,4 +1,4 @@
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,16 +38,16 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 // The entries that count as the run's files.
-bool IsCopy(const TXFerEntry& entry) {
+bool IsCopy(const TransferEntry& entry) {
   const int kind = entry.Kind & KindMask;
   return kind == xkDownload || kind == xkUpload;
 }
 
-std::uint8_t AcknowledgementFor(TGPXFer::TXFerState state) {
+std::uint8_t AcknowledgementFor(TransferEngine::EngineState state) {
   switch (state) {
-    case TGPXFer::stMakeFolder:
+    case TransferEngine::stMakeFolder:
       return gpMakeFolderDone;
-    case TGPXFer::stDeleteFile:
+    case TransferEngine::stDeleteFile:
       return gpDeleteFileDone;
     default:
       return gpDeleteFolderDone;
@@ -55,23 +55,23 @@ std::uint8_t AcknowledgementFor(TGPXFer::TXFerState state) {
 }
 }  // namespace
 
-TXFerEntry::TXFerEntry(std::optional<std::string> sourceDir, std::optional<std::string> destDir,
+TransferEntry::TransferEntry(std::optional<std::string> sourceDir, std::optional<std::string> destDir,
                        std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size)
     : SourceDir(std::move(sourceDir)), DestDir(std::move(destDir)), FileName(std::move(fileName)), Kind(kind),
       Size(size) {}
 
-TGPXFer::TGPXFer(Gp32Comm* comm) : Comm(comm) {
+TransferEngine::TransferEngine(Gp32Comm* comm) : Comm(comm) {
   Watchdog.setInterval(WatchdogIntervalMs);
   QObject::connect(&Watchdog, &QTimer::timeout, [this] { WatchdogTimer(); });
 }
 
-TGPXFer::~TGPXFer() = default;
+TransferEngine::~TransferEngine() = default;
 
 // Marks the engine at work for the scope of one of its entry points; a link loss
 // reported meanwhile is acted on when the outermost one returns.
-class TGPXFer::WorkScope {
+class TransferEngine::WorkScope {
  public:
-  explicit WorkScope(TGPXFer& engine) : Engine(engine), Outermost(!engine.Working) { Engine.Working = true; }
+  explicit WorkScope(TransferEngine& engine) : Engine(engine), Outermost(!engine.Working) { Engine.Working = true; }
   ~WorkScope() {
     if (!Outermost) return;
     Engine.Working = false;
@@ -81,29 +81,29 @@ class TGPXFer::WorkScope {
   WorkScope& operator=(const WorkScope&) = delete;
 
  private:
-  TGPXFer& Engine;
+  TransferEngine& Engine;
   bool Outermost;
 };
 
-void TGPXFer::AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
+void TransferEngine::AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
                           std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size) {
-  AddEntry(TXFerEntry(std::move(sourceFolder), std::move(destFolder), std::move(fileName), kind, size));
+  AddEntry(TransferEntry(std::move(sourceFolder), std::move(destFolder), std::move(fileName), kind, size));
 }
 
-void TGPXFer::AddEntry(TXFerEntry entry) {
-  std::vector<TXFerEntry> one;
+void TransferEngine::AddEntry(TransferEntry entry) {
+  std::vector<TransferEntry> one;
   one.push_back(std::move(entry));
   AddEntries(std::move(one));
 }
 
-void TGPXFer::AddEntries(std::vector<TXFerEntry> entries) {
+void TransferEngine::AddEntries(std::vector<TransferEntry> entries) {
   if (entries.empty()) return;
   const WorkScope scope(*this);
   const bool idle = Queue.empty();
-  if (idle) Tally = TRunTally{.Run = Tally.Run + 1};
-  for (TXFerEntry& entry : entries) {
+  if (idle) Tally = RunTally{.Run = Tally.Run + 1};
+  for (TransferEntry& entry : entries) {
     CountIn(entry);
-    Queue.push_back(std::make_unique<TXFerEntry>(std::move(entry)));
+    Queue.push_back(std::make_unique<TransferEntry>(std::move(entry)));
   }
   Waiting = static_cast<std::int32_t>(Queue.size()) - 1;
   if (!idle) return;
@@ -114,7 +114,7 @@ void TGPXFer::AddEntries(std::vector<TXFerEntry> entries) {
   StartWaitingEntries();
 }
 
-bool TGPXFer::HandlePacket(const std::uint8_t* packet) {
+bool TransferEngine::HandlePacket(const std::uint8_t* packet) {
   if (State == stIdle) return false;
   const WorkScope scope(*this);
   Ticks = 0;
@@ -135,32 +135,32 @@ bool TGPXFer::HandlePacket(const std::uint8_t* packet) {
   return true;
 }
 
-void TGPXFer::AbortTransfers() {
+void TransferEngine::AbortTransfers() {
   if (!Queue.empty()) AbortRequested = true;
 }
 
-void TGPXFer::WatchdogTimer() {
+void TransferEngine::WatchdogTimer() {
   if (++Ticks <= SilentTicksAllowed) return;
   const WorkScope scope(*this);
   FailRun(xsTimedOut);
 }
 
-void TGPXFer::LinkLost() {
+void TransferEngine::LinkLost() {
   LinkLostPending = true;
   if (!Working) FailRunIfLinkLost();
 }
 
-void TGPXFer::FailRunIfLinkLost() {
+void TransferEngine::FailRunIfLinkLost() {
   if (!std::exchange(LinkLostPending, false) || Queue.empty()) return;
   FailRun(xsDisconnected);
 }
 
 // The running entry and every one queued behind it fail with the same status.
-void TGPXFer::FailRun(std::uint8_t status) {
+void TransferEngine::FailRun(std::uint8_t status) {
   Ticks = 0;
   CurrentStatus.Status = status;
   PushStatus();
-  EndEntry(TXFerOutcome::Failed);
+  EndEntry(EntryOutcome::Failed);
   if (AbortRequested) {
     AbortRequested = false;
     ClearQueue();
@@ -174,8 +174,8 @@ void TGPXFer::FailRun(std::uint8_t status) {
   EndRun();
 }
 
-bool TGPXFer::StartTransfer() {
-  TXFerEntry& entry = RunningEntry();
+bool TransferEngine::StartTransfer() {
+  TransferEntry& entry = RunningEntry();
   if ((entry.Kind & KindMask) == xkUpload && !entry.KnownFailure) OpenUploadSource(entry);
   Remaining = entry.Size;
   FillStatus(entry);
@@ -201,8 +201,8 @@ bool TGPXFer::StartTransfer() {
   }
 }
 
-void TGPXFer::FinishTransfer() {
-  EndEntry(std::exchange(EntrySucceeded, false) ? TXFerOutcome::Done : TXFerOutcome::Failed);
+void TransferEngine::FinishTransfer() {
+  EndEntry(std::exchange(EntrySucceeded, false) ? EntryOutcome::Done : EntryOutcome::Failed);
   if (AbortRequested) {
     AbortRequested = false;
     ClearQueue();
@@ -216,14 +216,14 @@ void TGPXFer::FinishTransfer() {
   StartWaitingEntries();
 }
 
-void TGPXFer::PushStatus() {
+void TransferEngine::PushStatus() {
   FillRunFigures();
-  StatusQueue.push_back(std::make_unique<sXFerStatus>(CurrentStatus));
+  StatusQueue.push_back(std::make_unique<TransferStatus>(CurrentStatus));
 }
 
 // The snapshot's entry is the queue's first while there is one; its bytes count from
 // what it has moved, never beyond its own size.
-void TGPXFer::FillRunFigures() {
+void TransferEngine::FillRunFigures() {
   std::uint64_t inFlight = 0;
   if (!Queue.empty() && IsCopy(*Queue.front()) && CurrentStatus.BytesLeft < CurrentStatus.TotalSize)
     inFlight = std::min(Queue.front()->Size, CurrentStatus.TotalSize - CurrentStatus.BytesLeft);
@@ -236,14 +236,14 @@ void TGPXFer::FillRunFigures() {
   CurrentStatus.RunEntriesEnded = Tally.EntriesEnded;
 }
 
-void TGPXFer::CountIn(const TXFerEntry& entry) {
+void TransferEngine::CountIn(const TransferEntry& entry) {
   ++Tally.Entries;
   if (!IsCopy(entry)) return;
   ++Tally.Files;
   Tally.Bytes += entry.Size;
 }
 
-void TGPXFer::CountOut(const TXFerEntry& entry) {
+void TransferEngine::CountOut(const TransferEntry& entry) {
   ++Tally.EntriesEnded;
   if (!IsCopy(entry)) return;
   ++Tally.FilesEnded;
@@ -252,8 +252,8 @@ void TGPXFer::CountOut(const TXFerEntry& entry) {
 
 // Whoever queued a dropped entry learns of it once the queue is empty, so that
 // what it queues in answer starts a run of its own.
-void TGPXFer::ClearQueue() {
-  std::deque<std::unique_ptr<TXFerEntry>> dropped = std::exchange(Queue, {});
+void TransferEngine::ClearQueue() {
+  std::deque<std::unique_ptr<TransferEntry>> dropped = std::exchange(Queue, {});
   Waiting = 0;
   // Dropped entries leave the run's figures: they will never be done.
   for (const auto& entry : dropped) {
@@ -264,13 +264,13 @@ void TGPXFer::ClearQueue() {
   }
   for (const auto& entry : dropped) {
     if (!entry->Ended) continue;
-    TXFerOutcome outcome;
-    outcome.Result = TXFerOutcome::Dropped;
+    EntryOutcome outcome;
+    outcome.Result = EntryOutcome::Dropped;
     entry->Ended(outcome);
   }
 }
 
-void TGPXFer::FillStatus(const TXFerEntry& entry) {
+void TransferEngine::FillStatus(const TransferEntry& entry) {
   CopyStatusText(CurrentStatus.SourceDir, entry.SourceDir);
   CopyStatusText(CurrentStatus.DestDir, entry.DestDir);
   CopyStatusText(CurrentStatus.FileName, entry.FileName);
@@ -280,19 +280,19 @@ void TGPXFer::FillStatus(const TXFerEntry& entry) {
   CurrentStatus.Kind = entry.Kind;
 }
 
-bool TGPXFer::FailWith(std::uint8_t status) {
+bool TransferEngine::FailWith(std::uint8_t status) {
   CurrentStatus.Status = status;
   return false;
 }
 
-void TGPXFer::EndFailedEntry() {
+void TransferEngine::EndFailedEntry() {
   PushStatus();
   FinishTransfer();
 }
 
 // Closes what the running entry had open (an unfinished download leaves nothing
 // behind) and takes it off the queue, without starting anything.
-void TGPXFer::EndEntry(TXFerOutcome::TResult result) {
+void TransferEngine::EndEntry(EntryOutcome::ResultKind result) {
   Source.reset();
   BlockData.reset();
   BlockRead = false;
@@ -309,16 +309,16 @@ void TGPXFer::EndEntry(TXFerOutcome::TResult result) {
 
 // The entry is still at the queue's front while its callback runs, so that anything
 // the callback queues waits behind the entries already there.
-void TGPXFer::TellEnded(TXFerEntry& entry, TXFerOutcome::TResult result) {
-  TXFerOutcome outcome = std::exchange(Listing, {});
+void TransferEngine::TellEnded(TransferEntry& entry, EntryOutcome::ResultKind result) {
+  EntryOutcome outcome = std::exchange(Listing, {});
   if (!entry.Ended) return;
   outcome.Result = result;
-  if (result == TXFerOutcome::Failed) outcome.Status = CurrentStatus.Status;
-  const TXFerEnded ended = std::move(entry.Ended);
+  if (result == EntryOutcome::Failed) outcome.Status = CurrentStatus.Status;
+  const EntryEnded ended = std::move(entry.Ended);
   ended(outcome);
 }
 
-void TGPXFer::StartWaitingEntries() {
+void TransferEngine::StartWaitingEntries() {
   while (!Queue.empty()) {
     if (StartTransfer()) return;
     PushStatus();
@@ -327,13 +327,13 @@ void TGPXFer::StartWaitingEntries() {
   }
 }
 
-void TGPXFer::DropUnstartedHead() {
-  if (!Queue.empty()) TellEnded(*Queue.front(), TXFerOutcome::Failed);
+void TransferEngine::DropUnstartedHead() {
+  if (!Queue.empty()) TellEnded(*Queue.front(), EntryOutcome::Failed);
   DropQueueHead();
 }
 
 // A dropped entry no longer waits, so the count shown for the next one stays true.
-void TGPXFer::DropQueueHead() {
+void TransferEngine::DropQueueHead() {
   if (!Queue.empty()) {
     CountOut(*Queue.front());
     Queue.pop_front();
@@ -343,24 +343,24 @@ void TGPXFer::DropQueueHead() {
 
 // The watchdog runs only while the queue holds work: an idle engine has nothing
 // to time out.
-void TGPXFer::EndRun() {
+void TransferEngine::EndRun() {
   CurrentStatus.Status = xsQueueDone;
   PushStatus();
   Watchdog.stop();
 }
 
-void TGPXFer::StartWatchdog() {
+void TransferEngine::StartWatchdog() {
   Ticks = 0;
   Watchdog.start();
 }
 
-bool TGPXFer::StartDownload() {
-  const TXFerEntry& entry = RunningEntry();
+bool TransferEngine::StartDownload() {
+  const TransferEntry& entry = RunningEntry();
   if (!entry.FileName || !IsPlainFileName(*entry.FileName)) return FailWith(xsCannotStart);
   const std::string handheldPath = JoinPath(entry.SourceDir, *entry.FileName);
   const std::string pcPath = JoinPath(entry.DestDir, *entry.FileName);
   if (!FitsPath(handheldPath) || !FitsPath(pcPath)) return FailWith(xsCannotStart);
-  Target = TDownloadTarget::Create(pcPath);
+  Target = DownloadTarget::Create(pcPath);
   if (!Target) return FailWith(xsOpenFailed);
   Comm->SendCommand(gpDownloadFile);
   Comm->SendString(handheldPath);
@@ -370,7 +370,7 @@ bool TGPXFer::StartDownload() {
   return true;
 }
 
-bool TGPXFer::HandleDownloadReply(const std::uint8_t* packet) {
+bool TransferEngine::HandleDownloadReply(const std::uint8_t* packet) {
   switch (SubState) {
     case dlAwaitSize:
       SubState = dlAwaitBlockLength;
@@ -387,7 +387,7 @@ bool TGPXFer::HandleDownloadReply(const std::uint8_t* packet) {
   return true;
 }
 
-bool TGPXFer::ReceiveBlockLength(const std::uint8_t* packet) {
+bool TransferEngine::ReceiveBlockLength(const std::uint8_t* packet) {
   Block = ReadValuePacket(packet);
   // More than the file has left would overrun it; nothing while bytes remain would
   // ask for blocks for ever.
@@ -398,7 +398,7 @@ bool TGPXFer::ReceiveBlockLength(const std::uint8_t* packet) {
   return true;
 }
 
-bool TGPXFer::ReceiveData(const std::uint8_t* packet) {
+bool TransferEngine::ReceiveData(const std::uint8_t* packet) {
   const std::uint32_t chunkLength = std::min<std::uint32_t>(BlockRemaining, PacketSize);
   if (chunkLength != 0 && !Target->Write(packet, chunkLength)) return FailWith(xsFileIoFailed);
   BlockRemaining -= chunkLength;
@@ -415,7 +415,7 @@ bool TGPXFer::ReceiveData(const std::uint8_t* packet) {
   return true;
 }
 
-bool TGPXFer::CompleteDownload() {
+bool TransferEngine::CompleteDownload() {
   Comm->SendCommand(gpDownloadDone);
   CurrentStatus.BytesLeft = 0;
   if (!Target->Commit()) return FailWith(xsFileIoFailed);
@@ -426,19 +426,19 @@ bool TGPXFer::CompleteDownload() {
 
 // The file may have changed since the pane listed it: the entry takes the size the
 // file has as its upload starts, which is the size sent and shown from the start on.
-void TGPXFer::OpenUploadSource(TXFerEntry& entry) {
+void TransferEngine::OpenUploadSource(TransferEntry& entry) {
   if (!entry.FileName) return;
   const std::string pcPath = JoinPath(entry.SourceDir, *entry.FileName);
   if (!FitsPath(pcPath)) return;
-  Source = TUploadSource::Open(pcPath);
+  Source = UploadSource::Open(pcPath);
   if (!Source || Source->Size() > LargestUploadSize) return;
   const auto size = static_cast<std::uint32_t>(Source->Size());
   Tally.Bytes = Tally.Bytes - entry.Size + size;
   entry.Size = size;
 }
 
-bool TGPXFer::StartUpload() {
-  const TXFerEntry& entry = RunningEntry();
+bool TransferEngine::StartUpload() {
+  const TransferEntry& entry = RunningEntry();
   if (!entry.FileName) return FailWith(xsCannotStart);
   Block = 0;
   const std::string pcPath = JoinPath(entry.SourceDir, *entry.FileName);
@@ -458,7 +458,7 @@ bool TGPXFer::StartUpload() {
   return true;
 }
 
-bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
+bool TransferEngine::HandleUploadRequest(const std::uint8_t* packet) {
   // The handheld was told to stop; whatever it answers, the entry ends for that reason.
   if (SourceFailure) return FailWith(*SourceFailure);
   switch (ReadOpcode(packet)) {
@@ -494,7 +494,7 @@ bool TGPXFer::HandleUploadRequest(const std::uint8_t* packet) {
 // A handheld that asks again within a second gets twice the block, one that took
 // longer gets half; the block never outgrows what is left, nor drops to nothing
 // while bytes remain.
-void TGPXFer::AdaptBlockSize() {
+void TransferEngine::AdaptBlockSize() {
   TimeOfDay now = ReadTimeOfDay();
   const std::uint32_t elapsed = HundredthsSince(UploadStamp, now);
   if (elapsed < OneSecond) {
@@ -505,7 +505,7 @@ void TGPXFer::AdaptBlockSize() {
   UploadStamp = now;
 }
 
-void TGPXFer::SetBlock(std::uint32_t size) {
+void TransferEngine::SetBlock(std::uint32_t size) {
   Block = size;
   CurrentStatus.BlockSize = size;
 }
@@ -514,7 +514,7 @@ void TGPXFer::SetBlock(std::uint32_t size) {
 // cannot be read or has changed since its upload started is stopped with a block of
 // 0 bytes, which the handheld refuses. Stopping part-way through a block instead would
 // leave the handheld taking the next entry's packets as data.
-void TGPXFer::AnnounceBlock() {
+void TransferEngine::AnnounceBlock() {
   BlockRead = Block == 0 || Source->Read(BlockData.get(), Block);
   const bool unchanged = Source->Unchanged();
   if (BlockRead && unchanged) {
@@ -526,7 +526,7 @@ void TGPXFer::AnnounceBlock() {
   Comm->SendValue(0);
 }
 
-bool TGPXFer::SendBlock() {
+bool TransferEngine::SendBlock() {
   // Data goes out only as announced: a request for a block whose size was not asked
   // for is not part of the exchange.
   if (!std::exchange(BlockRead, false)) return FailWith(xsUnexpectedReply);
@@ -542,8 +542,8 @@ bool TGPXFer::SendBlock() {
   return true;
 }
 
-bool TGPXFer::StartMakeFolder() {
-  const TXFerEntry& entry = RunningEntry();
+bool TransferEngine::StartMakeFolder() {
+  const TransferEntry& entry = RunningEntry();
   if (!entry.DestDir || !FitsPath(*entry.DestDir)) return FailWith(xsCannotStart);
   State = stMakeFolder;
   StartWatchdog();
@@ -552,8 +552,8 @@ bool TGPXFer::StartMakeFolder() {
   return true;
 }
 
-bool TGPXFer::StartDelete(std::uint8_t request, TXFerState waitState) {
-  const TXFerEntry& entry = RunningEntry();
+bool TransferEngine::StartDelete(std::uint8_t request, EngineState waitState) {
+  const TransferEntry& entry = RunningEntry();
   if (!entry.FileName) return FailWith(xsCannotStart);
   const std::string path = JoinPath(entry.DestDir, *entry.FileName);
   if (!FitsPath(path)) return FailWith(xsCannotStart);
@@ -564,7 +564,7 @@ bool TGPXFer::StartDelete(std::uint8_t request, TXFerState waitState) {
   return true;
 }
 
-void TGPXFer::HandleAcknowledgement(const std::uint8_t* packet) {
+void TransferEngine::HandleAcknowledgement(const std::uint8_t* packet) {
   if (ReadOpcode(packet) == AcknowledgementFor(State)) {
     EntrySucceeded = true;
     FinishTransfer();
@@ -574,8 +574,8 @@ void TGPXFer::HandleAcknowledgement(const std::uint8_t* packet) {
   PushStatus();
 }
 
-bool TGPXFer::StartListFolder() {
-  const TXFerEntry& entry = RunningEntry();
+bool TransferEngine::StartListFolder() {
+  const TransferEntry& entry = RunningEntry();
   if (!entry.SourceDir || !FitsPath(*entry.SourceDir)) return FailWith(xsCannotStart);
   Listing = {};
   State = stListFolder;
@@ -586,7 +586,7 @@ bool TGPXFer::StartListFolder() {
 }
 
 // The entries, each asked for in turn, then the card's space, which ends the listing.
-bool TGPXFer::HandleListingPacket(const std::uint8_t* packet) {
+bool TransferEngine::HandleListingPacket(const std::uint8_t* packet) {
   switch (ReadOpcode(packet)) {
     case gpFolderEntry:
       Listing.Listed.push_back(ReadListingEntryPacket(packet));

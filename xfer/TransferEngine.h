@@ -20,7 +20,7 @@
 class Gp32Comm;
 
 // What a queued entry does.
-enum TXFerKind : std::uint8_t {
+enum TransferKind : std::uint8_t {
   xkDownload = 2,
   xkUpload = 3,
   xkMakeFolder = 7,
@@ -31,7 +31,7 @@ enum TXFerKind : std::uint8_t {
 };
 
 // Status codes of a snapshot; those with xsFinishedBit end a run.
-enum TXFerStatusCode : std::uint8_t {
+enum TransferStatusCode : std::uint8_t {
   xsUnexpectedReply = 0,
   xsStarted = 1,
   xsDeviceFailed = 16,
@@ -59,7 +59,7 @@ inline constexpr std::uint8_t xsFinishedBit = 0x40;
 inline constexpr std::size_t StatusTextSize = 256;
 
 // One snapshot of the engine's progress; a plain record that copies byte for byte.
-struct sXFerStatus {
+struct TransferStatus {
   char SourceDir[StatusTextSize]{};
   char DestDir[StatusTextSize]{};
   char FileName[StatusTextSize]{};
@@ -83,11 +83,11 @@ struct sXFerStatus {
   std::uint32_t RunEntries = 0;
 };
 
-inline bool IsFinished(const sXFerStatus& status) { return (status.Status & xsFinishedBit) != 0; }
+inline bool IsFinished(const TransferStatus& status) { return (status.Status & xsFinishedBit) != 0; }
 
 // What an entry came to, told to whoever queued it the moment it ends.
-struct TXFerOutcome {
-  enum TResult : std::uint8_t {
+struct EntryOutcome {
+  enum ResultKind : std::uint8_t {
     // Safely done: an upload answered with its done reply, a download under its real
     // name on the PC, a request acknowledged, a listing complete with the card's space.
     Done,
@@ -95,7 +95,7 @@ struct TXFerOutcome {
     // Dropped from the queue by an abort before it started.
     Dropped,
   };
-  TResult Result = Failed;
+  ResultKind Result = Failed;
   // The failure's status code, for Failed.
   std::uint8_t Status = 0;
   // A listing's entries, "." and ".." included, in the order they came, and the card's space.
@@ -105,12 +105,12 @@ struct TXFerOutcome {
 
 // Called from inside the engine: it may queue further entries, but must not wait on
 // the user or the link.
-using TXFerEnded = std::function<void(const TXFerOutcome&)>;
+using EntryEnded = std::function<void(const EntryOutcome&)>;
 
 // One queued request; a text that was not given stays absent, which is not the
 // same as empty.
-struct TXFerEntry {
-  TXFerEntry(std::optional<std::string> sourceDir, std::optional<std::string> destDir,
+struct TransferEntry {
+  TransferEntry(std::optional<std::string> sourceDir, std::optional<std::string> destDir,
              std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
 
   std::optional<std::string> SourceDir;
@@ -118,14 +118,14 @@ struct TXFerEntry {
   std::optional<std::string> FileName;
   std::uint8_t Kind;
   std::uint32_t Size;
-  TXFerEnded Ended;
+  EntryEnded Ended;
   // Set for an entry known to fail: it sends nothing and ends with this status.
   std::optional<std::uint8_t> KnownFailure;
 };
 
-class TGPXFer {
+class TransferEngine {
  public:
-  enum TXFerState : std::uint8_t {
+  enum EngineState : std::uint8_t {
     stUpload = 0,
     stDownload = 1,
     stMakeFolder = 2,
@@ -134,26 +134,26 @@ class TGPXFer {
     stIdle = 5,
     stListFolder = 6,
   };
-  enum TDownloadStep : std::uint8_t {
+  enum DownloadStep : std::uint8_t {
     dlAwaitSize = 0,
     dlAwaitBlockLength = 1,
     dlReceiving = 2,
   };
 
   // The link is the main window's; the engine only sends through it.
-  explicit TGPXFer(Gp32Comm* comm);
-  ~TGPXFer();
-  TGPXFer(const TGPXFer&) = delete;
-  TGPXFer& operator=(const TGPXFer&) = delete;
+  explicit TransferEngine(Gp32Comm* comm);
+  ~TransferEngine();
+  TransferEngine(const TransferEngine&) = delete;
+  TransferEngine& operator=(const TransferEngine&) = delete;
 
   // Queues one operation; the first one queued on an idle engine starts at once.
   void AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
                    std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
   // Queues a prepared entry, with its Ended callback or known failure.
-  void AddEntry(TXFerEntry entry);
+  void AddEntry(TransferEntry entry);
   // Queues entries together: the first starts only once all are queued, so that its
   // snapshot counts the rest behind it.
-  void AddEntries(std::vector<TXFerEntry> entries);
+  void AddEntries(std::vector<TransferEntry> entries);
   // Offers one received 256-byte packet; true when the engine took it.
   bool HandlePacket(const std::uint8_t* packet);
   // Drops the entries waiting behind the running one once it ends.
@@ -165,7 +165,7 @@ class TGPXFer {
   // sends, where the link reports a failed write.
   void LinkLost();
 
-  TXFerState EngineState() const { return State; }
+  EngineState CurrentState() const { return State; }
   // What the next packet from the handheld carries: a file's bytes while a download
   // waits for a block's data.
   PacketContent ExpectedContent() const {
@@ -177,25 +177,25 @@ class TGPXFer {
 
   // Snapshots not yet taken by the main window, oldest first. Whoever removes one
   // from the front takes it over.
-  std::deque<std::unique_ptr<sXFerStatus>> StatusQueue;
+  std::deque<std::unique_ptr<TransferStatus>> StatusQueue;
 
  private:
   class WorkScope;
 
   // The entry that runs is always the queue's first.
-  TXFerEntry& RunningEntry() { return *Queue.front(); }
+  TransferEntry& RunningEntry() { return *Queue.front(); }
   bool StartTransfer();
   void FinishTransfer();
   void PushStatus();
   void FillRunFigures();
-  void CountIn(const TXFerEntry& entry);
-  void CountOut(const TXFerEntry& entry);
+  void CountIn(const TransferEntry& entry);
+  void CountOut(const TransferEntry& entry);
   void ClearQueue();
-  void FillStatus(const TXFerEntry& entry);
+  void FillStatus(const TransferEntry& entry);
   bool FailWith(std::uint8_t status);
   void EndFailedEntry();
-  void EndEntry(TXFerOutcome::TResult result);
-  void TellEnded(TXFerEntry& entry, TXFerOutcome::TResult result);
+  void EndEntry(EntryOutcome::ResultKind result);
+  void TellEnded(TransferEntry& entry, EntryOutcome::ResultKind result);
   void StartWaitingEntries();
   void DropUnstartedHead();
   void DropQueueHead();
@@ -207,14 +207,14 @@ class TGPXFer {
   bool StartDownload();
   bool StartUpload();
   bool StartMakeFolder();
-  bool StartDelete(std::uint8_t request, TXFerState waitState);
+  bool StartDelete(std::uint8_t request, EngineState waitState);
   bool StartListFolder();
   bool HandleListingPacket(const std::uint8_t* packet);
   bool HandleDownloadReply(const std::uint8_t* packet);
   bool ReceiveBlockLength(const std::uint8_t* packet);
   bool ReceiveData(const std::uint8_t* packet);
   bool CompleteDownload();
-  void OpenUploadSource(TXFerEntry& entry);
+  void OpenUploadSource(TransferEntry& entry);
   bool HandleUploadRequest(const std::uint8_t* packet);
   void AdaptBlockSize();
   void SetBlock(std::uint32_t size);
@@ -222,25 +222,25 @@ class TGPXFer {
   bool SendBlock();
   void HandleAcknowledgement(const std::uint8_t* packet);
 
-  std::deque<std::unique_ptr<TXFerEntry>> Queue;
+  std::deque<std::unique_ptr<TransferEntry>> Queue;
   std::uint32_t Remaining = 0;
   std::uint32_t Block = 0;
   // The running upload reads Source; the running download writes Target, a
   // temporary file that takes the real name only once the whole file is in.
-  std::unique_ptr<TUploadSource> Source;
+  std::unique_ptr<UploadSource> Source;
   // The upload's next block, read before its size is announced.
   std::unique_ptr<std::uint8_t[]> BlockData;
   bool BlockRead = false;
   // Why the upload was stopped with a block of 0 bytes; the handheld's next answer
   // ends the entry with it.
   std::optional<std::uint8_t> SourceFailure;
-  std::unique_ptr<TDownloadTarget> Target;
+  std::unique_ptr<DownloadTarget> Target;
   Gp32Comm* Comm;
-  TXFerState State = stIdle;
-  TDownloadStep SubState = dlAwaitSize;
+  EngineState State = stIdle;
+  DownloadStep SubState = dlAwaitSize;
   std::int32_t Waiting = 0;
   bool AbortRequested = false;
-  sXFerStatus CurrentStatus;
+  TransferStatus CurrentStatus;
   QTimer Watchdog;
   std::int8_t Ticks = 0;
   // Set while the engine runs its own code; a link loss reported then waits for it to
@@ -252,11 +252,11 @@ class TGPXFer {
   // Bytes of the download's current block still to come.
   std::uint32_t BlockRemaining = 0;
   // What the running listing has received.
-  TXFerOutcome Listing;
+  EntryOutcome Listing;
   // The running entry ended well; read as it leaves the queue.
   bool EntrySucceeded = false;
   // What the run holds so far and what of it has ended, for the run's figures.
-  struct TRunTally {
+  struct RunTally {
     std::uint32_t Run = 0;
     std::uint32_t Files = 0;
     std::uint32_t FilesEnded = 0;
@@ -265,5 +265,5 @@ class TGPXFer {
     std::uint32_t Entries = 0;
     std::uint32_t EntriesEnded = 0;
   };
-  TRunTally Tally;
+  RunTally Tally;
 };

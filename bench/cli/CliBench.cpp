@@ -75,23 +75,23 @@ int main(int argc, char** argv) {
 
   SimulatedHandheldOptions options;
   options.CardSize = 256 * 1024 * 1024;
-  TCliRequest request;
+  CliRequest request;
   request.Command = QStringLiteral("backup");
   request.Operands = {QString::fromStdString(backup.string())};
   QBuffer out, err;
   out.open(QIODevice::WriteOnly);
   err.open(QIODevice::WriteOnly);
-  TCliRun run(std::make_unique<SimulatedHandheld>(card, options), request, out, err, false);
+  CliRun run(std::make_unique<SimulatedHandheld>(card, options), request, out, err, false);
   std::chrono::nanoseconds link{};
-  run.Session().MeasureDispatch(&link);
+  run.LinkSession().MeasureDispatch(&link);
   int status = -1;
-  QObject::connect(&run, &TCliRun::Finished, [&status](int code) { status = code; });
+  QObject::connect(&run, &CliRun::Finished, [&status](int code) { status = code; });
 
   const Clock::time_point start = Clock::now();
   run.Start();
   while (status < 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.Session().MeasureDispatch(nullptr);
+  run.LinkSession().MeasureDispatch(nullptr);
 
   const bool intact = status == 0 && SameTree(card, backup);
   fs::remove_all(root);

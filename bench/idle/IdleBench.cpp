@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "Session.h"
-#include "Mainfrm.h"
+#include "MainWindow.h"
 #include "SimulatedHandheld.h"
 #include "UsbPlatform.h"
 
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   UMockdevTestbed* testbed = umockdev_testbed_new();
   std::optional<FakeUsbHandheld> handheld;
   {
-    TFrmMain window(std::make_unique<UsbPlatform>());
+    MainWindow window(std::make_unique<UsbPlatform>());
     window.show();
     RunFor(1000);
     std::printf("idle_cpu_percent_no_handheld=%.3f\n", IdleCpuPercent(seconds));
@@ -103,10 +103,10 @@ int main(int argc, char** argv) {
   g_object_unref(testbed);
 
   QTemporaryDir card;
-  TFrmMain window(std::make_unique<SimulatedHandheld>(card.path().toStdString()));
+  MainWindow window(std::make_unique<SimulatedHandheld>(card.path().toStdString()));
   window.show();
   // Connected, and the card's first listing, made on connecting, done.
-  if (!RunUntil([&] { return window.StatusPanel(1)->text() == QLatin1String("Connected") && !window.Session().Listing().Busy(); }))
+  if (!RunUntil([&] { return window.StatusPanel(1)->text() == QLatin1String("Connected") && !window.LinkSession().Listing().Busy(); }))
     return 1;
   RunFor(1000);
   std::printf("idle_cpu_percent_connected=%.3f\n", IdleCpuPercent(seconds));

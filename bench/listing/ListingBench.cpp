@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "PCDir.h"
+#include "PcFolder.h"
 
 namespace {
 constexpr int FileCount = 100000;
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   QTreeView view;
   QLineEdit pathEdit;
   QLabel freeLabel;
-  TPCDir pane(&view, &pathEdit, &freeLabel);
+  PcFolder pane(&view, &pathEdit, &freeLabel);
   pane.ChangeDir(folder.path().toLocal8Bit().constData());
 
   // One round of each first, so that both find the folder in the cache.

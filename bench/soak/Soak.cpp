@@ -104,11 +104,11 @@ class SimulatedSession {
   SimulatedSession() {
     auto handheld = std::make_unique<SimulatedHandheld>(Card.path().toStdString());
     Handheld = handheld.get();
-    Session = std::make_unique<TSession>(std::move(handheld));
-    Session->Start();
+    Connection = std::make_unique<Session>(std::move(handheld));
+    Connection->Start();
   }
   bool Idle(int timeoutMs) {
-    return RunUntil([this] { return Session->Engine().QueueLength() == 0; }, timeoutMs);
+    return RunUntil([this] { return Connection->Engine().QueueLength() == 0; }, timeoutMs);
   }
   std::string CardFolder() const { return Card.path().toStdString(); }
   std::string PcFolder() const { return Pc.path().toStdString() + "/"; }
@@ -116,19 +116,19 @@ class SimulatedSession {
   QTemporaryDir Card;
   QTemporaryDir Pc;
   SimulatedHandheld* Handheld = nullptr;  // owned by the session's link
-  std::unique_ptr<TSession> Session;
+  std::unique_ptr<Session> Connection;
 };
 
 void PlugCycles(int cycles) {
   SimulatedSession sim;
   WriteBytes(sim.PcFolder() + "UP.BIN", 20000, 1);
   const std::string sent = Bytes(sim.PcFolder() + "UP.BIN");
-  TSession& session = *sim.Session;
+  Session& session = *sim.Connection;
   Footprint start;
   for (int cycle = 0; cycle < cycles; ++cycle) {
     sim.Handheld->PlugIn();
     // A tick at once rather than the next one: the cycle measures, not the timer.
-    session.Timer1Timer();
+    session.RunTick();
     if (!RunUntil([&] { return session.Connected(); }, 5000)) return Report("plug_cycles", start, false, "no connection");
     session.Engine().AddTransfer(sim.PcFolder(), "gp:\\", std::string("UP.BIN"), xkUpload, 20000);
     session.Engine().AddTransfer("gp:\\", sim.PcFolder(), std::string("UP.BIN"), xkDownload, 20000);
@@ -149,7 +149,7 @@ void LongQueue(int files) {
     fs::create_directories(folder);
     WriteBytes(folder / ("F" + std::to_string(i % 500) + ".BIN"), 100 + i % 300, static_cast<unsigned>(i));
   }
-  TSession& session = *sim.Session;
+  Session& session = *sim.Connection;
   const Footprint start;
   if (!RunUntil([&] { return session.Connected(); }, 5000)) return Report("queue_of_files", start, false, "no connection");
   for (int i = 0; i < files; ++i) {

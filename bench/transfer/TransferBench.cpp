@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "CardWalk.h"
-#include "Mainfrm.h"
+#include "MainWindow.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -89,14 +89,14 @@ void RunUntil(const std::function<bool()>& done) {
   loop.exec();
 }
 
-Run Transfer(TFrmMain& window, const std::string& source, const std::string& dest, std::uint8_t kind,
+Run Transfer(MainWindow& window, const std::string& source, const std::string& dest, std::uint8_t kind,
              std::uint32_t size) {
   Run run;
   const Clock::time_point start = Clock::now();
-  window.Session().Engine().AddTransfer(source, dest, std::string(FileName), kind, size);
-  RunUntil([&] { return window.Session().Engine().QueueLength() == 0 && window.Session().Engine().StatusQueue.empty() && !window.IsTransfering(); });
+  window.LinkSession().Engine().AddTransfer(source, dest, std::string(FileName), kind, size);
+  RunUntil([&] { return window.LinkSession().Engine().QueueLength() == 0 && window.LinkSession().Engine().StatusQueue.empty() && !window.IsTransfering(); });
   run.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.Succeeded = window.StatusPanel(0)->text() == "Done." && window.Session().Connected();
+  run.Succeeded = window.StatusPanel(0)->text() == "Done." && window.LinkSession().Connected();
   return run;
 }
 
@@ -127,10 +127,10 @@ void WriteWalkTree(const fs::path& walk) {
 }
 
 // Entries listed per second, or 0 when the walk missed any.
-double WalkTree(TFrmMain& window) {
-  TCardWalk walk(window.Session().Engine());
+double WalkTree(MainWindow& window) {
+  CardWalk walk(window.LinkSession().Engine());
   bool finished = false;
-  QObject::connect(&walk, &TCardWalk::Finished, [&finished] { finished = true; });
+  QObject::connect(&walk, &CardWalk::Finished, [&finished] { finished = true; });
   const Clock::time_point start = Clock::now();
   walk.Start("gp:\\WALK\\", true);
   RunUntil([&] { return finished && !window.IsTransfering(); });
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   options.UsedSummedOnce = true;
   auto handheld = std::make_unique<SimulatedHandheld>(card, options);
   SimulatedHandheld& sim = *handheld;
-  TFrmMain window(std::move(handheld));
+  MainWindow window(std::move(handheld));
   window.show();
   // The window's tick connects, and the tick after it turns the dispatch on.
   RunUntil([&] { return window.StatusPanel(1)->text() == "Connected"; });

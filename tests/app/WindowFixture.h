@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "FindControl.h"
-#include "GPDir.h"
-#include "Mainfrm.h"
-#include "PCDir.h"
+#include "CardFolder.h"
+#include "MainWindow.h"
+#include "PcFolder.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
 
@@ -39,11 +39,11 @@ inline const QString TransferRunningText = QStringLiteral(
     "A transfer is already taking place. Please wait until the transfer is completed. ");
 
 // What the tests may see of the window beyond its controls.
-struct TFrmMainTestAccess {
-  static TPCDir& PCDir(TFrmMain& window) { return *window.PCDir; }
-  static TGPDir& GPDir(TFrmMain& window) { return *window.GPDir; }
-  static bool LeftActive(const TFrmMain& window) { return window.LeftActive; }
-  static const TFileOpProgress* ProgressDialog(const TFrmMain& window) { return window.ProgressDialog; }
+struct MainWindowTestAccess {
+  static PcFolder& PcPaneFolder(MainWindow& window) { return window.PcFiles(); }
+  static CardFolder& CardPaneFolder(MainWindow& window) { return window.CardFiles(); }
+  static bool CardActive(const MainWindow& window) { return window.CardActive(); }
+  static const TransferProgressDialog* ProgressDialog(const MainWindow& window) { return window.ProgressDialog; }
 };
 
 // Acts on each modal window while it is up, from whatever event loop runs at the
@@ -144,21 +144,21 @@ class WindowFixture {
   bool Ready() {
     if (!QTest::qWaitForWindowActive(Window.get())) return false;
     if (!QTest::qWaitFor([this] { return Panel(1) == QLatin1String("Connected"); })) return false;
-    if (!QTest::qWaitFor([this] { return !TFrmMainTestAccess::GPDir(*Window).Busy(); })) return false;
+    if (!QTest::qWaitFor([this] { return !MainWindowTestAccess::CardPaneFolder(*Window).Busy(); })) return false;
     ShowPcFolder(PcPath().string());
     return true;
   }
 
   void ShowPcFolder(const std::string& path) {
-    TFrmMainTestAccess::PCDir(*Window).ChangeDir(path.c_str());
-    TFrmMainTestAccess::PCDir(*Window).Refresh();
+    MainWindowTestAccess::PcPaneFolder(*Window).ChangeDir(path.c_str());
+    MainWindowTestAccess::PcPaneFolder(*Window).Refresh();
   }
 
   // Lists a folder of the card in the left pane, as the user's F2 there would.
   bool ListCard(const std::string& folder = "gp:\\") {
-    TFrmMainTestAccess::GPDir(*Window).ChangeDir(folder.c_str());
-    TFrmMainTestAccess::GPDir(*Window).Refresh();
-    return QTest::qWaitFor([this] { return !TFrmMainTestAccess::GPDir(*Window).Busy(); });
+    MainWindowTestAccess::CardPaneFolder(*Window).ChangeDir(folder.c_str());
+    MainWindowTestAccess::CardPaneFolder(*Window).Refresh();
+    return QTest::qWaitFor([this] { return !MainWindowTestAccess::CardPaneFolder(*Window).Busy(); });
   }
 
   static int RowOf(const QTreeView& list, const QString& name) {
@@ -224,7 +224,7 @@ class WindowFixture {
 
   // The whole request is over: planned, queued, carried out and shown.
   bool RunOver() const {
-    TSession& session = Window->Session();
+    Session& session = Window->LinkSession();
     return session.Engine().QueueLength() == 0 && session.Engine().StatusQueue.empty() && !Window->IsTransfering() &&
            Panel(0).startsWith(QLatin1String("Done"));
   }
@@ -246,7 +246,7 @@ class WindowFixture {
   void Start() {
     auto handheld = std::make_unique<SimulatedHandheld>(CardPath(), Options);
     Handheld = handheld.get();
-    Window = std::make_unique<TFrmMain>(std::move(handheld));
+    Window = std::make_unique<MainWindow>(std::move(handheld));
     Window->show();
     Window->activateWindow();
   }
@@ -256,7 +256,7 @@ class WindowFixture {
   QTemporaryDir Pc;
   QTemporaryDir Data;
   SimulatedHandheld* Handheld = nullptr;  // owned by the window's link
-  std::unique_ptr<TFrmMain> Window;
+  std::unique_ptr<MainWindow> Window;
 };
 
 // Every text panel 0 showed, sampled from whatever event loop runs, modal ones included:

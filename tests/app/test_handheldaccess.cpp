@@ -135,7 +135,7 @@ void TestHandheldAccess::seenHandheldsKept() {
 void TestHandheldAccess::grant_data() {
   QTest::addColumn<QString>("pkexec");  // the test program's body; empty: none on the PATH
   QTest::addColumn<QByteArray>("udevadmStatus");
-  QTest::addColumn<THandheldAccess::Outcome>("outcome");
+  QTest::addColumn<HandheldAccess::Outcome>("outcome");
   QTest::addColumn<bool>("written");
   QTest::addColumn<QString>("udevadmCalls");
 
@@ -144,23 +144,23 @@ void TestHandheldAccess::grant_data() {
       "control --reload\n"
       "trigger --action=change --subsystem-match=usb --attr-match=idVendor=0b8d "
       "--attr-match=idProduct=0020\n");
-  QTest::newRow("granted") << runs << QByteArray("0") << THandheldAccess::Outcome::Granted
+  QTest::newRow("granted") << runs << QByteArray("0") << HandheldAccess::Outcome::Granted
                            << true << calls;
   QTest::newRow("dismissed") << QStringLiteral("exit 126\n") << QByteArray("0")
-                             << THandheldAccess::Outcome::Refused << false << QString();
+                             << HandheldAccess::Outcome::Refused << false << QString();
   QTest::newRow("not authorised") << QStringLiteral("exit 127\n") << QByteArray("0")
-                                  << THandheldAccess::Outcome::Refused << false << QString();
+                                  << HandheldAccess::Outcome::Refused << false << QString();
   QTest::newRow("udev refuses the trigger")
-      << runs << QByteArray("3") << THandheldAccess::Outcome::Failed << true
+      << runs << QByteArray("3") << HandheldAccess::Outcome::Failed << true
       << QStringLiteral("control --reload\n");
   QTest::newRow("no pkexec") << QString() << QByteArray("0")
-                             << THandheldAccess::Outcome::NoPkexec << false << QString();
+                             << HandheldAccess::Outcome::NoPkexec << false << QString();
 }
 
 void TestHandheldAccess::grant() {
   QFETCH(QString, pkexec);
   QFETCH(QByteArray, udevadmStatus);
-  QFETCH(THandheldAccess::Outcome, outcome);
+  QFETCH(HandheldAccess::Outcome, outcome);
   QFETCH(bool, written);
   QFETCH(QString, udevadmCalls);
 
@@ -174,20 +174,20 @@ void TestHandheldAccess::grant() {
   status.write(udevadmStatus);
   status.close();
 
-  THandheldAccess access(RulePath());
-  QSignalSpy finished(&access, &THandheldAccess::Finished);
+  HandheldAccess access(RulePath());
+  QSignalSpy finished(&access, &HandheldAccess::Finished);
   const QList<UsbIds> seen{{0x1234, 0x0001}};
   access.Grant(seen, {0x0b8d, 0x0020});
   QVERIFY(!finished.isEmpty() || finished.wait(20000));
   QCOMPARE(finished.size(), 1);
-  QCOMPARE(finished.at(0).at(0).value<THandheldAccess::Outcome>(), outcome);
+  QCOMPARE(finished.at(0).at(0).value<HandheldAccess::Outcome>(), outcome);
   QVERIFY(!access.Running());
 
   const QString rule = RuleHeader + RuleLine("0b8d", "0020") + RuleLine("1234", "0001");
   QCOMPARE(ReadAll(RulePath()), written ? rule : QString());
   QVERIFY(!QFile::exists(RulePath() + QStringLiteral(".new")));
   QCOMPARE(ReadAll(Log("udevadm.log")), udevadmCalls);
-  if (outcome == THandheldAccess::Outcome::Granted) {
+  if (outcome == HandheldAccess::Outcome::Granted) {
     // Root runs a shell that pkexec names by its full path, never one found on the PATH.
     const QStringList args = ReadAll(Log("pkexec.args")).split(QLatin1Char('\n'));
     QCOMPARE(args.value(0), QStringLiteral("/bin/sh"));
@@ -234,7 +234,7 @@ void TestHandheldAccess::menuItem() {
   QWidget window;
   QMenu file(QStringLiteral("File"), &window);
   QStringList status;
-  TAllowAccessItem item(file, window, [&status](const QString& line) { status.append(line); },
+  AllowAccessItem item(file, window, [&status](const QString& line) { status.append(line); },
                         RulePath());
   QAction* allow = nullptr;
   for (QAction* action : file.actions())

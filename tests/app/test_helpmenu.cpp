@@ -69,7 +69,7 @@ class TestHelpMenu : public QObject {
       QCOMPARE(answers.Choosers, QStringList{"Record Link Log"});
     }
     QVERIFY(item->isChecked());
-    QVERIFY(fixture.Window->Session().Log() != nullptr);
+    QVERIFY(fixture.Window->LinkSession().Log() != nullptr);
     QVERIFY(fixture.ListCard());
     const std::vector<std::string> lines = FileLines(log);
     QVERIFY(!lines.empty());
@@ -78,7 +78,7 @@ class TestHelpMenu : public QObject {
     // Chosen again, the item stops the log at once.
     item->trigger();
     QVERIFY(!item->isChecked());
-    QVERIFY(fixture.Window->Session().Log() == nullptr);
+    QVERIFY(fixture.Window->LinkSession().Log() == nullptr);
     QVERIFY(fixture.ListCard());
     QCOMPARE(FileLines(log), lines);
   }
@@ -92,7 +92,7 @@ class TestHelpMenu : public QObject {
       QCOMPARE(answers.Choosers, QStringList{"Record Link Log"});
     }
     QVERIFY(!item->isChecked());
-    QVERIFY(fixture.Window->Session().Log() == nullptr);
+    QVERIFY(fixture.Window->LinkSession().Log() == nullptr);
   }
 
   // The report of a run with a failed entry, a link log on, both pane folders shown; it
@@ -100,13 +100,13 @@ class TestHelpMenu : public QObject {
   void copyProblemReport() {
     WindowFixture fixture;
     QVERIFY(fixture.Ready());
-    TFrmMain& window = *fixture.Window;
+    MainWindow& window = *fixture.Window;
     const fs::path log = fixture.PcPath() / "link.log";
-    QCOMPARE(window.Session().StartLinkLog(log.string(), {}), 0);
+    QCOMPARE(window.LinkSession().StartLinkLog(log.string(), {}), 0);
     WriteFile(fixture.PcPath() / "SAVE.DAT", 600);
     fixture.ShowPcFolder(fixture.PcPath().string());
     fixture.Handheld->RefuseNextUpload();
-    WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "RightBox"), QStringLiteral("SAVE.DAT"));
+    WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "PcList"), QStringLiteral("SAVE.DAT"));
     QVERIFY(fixture.RunEnded());
 
     const fs::path saved = fixture.PcPath() / "report.txt";

@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "Fileprogress.h"
-#include "Gpinfo.h"
+#include "TransferProgressDialog.h"
+#include "HandheldInfoDialog.h"
 #include "WindowFixture.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 const QColor clBlue(0x00, 0x00, 0xFF);
@@ -33,7 +33,7 @@ bool SelectThreePcFiles(WindowFixture& fixture) {
   for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) WriteFile(fixture.PcPath() / name, 40000);
   fixture.ShowPcFolder(fixture.PcPath().string());
   if (!fixture.ListCard()) return false;
-  WindowFixture::SelectRows(*Find<QTreeView>(*fixture.Window, "RightBox"),
+  WindowFixture::SelectRows(*Find<QTreeView>(*fixture.Window, "PcList"),
                             {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
   return true;
 }
@@ -85,21 +85,21 @@ void TestMainWindow::controlsAsDesigned_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<QString>("parentName");
-  const QString box = QStringLiteral("MainGroupBox");
-  QTest::newRow("F2") << "RefreshBtn" << "F2 Refresh" << true << box;
-  QTest::newRow("F3") << "ViewBtn" << "F3 View" << true << box;
-  QTest::newRow("F4") << "EditBtn" << "F4 Edit" << true << box;
-  QTest::newRow("F5") << "CopyBtn" << "F5 Copy" << true << box;
-  QTest::newRow("F6") << "MoveBtn" << "F6 Move" << true << box;
-  QTest::newRow("F7") << "MkDirBtn" << "F7 New Folder" << true << box;
-  QTest::newRow("F8") << "DeleteBtn" << "F8 Delete" << true << box;
-  QTest::newRow("F9") << "InfoBtn" << "F9 Info" << true << box;
-  QTest::newRow("GP") << "LeftDriveSelect" << "GP" << true << "LeftGroupBox";
-  QTest::newRow("left root") << "LeftParDir" << "\\" << true << "LeftGroupBox";
-  QTest::newRow("left up") << "LeftUpDir" << ".." << true << "LeftGroupBox";
-  QTest::newRow("PC") << "RightDriveSelect" << "PC" << true << "RightGroupBox";
-  QTest::newRow("right root") << "RightParDir" << "\\" << true << "RightGroupBox";
-  QTest::newRow("right up") << "RightUpDir" << ".." << true << "RightGroupBox";
+  const QString box = QStringLiteral("ClientFrame");
+  QTest::newRow("F2") << "RefreshButton" << "F2 Refresh" << true << box;
+  QTest::newRow("F3") << "ViewButton" << "F3 View" << true << box;
+  QTest::newRow("F4") << "EditButton" << "F4 Edit" << true << box;
+  QTest::newRow("F5") << "CopyButton" << "F5 Copy" << true << box;
+  QTest::newRow("F6") << "MoveButton" << "F6 Move" << true << box;
+  QTest::newRow("F7") << "NewFolderButton" << "F7 New Folder" << true << box;
+  QTest::newRow("F8") << "DeleteButton" << "F8 Delete" << true << box;
+  QTest::newRow("F9") << "InfoButton" << "F9 Info" << true << box;
+  QTest::newRow("GP") << "CardPlacesButton" << "GP" << true << "CardFrame";
+  QTest::newRow("left root") << "CardRootButton" << "\\" << true << "CardFrame";
+  QTest::newRow("left up") << "CardUpButton" << ".." << true << "CardFrame";
+  QTest::newRow("PC") << "PcPlacesButton" << "PC" << true << "PcFrame";
+  QTest::newRow("right root") << "PcRootButton" << "\\" << true << "PcFrame";
+  QTest::newRow("right up") << "PcUpButton" << ".." << true << "PcFrame";
 }
 
 void TestMainWindow::controlsAsDesigned() {
@@ -117,31 +117,32 @@ void TestMainWindow::controlsAsDesigned() {
 
 void TestMainWindow::windowAsDesigned() {
   WindowFixture fixture;
-  TFrmMain& window = *fixture.Window;
-  QCOMPARE(window.objectName(), QStringLiteral("FrmMain"));
+  MainWindow& window = *fixture.Window;
+  QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Quillmere :-)"));
   QCOMPARE(window.frameGeometry(), QRect(278, 209, 800, 600));
-  QCOMPARE(window.findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);
-  QVERIFY(window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+  QCOMPARE(window.findChild<QTimer*>(QStringLiteral("TickTimer"))->interval(), 100);
+  QVERIFY(window.findChild<QTimer*>(QStringLiteral("TickTimer"))->isActive());
   // The "File" item, then the Help menu, and nothing else in the menu bar; the File
   // menu's commands are the keys suite's.
-  QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions().size(), 2);
-  QCOMPARE(Find<QAction>(window, "File1")->text(), QStringLiteral("&File"));
-  QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions().at(1)->menu(), Find<QMenu>(window, "HelpMenu"));
-  QVERIFY(Find<QMenu>(window, "LeftPopupMenu")->actions().isEmpty());
-  QVERIFY(Find<QLineEdit>(window, "LeftBoxDirectoryName")->isReadOnly());
-  QVERIFY(Find<QLineEdit>(window, "RightBoxDirectoryName")->isReadOnly());
-  QCOMPARE(Find<QTreeView>(window, "LeftBox")->selectionMode(), QAbstractItemView::ExtendedSelection);
-  QCOMPARE(Find<QTreeView>(window, "LeftBox")->selectionBehavior(), QAbstractItemView::SelectRows);
-  QCOMPARE(Find<QTreeView>(window, "LeftBox")->header()->sectionSize(0), 150);
+  QCOMPARE(Find<QMenuBar>(window, "MenuBar")->actions().size(), 2);
+  QCOMPARE(Find<QAction>(window, "FileMenuTitle")->text(), QStringLiteral("&File"));
+  QCOMPARE(Find<QMenuBar>(window, "MenuBar")->actions().at(1)->menu(), Find<QMenu>(window, "HelpMenu"));
+  // The GP button has no places to offer.
+  QVERIFY(window.findChild<QMenu*>(QStringLiteral("CardPlacesMenu")) == nullptr);
+  QVERIFY(Find<QLineEdit>(window, "CardPathEdit")->isReadOnly());
+  QVERIFY(Find<QLineEdit>(window, "PcPathEdit")->isReadOnly());
+  QCOMPARE(Find<QTreeView>(window, "CardList")->selectionMode(), QAbstractItemView::ExtendedSelection);
+  QCOMPARE(Find<QTreeView>(window, "CardList")->selectionBehavior(), QAbstractItemView::SelectRows);
+  QCOMPARE(Find<QTreeView>(window, "CardList")->header()->sectionSize(0), 150);
   // Panel 1 is empty until the first tick.
   QVERIFY(fixture.Panel(1).isEmpty());
   // The PC pane is listed from the start; the card pane waits for the link.
-  QVERIFY(Find<QTreeView>(window, "RightBox")->model()->rowCount() > 0);
-  QCOMPARE(Find<QTreeView>(window, "LeftBox")->model()->rowCount(), 0);
+  QVERIFY(Find<QTreeView>(window, "PcList")->model()->rowCount() > 0);
+  QCOMPARE(Find<QTreeView>(window, "CardList")->model()->rowCount(), 0);
   QVERIFY(QTest::qWaitForWindowActive(&window));
-  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "RightBox"));
-  QVERIFY(!TFrmMainTestAccess::LeftActive(window));
+  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "PcList"));
+  QVERIFY(!MainWindowTestAccess::CardActive(window));
 }
 
 void TestMainWindow::panelOneFollowsTheLink() {
@@ -150,25 +151,25 @@ void TestMainWindow::panelOneFollowsTheLink() {
   fs::create_directory(fixture.CardPath() / "GPGAME");
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
   // The card pane shows nothing yet, so the link coming up lists the card's root.
-  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(*fixture.Window).Busy());
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(*fixture.Window).Busy());
   QCOMPARE(fixture.OpcodesFromListing(), (std::vector<std::uint8_t>{gpListFolder, 4, gpNext, gpGetFreeSpace}));
-  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")), QStringList{QStringLiteral("GPGAME")});
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "CardList")), QStringList{QStringLiteral("GPGAME")});
 
   fixture.Handheld->Unplug();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
   QVERIFY2(fixture.Panel(0).startsWith(QLatin1String("GP32: ERROR: ")), qPrintable(fixture.Panel(0)));
-  QVERIFY(!fixture.Window->Session().Connected());
+  QVERIFY(!fixture.Window->LinkSession().Connected());
 
   const std::size_t packetsBefore = fixture.Handheld->PacketsReceived();
   fixture.Handheld->PlugIn();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
   // The pane shows its listing still: it waits to be asked again, and the tick sleeps.
-  QTRY_VERIFY(!Find<QTimer>(*fixture.Window, "Timer1")->isActive());
+  QTRY_VERIFY(!Find<QTimer>(*fixture.Window, "TickTimer")->isActive());
   QCOMPARE(fixture.Handheld->PacketsReceived(), packetsBefore);
   // The link works again: a listing goes through.
   fs::create_directory(fixture.CardPath() / "GPMM");
   QVERIFY(fixture.ListCard());
-  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")), (QStringList{"GPGAME", "GPMM"}));
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "CardList")), (QStringList{"GPGAME", "GPMM"}));
 }
 
 void TestMainWindow::checkTransferRefusesInEachState_data() {
@@ -192,16 +193,16 @@ void TestMainWindow::checkTransferRefusesInEachState() {
   QFETCH(QString, text);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   if (state.startsWith(QLatin1String("transfer"))) {
     // A download the handheld never answers, with its dialog sent to the background.
     WriteFile(fixture.CardPath() / "BIG.BIN", 1000);
     fixture.Handheld->StaySilentFromPacket(1);
     ModalWatch background([](QWidget* modal) {
-      if (auto* progress = qobject_cast<TFileOpProgress*>(modal))
-        Find<QPushButton>(*progress, "BackgroundBtn")->click();
+      if (auto* progress = qobject_cast<TransferProgressDialog*>(modal))
+        Find<QPushButton>(*progress, "BackgroundButton")->click();
     });
-    window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+    window.LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   }
@@ -209,7 +210,7 @@ void TestMainWindow::checkTransferRefusesInEachState() {
     fixture.Handheld->Unplug();
     QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
   }
-  if (state == QLatin1String("listing")) TFrmMainTestAccess::GPDir(window).Refresh();
+  if (state == QLatin1String("listing")) MainWindowTestAccess::CardPaneFolder(window).Refresh();
 
   QList<SeenBox> boxes;
   ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
@@ -271,7 +272,7 @@ void TestMainWindow::layoutFollowsTheOuterSize() {
   QFETCH(int, buttonStep);
   QFETCH(int, buttonWidth);
   WindowFixture fixture;
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   fixture.ResizeOuter(outer);
   QTRY_COMPARE(window.frameGeometry().size(), outer);
@@ -279,83 +280,83 @@ void TestMainWindow::layoutFollowsTheOuterSize() {
   QCOMPARE(Find<QStatusBar>(window, "StatusBar")->geometry(), statusBar);
   const int measure = window.fontMetrics().horizontalAdvance(QString(24, QLatin1Char('X')));
   QCOMPARE(window.StatusPanel(0)->width(), statusBar.width() - measure);
-  QCOMPARE(Find<QGroupBox>(window, "MainGroupBox")->size(), mainBox);
-  QCOMPARE(Find<QGroupBox>(window, "LeftGroupBox")->geometry(), leftBox);
-  QCOMPARE(Find<QGroupBox>(window, "RightGroupBox")->geometry(), rightBox);
+  QCOMPARE(Find<QGroupBox>(window, "ClientFrame")->size(), mainBox);
+  QCOMPARE(Find<QGroupBox>(window, "CardFrame")->geometry(), leftBox);
+  QCOMPARE(Find<QGroupBox>(window, "PcFrame")->geometry(), rightBox);
   for (QLineEdit* edit :
-       {Find<QLineEdit>(window, "LeftBoxDirectoryName"), Find<QLineEdit>(window, "RightBoxDirectoryName")})
+       {Find<QLineEdit>(window, "CardPathEdit"), Find<QLineEdit>(window, "PcPathEdit")})
     QCOMPARE(edit->geometry(), pathEdit);
-  for (QTreeView* view : {Find<QTreeView>(window, "LeftBox"), Find<QTreeView>(window, "RightBox")}) {
+  for (QTreeView* view : {Find<QTreeView>(window, "CardList"), Find<QTreeView>(window, "PcList")}) {
     QCOMPARE(view->geometry(), list);
     QCOMPARE(view->header()->sectionSize(0), nameColumn);
     QCOMPARE(view->header()->sectionSize(1), sizeColumn);
   }
-  QCOMPARE(Find<QPushButton>(window, "LeftParDir")->geometry(), QRect(rootLeft, 11, 16, 17));
-  QCOMPARE(Find<QPushButton>(window, "RightParDir")->geometry(), QRect(rootLeft, 11, 16, 17));
-  QCOMPARE(Find<QPushButton>(window, "LeftUpDir")->geometry(), QRect(upLeft, 11, 16, 17));
-  QCOMPARE(Find<QPushButton>(window, "RightUpDir")->geometry(), QRect(upLeft, 11, 16, 17));
-  const QList<QPushButton*> row = {Find<QPushButton>(window, "RefreshBtn"), Find<QPushButton>(window, "ViewBtn"),
-                                   Find<QPushButton>(window, "EditBtn"),    Find<QPushButton>(window, "CopyBtn"),
-                                   Find<QPushButton>(window, "MoveBtn"),    Find<QPushButton>(window, "MkDirBtn"),
-                                   Find<QPushButton>(window, "DeleteBtn"),  Find<QPushButton>(window, "InfoBtn")};
+  QCOMPARE(Find<QPushButton>(window, "CardRootButton")->geometry(), QRect(rootLeft, 11, 16, 17));
+  QCOMPARE(Find<QPushButton>(window, "PcRootButton")->geometry(), QRect(rootLeft, 11, 16, 17));
+  QCOMPARE(Find<QPushButton>(window, "CardUpButton")->geometry(), QRect(upLeft, 11, 16, 17));
+  QCOMPARE(Find<QPushButton>(window, "PcUpButton")->geometry(), QRect(upLeft, 11, 16, 17));
+  const QList<QPushButton*> row = {Find<QPushButton>(window, "RefreshButton"), Find<QPushButton>(window, "ViewButton"),
+                                   Find<QPushButton>(window, "EditButton"),    Find<QPushButton>(window, "CopyButton"),
+                                   Find<QPushButton>(window, "MoveButton"),    Find<QPushButton>(window, "NewFolderButton"),
+                                   Find<QPushButton>(window, "DeleteButton"),  Find<QPushButton>(window, "InfoButton")};
   for (int i = 0; i < row.size(); ++i)
     QCOMPARE(row[i]->geometry(), QRect(8 + i * buttonStep, buttonTop, buttonWidth, 25));
 }
 
 void TestMainWindow::tinyWindowsDoNotBreakTheLayout() {
   WindowFixture fixture;
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   for (const QSize outer : {QSize(1, 1), QSize(40, 30), QSize(90, 200), QSize(300, 60)}) {
     fixture.ResizeOuter(outer);
     QTest::qWait(10);
-    QVERIFY(Find<QTreeView>(window, "LeftBox")->width() >= 0);
-    QVERIFY(Find<QGroupBox>(window, "MainGroupBox")->height() >= 0);
-    QVERIFY(Find<QPushButton>(window, "RefreshBtn")->width() >= 0);
+    QVERIFY(Find<QTreeView>(window, "CardList")->width() >= 0);
+    QVERIFY(Find<QGroupBox>(window, "ClientFrame")->height() >= 0);
+    QVERIFY(Find<QPushButton>(window, "RefreshButton")->width() >= 0);
   }
   fixture.ResizeOuter(QSize(800, 600));
-  QTRY_COMPARE(Find<QTreeView>(window, "LeftBox")->width(), 375);
+  QTRY_COMPARE(Find<QTreeView>(window, "CardList")->width(), 375);
 }
 
 void TestMainWindow::focusedListMakesItsPaneActive() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
-  QCOMPARE(Base(Find<QLineEdit>(window, "RightBoxDirectoryName")), clBlue);
-  QCOMPARE(TextColour(Find<QLineEdit>(window, "RightBoxDirectoryName")), clWhite);
-  QCOMPARE(Base(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clSkyBlue);
-  QCOMPARE(TextColour(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clGray);
+  MainWindow& window = *fixture.Window;
+  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), clBlue);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "PcPathEdit")), clWhite);
+  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), clSkyBlue);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "CardPathEdit")), clGray);
 
-  QTest::mouseClick(Find<QTreeView>(window, "LeftBox")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-  QVERIFY(TFrmMainTestAccess::LeftActive(window));
-  QCOMPARE(Base(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clBlue);
-  QCOMPARE(TextColour(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clWhite);
-  QCOMPARE(Base(Find<QLineEdit>(window, "RightBoxDirectoryName")), clSkyBlue);
-  QCOMPARE(TextColour(Find<QLineEdit>(window, "RightBoxDirectoryName")), clGray);
+  QTest::mouseClick(Find<QTreeView>(window, "CardList")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  QVERIFY(MainWindowTestAccess::CardActive(window));
+  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), clBlue);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "CardPathEdit")), clWhite);
+  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), clSkyBlue);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "PcPathEdit")), clGray);
 
   // A button or a path edit taking the focus leaves the active pane as it was.
-  QTest::mouseClick(Find<QPushButton>(window, "RightUpDir"), Qt::LeftButton);
-  Find<QLineEdit>(window, "RightBoxDirectoryName")->setFocus();
-  QVERIFY(TFrmMainTestAccess::LeftActive(window));
+  QTest::mouseClick(Find<QPushButton>(window, "PcUpButton"), Qt::LeftButton);
+  Find<QLineEdit>(window, "PcPathEdit")->setFocus();
+  QVERIFY(MainWindowTestAccess::CardActive(window));
 }
 
 void TestMainWindow::functionKeysActOnTheListThatHadTheFocus() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "A.GXB", 10);
-  QTest::mouseClick(Find<QTreeView>(window, "LeftBox")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-  Find<QPushButton>(window, "RefreshBtn")->setFocus();
-  QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(window, "RefreshBtn"));
+  QTest::mouseClick(Find<QTreeView>(window, "CardList")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  Find<QPushButton>(window, "RefreshButton")->setFocus();
+  QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(window, "RefreshButton"));
 
   // F2 with the button focused lists the card, the pane whose list had the focus.
   WindowFixture::PressKey(Qt::Key_F2);
-  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")), QStringList{QStringLiteral("A.GXB")});
-  QCOMPARE(Find<QLineEdit>(window, "LeftBoxDirectoryName")->text(), QStringLiteral("gp:\\"));
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "CardList")), QStringList{QStringLiteral("A.GXB")});
+  QCOMPARE(Find<QLineEdit>(window, "CardPathEdit")->text(), QStringLiteral("gp:\\"));
 
   // F5 from there copies the card's selected file, Ctrl held or not.
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("A.GXB")});
-  Find<QPushButton>(window, "CopyBtn")->setFocus();
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("A.GXB")});
+  Find<QPushButton>(window, "CopyButton")->setFocus();
   WindowFixture::PressKey(Qt::Key_F5, Qt::ControlModifier);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(FileBytes(fixture.PcPath() / "A.GXB"), FileBytes(fixture.CardPath() / "A.GXB"));
@@ -364,37 +365,37 @@ void TestMainWindow::functionKeysActOnTheListThatHadTheFocus() {
 void TestMainWindow::doubleClickOpensACardFolder() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   fs::create_directories(fixture.CardPath() / "GPMM" / "MUSIC");
   WriteFile(fixture.CardPath() / "GPMM" / "SONG.MP3", 300);
   QVERIFY(fixture.ListCard());
 
-  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "LeftBox"), QStringLiteral("GPMM"));
-  QTRY_COMPARE(Find<QLineEdit>(window, "LeftBoxDirectoryName")->text(), QStringLiteral("gp:\\GPMM\\"));
-  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(window).Busy());
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "CardList"), QStringLiteral("GPMM"));
+  QTRY_COMPARE(Find<QLineEdit>(window, "CardPathEdit")->text(), QStringLiteral("gp:\\GPMM\\"));
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
   QCOMPARE(
-      WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")),
+      WindowFixture::Names(*Find<QTreeView>(window, "CardList")),
       (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("MUSIC"), QStringLiteral("SONG.MP3")}));
 }
 
 void TestMainWindow::doubleClickDownloadsACardFile() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   // Several blocks, the last one short.
   WriteFile(fixture.CardPath() / "GAME.GXB", 70001);
   WriteFile(fixture.CardPath() / "OTHER.GXB", 50);
   QVERIFY(fixture.ListCard());
 
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("OTHER.GXB")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("OTHER.GXB")});
   // The double-click makes its own row the only selected one.
-  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "LeftBox"), QStringLiteral("GAME.GXB"));
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "CardList"), QStringLiteral("GAME.GXB"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(FileBytes(fixture.PcPath() / "GAME.GXB"), FileBytes(fixture.CardPath() / "GAME.GXB"));
   QVERIFY(!fs::exists(fixture.PcPath() / "OTHER.GXB"));
   // The PC pane is listed again with the new file.
-  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "RightBox")).contains(QStringLiteral("GAME.GXB")));
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "PcList")).contains(QStringLiteral("GAME.GXB")));
 }
 
 // Unpaced, packets complete as fast as they are dispatched; the window's own events
@@ -402,7 +403,7 @@ void TestMainWindow::doubleClickDownloadsACardFile() {
 void TestMainWindow::streamingDownloadLeavesTheWindowResponsive() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   constexpr std::uint32_t size = 32 * 1024 * 1024;
   const fs::path onCard = fixture.CardPath() / "BIG.BIN";
   std::ofstream(onCard).close();
@@ -411,10 +412,10 @@ void TestMainWindow::streamingDownloadLeavesTheWindowResponsive() {
   int turnsDuringTransfer = 0;
   QTimer turn;
   QObject::connect(&turn, &QTimer::timeout, [&] {
-    if (window.Session().Engine().QueueLength() != 0) ++turnsDuringTransfer;
+    if (window.LinkSession().Engine().QueueLength() != 0) ++turnsDuringTransfer;
   });
   turn.start(0);
-  window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, size);
+  window.LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, size);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(fs::file_size(fixture.PcPath() / "BIG.BIN"), std::uintmax_t{size});
@@ -424,50 +425,50 @@ void TestMainWindow::streamingDownloadLeavesTheWindowResponsive() {
 void TestMainWindow::doubleClickOnAPcFolderNeedsTheLink() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   fs::create_directory(fixture.PcPath() / "saves");
   fixture.ShowPcFolder(fixture.PcPath().string());
-  const std::string start = TFrmMainTestAccess::PCDir(window).GetPath();
+  const std::string start = MainWindowTestAccess::PcPaneFolder(window).GetPath();
   fixture.Handheld->Unplug();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
 
   QList<SeenBox> boxes;
   {
     ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
-    WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "RightBox"), QStringLiteral("saves"));
+    WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "PcList"), QStringLiteral("saves"));
     QTRY_COMPARE(boxes.size(), 1);
   }
   QCOMPARE(boxes.front().Text, NoConnectionText);
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), start);
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), start);
   // The ".." button needs no link.
-  QTest::mouseClick(Find<QPushButton>(window, "RightUpDir"), Qt::LeftButton);
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), fixture.PcPath().parent_path().string() + "/");
+  QTest::mouseClick(Find<QPushButton>(window, "PcUpButton"), Qt::LeftButton);
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), fixture.PcPath().parent_path().string() + "/");
 }
 
 void TestMainWindow::upAndRootButtonsMoveBothPanes() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   fs::create_directories(fixture.CardPath() / "GPMM" / "MUSIC");
   QVERIFY(fixture.ListCard("gp:\\GPMM\\MUSIC\\"));
 
-  QTest::mouseClick(Find<QPushButton>(window, "LeftUpDir"), Qt::LeftButton);
-  QCOMPARE(TFrmMainTestAccess::GPDir(window).GetPath(), std::string("gp:\\GPMM\\"));
-  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(window).Busy());
-  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(QStringLiteral("MUSIC")));
-  QTest::mouseClick(Find<QPushButton>(window, "LeftParDir"), Qt::LeftButton);
-  QCOMPARE(TFrmMainTestAccess::GPDir(window).GetPath(), std::string("gp:\\"));
-  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")), QStringList{QStringLiteral("GPMM")});
+  QTest::mouseClick(Find<QPushButton>(window, "CardUpButton"), Qt::LeftButton);
+  QCOMPARE(MainWindowTestAccess::CardPaneFolder(window).GetPath(), std::string("gp:\\GPMM\\"));
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "CardList")).contains(QStringLiteral("MUSIC")));
+  QTest::mouseClick(Find<QPushButton>(window, "CardRootButton"), Qt::LeftButton);
+  QCOMPARE(MainWindowTestAccess::CardPaneFolder(window).GetPath(), std::string("gp:\\"));
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "CardList")), QStringList{QStringLiteral("GPMM")});
 
-  QTest::mouseClick(Find<QPushButton>(window, "RightParDir"), Qt::LeftButton);
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), std::string("/"));
-  QCOMPARE(Find<QLineEdit>(window, "RightBoxDirectoryName")->text(), QStringLiteral("/"));
+  QTest::mouseClick(Find<QPushButton>(window, "PcRootButton"), Qt::LeftButton);
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), std::string("/"));
+  QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(), QStringLiteral("/"));
 }
 
 void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.PcPath() / "A.BIN", 3000, 'a');
   WriteFile(fixture.PcPath() / "B.BIN", 0);
   WriteFile(fixture.PcPath() / "C.BIN", 20000, 'c');
@@ -478,7 +479,7 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
   fixture.Handheld->RecordPackets(true);
 
   // Picked out of order, with an empty folder, which is made on the card first.
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("C.BIN"), QStringLiteral("FOLDER"),
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("C.BIN"), QStringLiteral("FOLDER"),
                                                                    QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(fixture.RunEnded());
@@ -488,7 +489,7 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
   QVERIFY(!fs::exists(fixture.CardPath() / "D.BIN"));
   QVERIFY(fs::is_directory(fixture.CardPath() / "FOLDER"));
   // The card pane is listed again after the run.
-  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")),
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "CardList")),
                (QStringList{QStringLiteral("FOLDER"), QStringLiteral("A.BIN"), QStringLiteral("B.BIN"),
                             QStringLiteral("C.BIN")}));
 
@@ -501,8 +502,8 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
 void TestMainWindow::driveMenuTakesThePcPaneToAPlace() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
-  const QList<QAction*> items = Find<QMenu>(window, "RightPopupMenu")->actions();
+  MainWindow& window = *fixture.Window;
+  const QList<QAction*> items = Find<QMenu>(window, "PcPlacesMenu")->actions();
   QVERIFY(!items.isEmpty());
   QStringList paths;
   for (QAction* item : items) {
@@ -515,8 +516,8 @@ void TestMainWindow::driveMenuTakesThePcPaneToAPlace() {
 
   const int root = int(paths.indexOf(QStringLiteral("/")));
   items[root]->trigger();
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), std::string("/"));
-  QCOMPARE(Find<QLineEdit>(window, "RightBoxDirectoryName")->text(), QStringLiteral("/"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), std::string("/"));
+  QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(), QStringLiteral("/"));
 }
 
 void TestMainWindow::newFolder_data() {
@@ -544,12 +545,12 @@ void TestMainWindow::newFolder() {
   QFETCH(bool, relisted);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   const fs::path side = onCard ? fixture.CardPath() : fixture.PcPath();
   fs::create_directory(side / "OLDDIR");
   fixture.ShowPcFolder(fixture.PcPath().string());
   QVERIFY(fixture.ListCard());
-  QTreeView& list = onCard ? *Find<QTreeView>(window, "LeftBox") : *Find<QTreeView>(window, "RightBox");
+  QTreeView& list = onCard ? *Find<QTreeView>(window, "CardList") : *Find<QTreeView>(window, "PcList");
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 200));
   // Made behind the pane's back: only a new listing shows it.
   WriteFile(side / "LATE.TXT", 1);
@@ -593,7 +594,7 @@ void TestMainWindow::deleteOnThePcGoesToTheTrash() {
   QFETCH(int, modifiers);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   const fs::path here = fixture.PcPath() / "here";
   fs::create_directories(here / "folder");
   WriteFile(here / "folder" / "inside.txt", 5);
@@ -604,7 +605,7 @@ void TestMainWindow::deleteOnThePcGoesToTheTrash() {
   QList<SeenQuestion> asked;
   ModalWatch answer([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Cancel"), asked); });
 
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"),
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"),
                             {QStringLiteral(".."), QStringLiteral("folder"), QStringLiteral("gone.txt")});
   WindowFixture::PressKey(Qt::Key_F8, Qt::KeyboardModifiers(modifiers));
   QVERIFY(!fs::exists(here / "gone.txt"));
@@ -616,7 +617,7 @@ void TestMainWindow::deleteOnThePcGoesToTheTrash() {
   QVERIFY(fs::exists(trash / "gone.txt"));
   QVERIFY(fs::exists(trash / "folder" / "inside.txt"));
   // Listed again at once.
-  const QStringList rows = WindowFixture::Names(*Find<QTreeView>(window, "RightBox"));
+  const QStringList rows = WindowFixture::Names(*Find<QTreeView>(window, "PcList"));
   QVERIFY(rows.contains(QStringLiteral("kept.txt")));
   QVERIFY(!rows.contains(QStringLiteral("gone.txt")) && !rows.contains(QStringLiteral("folder")));
 }
@@ -634,7 +635,7 @@ void TestMainWindow::deleteOnThePcWithoutATrashAsks() {
   QFETCH(QString, answer);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   const fs::path trash = fs::path(fixture.Data.path().toStdString()) / "Trash";
   WriteFile(trash, 1);
   const fs::path here = fixture.PcPath() / "here";
@@ -650,7 +651,7 @@ void TestMainWindow::deleteOnThePcWithoutATrashAsks() {
   const QString wasWorking = QDir::currentPath();
   QVERIFY(QDir::setCurrent(workingFolder.path()));
 
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("folder"), QStringLiteral("gone.txt")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("folder"), QStringLiteral("gone.txt")});
   WindowFixture::PressKey(Qt::Key_F8);
   QDir::setCurrent(wasWorking);
   QVERIFY(!fs::exists(fs::path(workingFolder.path().toStdString()) / "files" / "gone.txt"));
@@ -665,7 +666,7 @@ void TestMainWindow::deleteOnThePcWithoutATrashAsks() {
   QCOMPARE(fs::exists(here / "folder" / "inside.txt"), !deleted);
   QVERIFY(fs::exists(here / "kept.txt"));
   QVERIFY(fs::is_regular_file(trash));
-  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(window, "RightBox")).contains(QStringLiteral("gone.txt")), !deleted);
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(window, "PcList")).contains(QStringLiteral("gone.txt")), !deleted);
   QCOMPARE(fixture.Panel(0), QString());
 }
 
@@ -681,7 +682,7 @@ void TestMainWindow::deleteOnTheCardAsksFirst() {
   QFETCH(QString, answer);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   const fs::path games = fixture.CardPath() / "GAMES";
   fs::create_directories(games / "OLD" / "DEEP");
   WriteFile(games / "OLD" / "DEEP" / "S.SAV", 10);
@@ -693,7 +694,7 @@ void TestMainWindow::deleteOnTheCardAsksFirst() {
   QList<SeenQuestion> asked;
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
 
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral(".."), QStringLiteral("."),
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral(".."), QStringLiteral("."),
                                                                   QStringLiteral("OLD"), QStringLiteral("A.GXB")});
   WindowFixture::PressKey(Qt::Key_F8);
   QCOMPARE(asked.size(), 1);
@@ -721,7 +722,7 @@ void TestMainWindow::deleteOnTheCardAsksFirst() {
   QCOMPARE(paths, (QStringList{QStringLiteral("gp:\\GAMES\\OLD\\"), QStringLiteral("gp:\\GAMES\\OLD\\DEEP\\"),
                                QStringLiteral("gp:\\GAMES\\OLD\\DEEP\\S.SAV"), QStringLiteral("gp:\\GAMES\\OLD\\DEEP"),
                                QStringLiteral("gp:\\GAMES\\OLD"), QStringLiteral("gp:\\GAMES\\A.GXB")}));
-  QTRY_VERIFY(!WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(QStringLiteral("A.GXB")));
+  QTRY_VERIFY(!WindowFixture::Names(*Find<QTreeView>(window, "CardList")).contains(QStringLiteral("A.GXB")));
 }
 
 void TestMainWindow::infoShowsIdsAndVersion() {
@@ -739,10 +740,10 @@ void TestMainWindow::infoShowsIdsAndVersion() {
 
   QStringList shown;
   ModalWatch closeOnceRead([&shown](QWidget* modal) {
-    auto* info = qobject_cast<TGp32Info*>(modal);
-    if (info == nullptr || Find<QLineEdit>(*info, "BIOSEdit")->text() == QLatin1String("Retrieving...")) return;
-    shown = {Find<QLineEdit>(*info, "PDUIDEdit")->text(), Find<QLineEdit>(*info, "SMCIDEdit")->text(),
-             Find<QLineEdit>(*info, "BIOSEdit")->text()};
+    auto* info = qobject_cast<HandheldInfoDialog*>(modal);
+    if (info == nullptr || Find<QLineEdit>(*info, "BiosVersionEdit")->text() == QLatin1String("Retrieving...")) return;
+    shown = {Find<QLineEdit>(*info, "UnitIdEdit")->text(), Find<QLineEdit>(*info, "CardIdEdit")->text(),
+             Find<QLineEdit>(*info, "BiosVersionEdit")->text()};
     info->close();
   });
   WindowFixture::PressKey(Qt::Key_F9);
@@ -758,10 +759,10 @@ void TestMainWindow::infoNeedsTheLink() {
   QList<SeenBox> boxes;
   bool infoShown = false;
   ModalWatch answer([&](QWidget* modal) {
-    infoShown = infoShown || qobject_cast<TGp32Info*>(modal) != nullptr;
+    infoShown = infoShown || qobject_cast<HandheldInfoDialog*>(modal) != nullptr;
     AnswerMessageBox(modal, boxes);
   });
-  QTest::mouseClick(Find<QPushButton>(*fixture.Window, "InfoBtn"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*fixture.Window, "InfoButton"), Qt::LeftButton);
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(boxes.front().Text, NoConnectionText);
   QVERIFY(!infoShown);
@@ -771,34 +772,34 @@ void TestMainWindow::infoNeedsTheLink() {
 void TestMainWindow::quickRunStillShowsTheDialog() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   QSet<QWidget*> dialogs;
   ModalWatch watch([&dialogs](QWidget* modal) {
-    if (qobject_cast<TFileOpProgress*>(modal) != nullptr) dialogs.insert(modal);
+    if (qobject_cast<TransferProgressDialog*>(modal) != nullptr) dialogs.insert(modal);
   });
-  window.Session().Engine().AddTransfer(TFrmMainTestAccess::PCDir(window).GetPath(), "gp:\\NEWDIR", std::nullopt,
+  window.LinkSession().Engine().AddTransfer(MainWindowTestAccess::PcPaneFolder(window).GetPath(), "gp:\\NEWDIR", std::nullopt,
                                         xkMakeFolder, 0);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(dialogs.size(), 1);
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QVERIFY(fs::is_directory(fixture.CardPath() / "NEWDIR"));
-  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")), QStringList{QStringLiteral("NEWDIR")});
-  QVERIFY(TFrmMainTestAccess::ProgressDialog(window) == nullptr);
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "CardList")), QStringList{QStringLiteral("NEWDIR")});
+  QVERIFY(MainWindowTestAccess::ProgressDialog(window) == nullptr);
 }
 
 void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "SLOW.BIN", 40000);
   QSet<QWidget*> dialogs;
   ModalWatch background([&dialogs](QWidget* modal) {
-    auto* progress = qobject_cast<TFileOpProgress*>(modal);
+    auto* progress = qobject_cast<TransferProgressDialog*>(modal);
     if (progress == nullptr) return;
     dialogs.insert(progress);
-    Find<QPushButton>(*progress, "BackgroundBtn")->click();
+    Find<QPushButton>(*progress, "BackgroundButton")->click();
   });
-  window.Session().Engine().AddTransfer("gp:\\", TFrmMainTestAccess::PCDir(window).GetPath(), "SLOW.BIN", xkDownload,
+  window.LinkSession().Engine().AddTransfer("gp:\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(), "SLOW.BIN", xkDownload,
                                         40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
@@ -815,17 +816,17 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
 void TestMainWindow::titleCarriesTheRunsPercentageInTheBackground() {
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   QVERIFY(SelectThreePcFiles(fixture));
   const QString caption = window.windowTitle();
   QCOMPARE(caption, QStringLiteral("Quillmere :-)"));
 
   bool inBackground = false;
   ModalWatch background([&inBackground](QWidget* modal) {
-    auto* progress = qobject_cast<TFileOpProgress*>(modal);
+    auto* progress = qobject_cast<TransferProgressDialog*>(modal);
     if (progress == nullptr || inBackground) return;
     inBackground = true;
-    Find<QPushButton>(*progress, "BackgroundBtn")->click();
+    Find<QPushButton>(*progress, "BackgroundButton")->click();
   });
   QList<int> percentages;
   bool titleWhileInFront = false;
@@ -852,7 +853,7 @@ void TestMainWindow::titleCarriesTheRunsPercentageInTheBackground() {
 void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   QVERIFY(SelectThreePcFiles(fixture));
   fs::remove(fixture.PcPath() / "B.BIN");
   fixture.Handheld->RecordPackets(true);
@@ -862,11 +863,11 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   qsizetype mostDialogsAtOnce = 0;
   QStringList failedRow;
   ModalWatch watch([&](QWidget*) {
-    const QList<TFileOpProgress*> open = window.findChildren<TFileOpProgress*>();
+    const QList<TransferProgressDialog*> open = window.findChildren<TransferProgressDialog*>();
     mostDialogsAtOnce = std::max(mostDialogsAtOnce, open.size());
-    for (TFileOpProgress* dialog : open) {
-      if (!dialog->isVisible() || Find<QTreeWidget>(*dialog, "ListView1")->topLevelItemCount() == 0) continue;
-      const QTreeWidgetItem* row = Find<QTreeWidget>(*dialog, "ListView1")->topLevelItem(0);
+    for (TransferProgressDialog* dialog : open) {
+      if (!dialog->isVisible() || Find<QTreeWidget>(*dialog, "FailedTransfersList")->topLevelItemCount() == 0) continue;
+      const QTreeWidgetItem* row = Find<QTreeWidget>(*dialog, "FailedTransfersList")->topLevelItem(0);
       failedRow = QStringList{row->text(0), row->text(1), row->text(2)};
     }
   });
@@ -882,7 +883,7 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
 
   // B's failure ends an entry while C runs: the card is listed once, after the run,
   // never in the middle of C's upload.
-  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(window).Busy());
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
   const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpNext, gpGetFreeSpace};
   QCOMPARE(fixture.OpcodesFromListing(), listing);
 }
@@ -892,16 +893,16 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
 void TestMainWindow::refusedLastEntryEndsTheRunNamingIt() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.PcPath() / "SAVE.DAT", 5000);
   fixture.ShowPcFolder(fixture.PcPath().string());
   QVERIFY(fixture.ListCard());
   fixture.Handheld->RefuseNextUpload();
   QSet<QWidget*> dialogs;
   ModalWatch watch([&dialogs](QWidget* modal) {
-    if (qobject_cast<TFileOpProgress*>(modal) != nullptr) dialogs.insert(modal);
+    if (qobject_cast<TransferProgressDialog*>(modal) != nullptr) dialogs.insert(modal);
   });
-  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "RightBox"), QStringLiteral("SAVE.DAT"));
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "PcList"), QStringLiteral("SAVE.DAT"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done. 1 of 1 failed: 'SAVE.DAT' was refused by the handheld"));
   QCOMPARE(dialogs.size(), 1);
@@ -909,7 +910,7 @@ void TestMainWindow::refusedLastEntryEndsTheRunNamingIt() {
 
   // The next run starts its report afresh.
   window.ShowStatusLine(QString());
-  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "RightBox"), QStringLiteral("SAVE.DAT"));
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "PcList"), QStringLiteral("SAVE.DAT"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(FileBytes(fixture.CardPath() / "SAVE.DAT"), FileBytes(fixture.PcPath() / "SAVE.DAT"));
@@ -921,24 +922,24 @@ void TestMainWindow::refusedLastEntryEndsTheRunNamingIt() {
 void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   fs::create_directory(fixture.CardPath() / "GPGAME");
   WriteFile(fixture.CardPath() / "GPGAME" / "SLOW.BIN", 40000);
   QVERIFY(fixture.ListCard("gp:\\GPGAME\\"));
   fixture.Handheld->RecordPackets(true);
   ModalWatch background([](QWidget* modal) {
-    if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) Find<QPushButton>(*progress, "BackgroundBtn")->click();
+    if (auto* progress = qobject_cast<TransferProgressDialog*>(modal)) Find<QPushButton>(*progress, "BackgroundButton")->click();
   });
-  window.Session().Engine().AddTransfer("gp:\\GPGAME\\", TFrmMainTestAccess::PCDir(window).GetPath(), "SLOW.BIN",
+  window.LinkSession().Engine().AddTransfer("gp:\\GPGAME\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(), "SLOW.BIN",
                                         xkDownload, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
-  QTest::mouseClick(Find<QPushButton>(window, "LeftUpDir"), Qt::LeftButton);
-  QCOMPARE(TFrmMainTestAccess::GPDir(window).GetPath(), std::string("gp:\\"));
+  QTest::mouseClick(Find<QPushButton>(window, "CardUpButton"), Qt::LeftButton);
+  QCOMPARE(MainWindowTestAccess::CardPaneFolder(window).GetPath(), std::string("gp:\\"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(FileBytes(fixture.PcPath() / "SLOW.BIN"), FileBytes(fixture.CardPath() / "GPGAME" / "SLOW.BIN"));
-  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")), QStringList{QStringLiteral("GPGAME")});
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "CardList")), QStringList{QStringLiteral("GPGAME")});
   const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpGetFreeSpace};
   QCOMPARE(fixture.OpcodesFromListing(), listing);
 }
@@ -949,19 +950,19 @@ QTEST_MAIN(TestMainWindow)
 void TestMainWindow::cardNameShowsTheSameEverywhere() {
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "CAF\xC9.GXB", 40000);
   QVERIFY(fixture.ListCard());
   const QString shown = QStringLiteral("CAF\u00C9.GXB");
-  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(shown));
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "CardList")).contains(shown));
 
   QSet<QString> lines;
   QSet<QString> fromLines;
   ModalWatch watch([&](QWidget* modal) {
     lines << fixture.Panel(0);
-    if (auto* dialog = qobject_cast<TFileOpProgress*>(modal)) fromLines << Find<QLabel>(*dialog, "FromLbl")->text();
+    if (auto* dialog = qobject_cast<TransferProgressDialog*>(modal)) fromLines << Find<QLabel>(*dialog, "FromLabel")->text();
   });
-  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "LeftBox"), shown);
+  WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "CardList"), shown);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(FileBytes(fixture.PcPath() / "CAF\xC9.GXB"), FileBytes(fixture.CardPath() / "CAF\xC9.GXB"));
   const QString transferring = QStringLiteral("Transferring '%1' to '%2/'").arg(shown, fixture.Pc.path());

@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QTest>
 
-#include "Fileprogress.h"
-#include "Gpinfo.h"
+#include "TransferProgressDialog.h"
+#include "HandheldInfoDialog.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -32,24 +32,24 @@ void TestMainWindowAccessible::controlsSayWhatTheyAre_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("description");
-  QTest::newRow("card list") << "LeftBox" << "Card files" << "";
-  QTest::newRow("PC list") << "RightBox" << "PC files" << "";
-  QTest::newRow("card path") << "LeftBoxDirectoryName" << "Card folder" << "";
-  QTest::newRow("PC path") << "RightBoxDirectoryName" << "PC folder" << "";
-  QTest::newRow("F2") << "RefreshBtn" << "Refresh" << "F2";
-  QTest::newRow("F3") << "ViewBtn" << "View" << "F3";
-  QTest::newRow("F4") << "EditBtn" << "Edit" << "F4";
-  QTest::newRow("F5") << "CopyBtn" << "Copy" << "F5";
-  QTest::newRow("F6") << "MoveBtn" << "Move" << "F6";
-  QTest::newRow("F7") << "MkDirBtn" << "New Folder" << "F7";
-  QTest::newRow("F8") << "DeleteBtn" << "Delete" << "F8";
-  QTest::newRow("F9") << "InfoBtn" << "Information" << "F9";
-  QTest::newRow("card up") << "LeftUpDir" << "Up one card folder" << "Backspace";
-  QTest::newRow("card root") << "LeftParDir" << "Card root folder" << "Ctrl+\\";
-  QTest::newRow("PC up") << "RightUpDir" << "Up one PC folder" << "Backspace";
-  QTest::newRow("PC root") << "RightParDir" << "PC root folder" << "Ctrl+\\";
-  QTest::newRow("PC places") << "RightDriveSelect" << "PC places" << "";
-  QTest::newRow("GP") << "LeftDriveSelect" << "Handheld" << "";
+  QTest::newRow("card list") << "CardList" << "Card files" << "";
+  QTest::newRow("PC list") << "PcList" << "PC files" << "";
+  QTest::newRow("card path") << "CardPathEdit" << "Card folder" << "";
+  QTest::newRow("PC path") << "PcPathEdit" << "PC folder" << "";
+  QTest::newRow("F2") << "RefreshButton" << "Refresh" << "F2";
+  QTest::newRow("F3") << "ViewButton" << "View" << "F3";
+  QTest::newRow("F4") << "EditButton" << "Edit" << "F4";
+  QTest::newRow("F5") << "CopyButton" << "Copy" << "F5";
+  QTest::newRow("F6") << "MoveButton" << "Move" << "F6";
+  QTest::newRow("F7") << "NewFolderButton" << "New Folder" << "F7";
+  QTest::newRow("F8") << "DeleteButton" << "Delete" << "F8";
+  QTest::newRow("F9") << "InfoButton" << "Information" << "F9";
+  QTest::newRow("card up") << "CardUpButton" << "Up one card folder" << "Backspace";
+  QTest::newRow("card root") << "CardRootButton" << "Card root folder" << "Ctrl+\\";
+  QTest::newRow("PC up") << "PcUpButton" << "Up one PC folder" << "Backspace";
+  QTest::newRow("PC root") << "PcRootButton" << "PC root folder" << "Ctrl+\\";
+  QTest::newRow("PC places") << "PcPlacesButton" << "PC places" << "";
+  QTest::newRow("GP") << "CardPlacesButton" << "Handheld" << "";
 }
 
 void TestMainWindowAccessible::controlsSayWhatTheyAre() {
@@ -66,13 +66,13 @@ void TestMainWindowAccessible::controlsSayWhatTheyAre() {
 void TestMainWindowAccessible::statusPanelsAreRead() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   fixture.Window->ShowStatusLine(QStringLiteral("Done."));
   QCOMPARE(Spoken(window.StatusPanel(0)), QStringLiteral("Done."));
   QCOMPARE(Spoken(window.StatusPanel(0), QAccessible::Description), QStringLiteral("Transfer status"));
   QCOMPARE(Spoken(window.StatusPanel(1)), QStringLiteral("Connected"));
   QCOMPARE(Spoken(window.StatusPanel(1), QAccessible::Description), QStringLiteral("Connection"));
-  auto* space = Find<QLabel>(window, "LeftBytesFree");
+  auto* space = Find<QLabel>(window, "CardFreeSpace");
   QVERIFY(!space->text().isEmpty());
   QCOMPARE(Spoken(space), space->text());
   QCOMPARE(Spoken(space, QAccessible::Description), QStringLiteral("Card space"));
@@ -84,10 +84,10 @@ void TestMainWindowAccessible::progressFiguresAreRead() {
   WriteFile(fixture.CardPath() / "GAME.GXB", 600000);
   QStringList read;
   ModalWatch watch([&read](QWidget* modal) {
-    auto* progress = qobject_cast<TFileOpProgress*>(modal);
-    auto* bar = progress != nullptr ? Find<QProgressBar>(*progress, "ProgressBar1") : nullptr;
+    auto* progress = qobject_cast<TransferProgressDialog*>(modal);
+    auto* bar = progress != nullptr ? Find<QProgressBar>(*progress, "FileProgressBar") : nullptr;
     if (bar == nullptr || bar->value() == 0 || !read.isEmpty()) return;
-    for (const char* label : {"FromLbl", "ToLbl", "QueueRemainLbl", "SpeedLbl", "BlockSizeLbl"}) {
+    for (const char* label : {"FromLabel", "ToLabel", "QueueLeftLabel", "SpeedLabel", "BlockSizeLabel"}) {
       auto* shown = Find<QLabel>(*progress, label);
       read << (Spoken(shown) == shown->text() ? shown->text() : QStringLiteral("misread ") + Spoken(shown));
     }
@@ -96,7 +96,7 @@ void TestMainWindowAccessible::progressFiguresAreRead() {
     read << (spokenBar->valueInterface()->currentValue().toInt() == bar->value() ? QStringLiteral("value read")
                                                                                  : QStringLiteral("value misread"));
   });
-  fixture.Window->Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "GAME.GXB", xkDownload,
+  fixture.Window->LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "GAME.GXB", xkDownload,
                                                  600000);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(read.size(), 7);
@@ -111,16 +111,16 @@ void TestMainWindowAccessible::informationIsReadUnderItsLabels() {
   QVERIFY(fixture.Ready());
   QStringList read;
   ModalWatch watch([&read](QWidget* modal) {
-    auto* info = qobject_cast<TGp32Info*>(modal);
+    auto* info = qobject_cast<HandheldInfoDialog*>(modal);
     if (info == nullptr) return;
-    auto* bios = Find<QLineEdit>(*info, "BIOSEdit");
-    auto* smcid = Find<QLineEdit>(*info, "SMCIDEdit");
+    auto* bios = Find<QLineEdit>(*info, "BiosVersionEdit");
+    auto* smcid = Find<QLineEdit>(*info, "CardIdEdit");
     if (smcid->text() == QLatin1String("Retrieving...") || bios->text() == QLatin1String("Retrieving...")) return;
     read << Spoken(bios) << Spoken(bios, QAccessible::Value) + QLatin1Char('=') + bios->text()
-         << Spoken(Find<QLineEdit>(*info, "PDUIDEdit")) << Spoken(smcid);
+         << Spoken(Find<QLineEdit>(*info, "UnitIdEdit")) << Spoken(smcid);
     info->close();
   });
-  QTest::mouseClick(Find<QPushButton>(*fixture.Window, "InfoBtn"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*fixture.Window, "InfoButton"), Qt::LeftButton);
   QCOMPARE(read.size(), 4);
   QCOMPARE(read[0], QStringLiteral("BIOS Version:"));
   const QStringList value = read[1].split(QLatin1Char('='));

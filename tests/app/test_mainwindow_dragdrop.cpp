@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "DirListModel.h"
-#include "Fileprogress.h"
+#include "FolderListModel.h"
+#include "TransferProgressDialog.h"
 #include "WindowFixture.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 const QString BusyBoxText = QStringLiteral(
@@ -74,7 +74,7 @@ void TestMainWindowDragDrop::rowsDroppedOnTheOtherPaneAreCopiedAsF5Copies() {
   QFETCH(bool, fromCard);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   const fs::path from = fromCard ? fixture.CardPath() : fixture.PcPath();
   const fs::path to = fromCard ? fixture.PcPath() : fixture.CardPath();
   WriteFile(from / "A.GXB", 3000, 'a');
@@ -82,21 +82,21 @@ void TestMainWindowDragDrop::rowsDroppedOnTheOtherPaneAreCopiedAsF5Copies() {
   WriteFile(from / "C.GXB", 10, 'c');
   fixture.ShowPcFolder(fixture.PcPath().string());
   QVERIFY(fixture.ListCard());
-  auto& source = *Find<QTreeView>(window, fromCard ? "LeftBox" : "RightBox");
-  auto& target = *Find<QTreeView>(window, fromCard ? "RightBox" : "LeftBox");
+  auto& source = *Find<QTreeView>(window, fromCard ? "CardList" : "PcList");
+  auto& target = *Find<QTreeView>(window, fromCard ? "PcList" : "CardList");
   QVERIFY(source.dragEnabled());
 
   WindowFixture::SelectRows(source, {QStringLiteral("A.GXB"), QStringLiteral("B.GXB")});
   // The drag's own source pane may have lost the focus on the way.
   target.setFocus();
   const std::unique_ptr<QMimeData> rows = DraggedRows(source);
-  QVERIFY(rows->hasFormat(QLatin1String(TDirListModel::RowsMimeType)));
+  QVERIFY(rows->hasFormat(QLatin1String(FolderListModel::RowsMimeType)));
   QVERIFY(Drop(target, *rows));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(FileBytes(to / "A.GXB"), FileBytes(from / "A.GXB"));
   QCOMPARE(FileBytes(to / "B.GXB"), FileBytes(from / "B.GXB"));
   QVERIFY(!fs::exists(to / "C.GXB"));
-  QCOMPARE(TFrmMainTestAccess::LeftActive(window), fromCard);
+  QCOMPARE(MainWindowTestAccess::CardActive(window), fromCard);
 }
 
 void TestMainWindowDragDrop::rowsAreNotTakenByTheirOwnPane() {
@@ -104,7 +104,7 @@ void TestMainWindowDragDrop::rowsAreNotTakenByTheirOwnPane() {
   QVERIFY(fixture.Ready());
   WriteFile(fixture.PcPath() / "A.GXB", 10);
   fixture.ShowPcFolder(fixture.PcPath().string());
-  auto& list = *Find<QTreeView>(*fixture.Window, "RightBox");
+  auto& list = *Find<QTreeView>(*fixture.Window, "PcList");
   WindowFixture::SelectRows(list, {QStringLiteral("A.GXB")});
   QVERIFY(!Drop(list, *DraggedRows(list)));
   // Nor anything that names no local file.
@@ -112,7 +112,7 @@ void TestMainWindowDragDrop::rowsAreNotTakenByTheirOwnPane() {
   remote.setUrls({QUrl(QStringLiteral("https://example.org/A.GXB"))});
   QVERIFY(!Drop(list, remote));
   QTest::qWait(50);
-  QCOMPARE(fixture.Window->Session().Engine().QueueLength(), decltype(fixture.Window->Session().Engine().QueueLength()){0});
+  QCOMPARE(fixture.Window->LinkSession().Engine().QueueLength(), decltype(fixture.Window->LinkSession().Engine().QueueLength()){0});
 }
 
 void TestMainWindowDragDrop::desktopFilesDroppedOnTheCardAreUploaded() {
@@ -125,11 +125,11 @@ void TestMainWindowDragDrop::desktopFilesDroppedOnTheCardAreUploaded() {
   WriteFile(from / "QUEST.GXB", 70001, 'q');
   WriteFile(from / "SAVE.SAV", 100, 's');
 
-  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "LeftBox"), *DesktopFiles({from / "QUEST.GXB", from / "SAVE.SAV"})));
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "CardList"), *DesktopFiles({from / "QUEST.GXB", from / "SAVE.SAV"})));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(FileBytes(fixture.CardPath() / "GPGAME" / "QUEST.GXB"), FileBytes(from / "QUEST.GXB"));
   QCOMPARE(FileBytes(fixture.CardPath() / "GPGAME" / "SAVE.SAV"), FileBytes(from / "SAVE.SAV"));
-  QTRY_VERIFY(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "LeftBox")).contains(QStringLiteral("SAVE.SAV")));
+  QTRY_VERIFY(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "CardList")).contains(QStringLiteral("SAVE.SAV")));
 }
 
 void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5_data() {
@@ -169,7 +169,7 @@ void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5() {
   });
   fixture.Handheld->RecordPackets(true);
 
-  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "LeftBox"),
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "CardList"),
                *DesktopFiles({from / "GAME", other / "SAVE.SAV", other / "A VERY LONG NAME.TXT", other / "LINK.SAV"})));
   QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !fixture.Window->IsTransfering(); }, 10000));
   QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
@@ -207,14 +207,14 @@ void TestMainWindowDragDrop::desktopFilesDroppedOnThePcAreCopied() {
   WriteFile(from / "saves" / "a.sav", 300, 'a');
   WriteFile(from / "saves" / "old" / ".hidden", 20, 'h');
 
-  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "RightBox"), *DesktopFiles({from / "notes.txt", from / "saves"})));
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "PcList"), *DesktopFiles({from / "notes.txt", from / "saves"})));
   QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Copied")));
   QCOMPARE(fixture.Panel(0),
            QStringLiteral("Copied 2 of 2 dropped entries into '%1'.").arg(QString::fromStdString(fixture.PcPath().string() + "/")));
   for (const fs::path& relative : {fs::path("notes.txt"), fs::path("saves/a.sav"), fs::path("saves/old/.hidden")})
     QCOMPARE(FileBytes(fixture.PcPath() / relative), FileBytes(from / relative));
   // The PC pane shows them.
-  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "RightBox")),
+  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "PcList")),
            (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("saves"), QStringLiteral("notes.txt")}));
 }
 
@@ -229,14 +229,14 @@ void TestMainWindowDragDrop::pcDropsReplaceNothingAndNeverCopyAFolderIntoItself(
   WriteFile(from / "mine.txt", 20, 'x');
   fixture.ShowPcFolder((here / "inner").string());
 
-  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "RightBox"), *DesktopFiles({here})));
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "PcList"), *DesktopFiles({here})));
   QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Copied")));
   QVERIFY(fixture.Panel(0).contains(QLatin1String("a folder cannot be copied into itself")));
   QVERIFY(!fs::exists(here / "inner" / "here"));
 
   fixture.ShowPcFolder(fixture.PcPath().string());
   fixture.Window->ShowStatusLine(QString());
-  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "RightBox"), *DesktopFiles({from / "mine.txt"})));
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "PcList"), *DesktopFiles({from / "mine.txt"})));
   QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Copied 0 of 1")));
   QVERIFY(fixture.Panel(0).contains(QLatin1String("mine.txt: already there")));
   QCOMPARE(fs::file_size(fixture.PcPath() / "mine.txt"), std::uintmax_t{10});
@@ -246,10 +246,10 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is_data() {
   QTest::addColumn<QString>("state");
   QTest::addColumn<QString>("pane");
   QTest::addColumn<QString>("text");
-  QTest::newRow("transfer, rows") << "transfer" << "RightBox" << BusyBoxText;
-  QTest::newRow("transfer, on the card") << "transfer" << "LeftBox" << BusyBoxText;
-  QTest::newRow("transfer, on the PC") << "transfer" << "RightBox+files" << BusyBoxText;
-  QTest::newRow("link down, on the card") << "unplugged" << "LeftBox" << NoLinkBoxText;
+  QTest::newRow("transfer, rows") << "transfer" << "PcList" << BusyBoxText;
+  QTest::newRow("transfer, on the card") << "transfer" << "CardList" << BusyBoxText;
+  QTest::newRow("transfer, on the PC") << "transfer" << "PcList+files" << BusyBoxText;
+  QTest::newRow("link down, on the card") << "unplugged" << "CardList" << NoLinkBoxText;
 }
 
 // Nothing is queued, sent or copied after the box.
@@ -259,7 +259,7 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is() {
   QFETCH(QString, text);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "BIG.BIN", 1000);
   WriteFile(fixture.CardPath() / "A.GXB", 10);
   QVERIFY(fixture.ListCard());
@@ -271,32 +271,32 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is() {
     // A download the handheld never answers, with its dialog sent to the background.
     fixture.Handheld->StaySilentFromPacket(1);
     ModalWatch background([](QWidget* modal) {
-      if (auto* progress = qobject_cast<TFileOpProgress*>(modal)) Find<QPushButton>(*progress, "BackgroundBtn")->click();
+      if (auto* progress = qobject_cast<TransferProgressDialog*>(modal)) Find<QPushButton>(*progress, "BackgroundButton")->click();
     });
-    window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+    window.LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   } else {
     fixture.Handheld->Unplug();
     QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
   }
-  const std::size_t queued = window.Session().Engine().QueueLength();
+  const std::size_t queued = window.LinkSession().Engine().QueueLength();
   const std::size_t packets = fixture.Handheld->RecordedPackets().size();
 
   QList<SeenBox> boxes;
   ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
   std::unique_ptr<QMimeData> data;
-  if (pane == QLatin1String("RightBox")) {
-    WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("A.GXB")});
-    data = DraggedRows(*Find<QTreeView>(window, "LeftBox"));
+  if (pane == QLatin1String("PcList")) {
+    WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("A.GXB")});
+    data = DraggedRows(*Find<QTreeView>(window, "CardList"));
   } else {
     data = DesktopFiles({from / "new.txt"});
   }
-  QVERIFY(Drop(*Find<QTreeView>(window, pane.startsWith(QLatin1String("Left")) ? "LeftBox" : "RightBox"), *data));
+  QVERIFY(Drop(*Find<QTreeView>(window, pane.startsWith(QLatin1String("Card")) ? "CardList" : "PcList"), *data));
   QTRY_COMPARE(boxes.size(), 1);
   QCOMPARE(boxes.front().Text, text);
   QTest::qWait(100);
-  QCOMPARE(window.Session().Engine().QueueLength(), queued);
+  QCOMPARE(window.LinkSession().Engine().QueueLength(), queued);
   QCOMPARE(fixture.Handheld->RecordedPackets().size(), packets);
   QVERIFY(!fs::exists(fixture.PcPath() / "new.txt"));
   QVERIFY(!fs::exists(fixture.PcPath() / "A.GXB"));

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "Gpinfo.h"
+#include "HandheldInfoDialog.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -26,21 +26,21 @@ void TestMainWindowHidpi::informationFitsItsText() {
   QStringList misfits;
   bool seen = false;
   ModalWatch watch([&misfits, &seen](QWidget* modal) {
-    auto* info = qobject_cast<TGp32Info*>(modal);
-    if (info == nullptr || Find<QLineEdit>(*info, "SMCIDEdit")->text() == QLatin1String("Retrieving...")) return;
-    for (const char* name : {"BIOSEdit", "PDUIDEdit", "SMCIDEdit"}) {
+    auto* info = qobject_cast<HandheldInfoDialog*>(modal);
+    if (info == nullptr || Find<QLineEdit>(*info, "CardIdEdit")->text() == QLatin1String("Retrieving...")) return;
+    for (const char* name : {"BiosVersionEdit", "UnitIdEdit", "CardIdEdit"}) {
       auto* edit = Find<QLineEdit>(*info, name);
       if (edit->fontMetrics().horizontalAdvance(edit->text()) + EditChrome > edit->width())
         misfits << QLatin1String(name) + QStringLiteral(" cuts its text");
       if (edit->geometry().right() > info->width()) misfits << QLatin1String(name) + QStringLiteral(" runs off");
     }
-    for (const char* name : {"Label1", "Label2", "Label3"})
-      if (Find<QLabel>(*info, name)->geometry().right() >= Find<QLineEdit>(*info, "BIOSEdit")->x())
+    for (const char* name : {"BiosVersionLabel", "UnitIdLabel", "CardIdLabel"})
+      if (Find<QLabel>(*info, name)->geometry().right() >= Find<QLineEdit>(*info, "BiosVersionEdit")->x())
         misfits << QLatin1String(name) + QStringLiteral(" runs into its edit");
     seen = true;
     info->close();
   });
-  QTest::mouseClick(Find<QPushButton>(*fixture.Window, "InfoBtn"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*fixture.Window, "InfoButton"), Qt::LeftButton);
   QVERIFY(seen);
   QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
 }

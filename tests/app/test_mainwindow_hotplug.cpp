@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "Session.h"
-#include "Mainfrm.h"
+#include "MainWindow.h"
 #include "UsbPlatform.h"
 
 namespace {
@@ -91,9 +91,9 @@ void TestMainWindowHotplug::handheldFollowsThePlug() {
   auto usb = std::make_unique<CountingUsb>();
   CountingUsb& platform = *usb;
   QVERIFY(platform.ReportsPresence());
-  TFrmMain window(std::move(usb));
+  MainWindow window(std::move(usb));
   window.show();
-  auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("TickTimer"));
   QVERIFY(timer != nullptr);
   const auto panel = [&](int index) { return window.StatusPanel(index)->text(); };
 
@@ -112,8 +112,8 @@ void TestMainWindowHotplug::handheldFollowsThePlug() {
   QTRY_COMPARE(handheld->Received().size(), std::size_t{3});
   QCOMPARE(handheld->Received()[2][0], gpGetFreeSpace);
   QVERIFY(handheld->Answer(FreeSpaceAnswer()));
-  QTRY_VERIFY(!window.Session().Listing().Busy());
-  QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LeftBytesFree"))->text(), QStringLiteral("1,024 k of 16,384 k free"));
+  QTRY_VERIFY(!window.LinkSession().Listing().Busy());
+  QCOMPARE(window.findChild<QLabel*>(QStringLiteral("CardFreeSpace"))->text(), QStringLiteral("1,024 k of 16,384 k free"));
 
   handheld->Unplug();
   QTRY_COMPARE(panel(1), QStringLiteral("Disconnected"));

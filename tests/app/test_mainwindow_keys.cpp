@@ -34,13 +34,13 @@ QStringList SelectedNames(const QTreeView& list) {
 
 // A pane's list, given the focus as a click into it would.
 QTreeView& CardList(WindowFixture& fixture) {
-  auto& list = *Find<QTreeView>(*fixture.Window, "LeftBox");
+  auto& list = *Find<QTreeView>(*fixture.Window, "CardList");
   list.setFocus();
   return list;
 }
 
 QTreeView& PcList(WindowFixture& fixture) {
-  auto& list = *Find<QTreeView>(*fixture.Window, "RightBox");
+  auto& list = *Find<QTreeView>(*fixture.Window, "PcList");
   list.setFocus();
   return list;
 }
@@ -85,30 +85,30 @@ class TestMainWindowKeys : public QObject {
 void TestMainWindowKeys::tabSwitchesThePanes() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
-  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "RightBox"));
+  MainWindow& window = *fixture.Window;
+  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "PcList"));
 
   WindowFixture::PressKey(Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "LeftBox"));
-  QVERIFY(TFrmMainTestAccess::LeftActive(window));
-  QCOMPARE(Base(Find<QLineEdit>(window, "LeftBoxDirectoryName")), clBlue);
-  QCOMPARE(Base(Find<QLineEdit>(window, "RightBoxDirectoryName")), clSkyBlue);
+  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "CardList"));
+  QVERIFY(MainWindowTestAccess::CardActive(window));
+  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), clBlue);
+  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), clSkyBlue);
 
   WindowFixture::PressKey(Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "RightBox"));
-  QVERIFY(!TFrmMainTestAccess::LeftActive(window));
-  QCOMPARE(Base(Find<QLineEdit>(window, "RightBoxDirectoryName")), clBlue);
+  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "PcList"));
+  QVERIFY(!MainWindowTestAccess::CardActive(window));
+  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), clBlue);
 
   // Shift+Tab the same, never to a button on the way.
   WindowFixture::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "LeftBox"));
-  QVERIFY(TFrmMainTestAccess::LeftActive(window));
+  QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "CardList"));
+  QVERIFY(MainWindowTestAccess::CardActive(window));
 }
 
 void TestMainWindowKeys::enterOpensTheFolderUnderTheCursor() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   fs::create_directories(fixture.CardPath() / "GPMM" / "MUSIC");
   fs::create_directories(fixture.PcPath() / "saves");
   WriteFile(fixture.PcPath() / "saves" / "QUEST.SAV", 10);
@@ -117,13 +117,13 @@ void TestMainWindowKeys::enterOpensTheFolderUnderTheCursor() {
 
   CursorTo(CardList(fixture), QStringLiteral("GPMM"));
   WindowFixture::PressKey(Qt::Key_Return);
-  QTRY_COMPARE(Find<QLineEdit>(window, "LeftBoxDirectoryName")->text(), QStringLiteral("gp:\\GPMM\\"));
-  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(window).Busy());
+  QTRY_COMPARE(Find<QLineEdit>(window, "CardPathEdit")->text(), QStringLiteral("gp:\\GPMM\\"));
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
   QVERIFY(WindowFixture::Names(CardList(fixture)).contains(QStringLiteral("MUSIC")));
 
   CursorTo(PcList(fixture), QStringLiteral("saves"));
   WindowFixture::PressKey(Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
   QCOMPARE(WindowFixture::Names(PcList(fixture)),
            (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("QUEST.SAV")}));
 }
@@ -154,7 +154,7 @@ void TestMainWindowKeys::enterCopiesTheFileUnderTheCursor() {
 void TestMainWindowKeys::backspaceGoesUpAndCtrlBackslashToTheRoot() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   fs::create_directories(fixture.CardPath() / "GPMM" / "MUSIC");
   fs::create_directories(fixture.PcPath() / "a" / "b");
   fixture.ShowPcFolder((fixture.PcPath() / "a" / "b").string());
@@ -162,18 +162,18 @@ void TestMainWindowKeys::backspaceGoesUpAndCtrlBackslashToTheRoot() {
 
   PcList(fixture);
   WindowFixture::PressKey(Qt::Key_Backspace);
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), (fixture.PcPath() / "a").string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), (fixture.PcPath() / "a").string() + "/");
   QVERIFY(WindowFixture::Names(PcList(fixture)).contains(QStringLiteral("b")));
   WindowFixture::PressKey(Qt::Key_Backslash, Qt::ControlModifier);
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), std::string("/"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), std::string("/"));
 
   CardList(fixture);
   WindowFixture::PressKey(Qt::Key_Backspace);
-  QCOMPARE(TFrmMainTestAccess::GPDir(window).GetPath(), std::string("gp:\\GPMM\\"));
-  QTRY_VERIFY(!TFrmMainTestAccess::GPDir(window).Busy());
+  QCOMPARE(MainWindowTestAccess::CardPaneFolder(window).GetPath(), std::string("gp:\\GPMM\\"));
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
   QVERIFY(WindowFixture::Names(CardList(fixture)).contains(QStringLiteral("MUSIC")));
   WindowFixture::PressKey(Qt::Key_Backslash, Qt::ControlModifier);
-  QCOMPARE(TFrmMainTestAccess::GPDir(window).GetPath(), std::string("gp:\\"));
+  QCOMPARE(MainWindowTestAccess::CardPaneFolder(window).GetPath(), std::string("gp:\\"));
   QTRY_COMPARE(WindowFixture::Names(CardList(fixture)), QStringList{QStringLiteral("GPMM")});
 }
 
@@ -288,9 +288,9 @@ void TestMainWindowKeys::quitKeysCloseTheWindow() {
 
 void TestMainWindowKeys::fileMenuHoldsEveryCommandWithItsKeys() {
   WindowFixture fixture;
-  TFrmMain& window = *fixture.Window;
-  QCOMPARE(Find<QAction>(window, "File1")->text(), QStringLiteral("&File"));
-  QCOMPARE(Find<QAction>(window, "File1")->menu(), Find<QMenu>(window, "FileMenu"));
+  MainWindow& window = *fixture.Window;
+  QCOMPARE(Find<QAction>(window, "FileMenuTitle")->text(), QStringLiteral("&File"));
+  QCOMPARE(Find<QAction>(window, "FileMenuTitle")->menu(), Find<QMenu>(window, "FileMenu"));
   // A program's own item goes above Quit.
   QAction own(QStringLiteral("Own item"));
   window.AddToFileMenu(own);
@@ -308,19 +308,19 @@ void TestMainWindowKeys::fileMenuHoldsEveryCommandWithItsKeys() {
                                QStringLiteral("Information F9"), QStringLiteral("PC Places"), QStringLiteral("Own item"),
                                QStringLiteral("Quit F10,Ctrl+Q")}));
   // The PC Places item is the PC button's menu.
-  QCOMPARE(Find<QMenu>(window, "FileMenu")->actions().at(9)->menu(), Find<QMenu>(window, "RightPopupMenu"));
+  QCOMPARE(Find<QMenu>(window, "FileMenu")->actions().at(9)->menu(), Find<QMenu>(window, "PcPlacesMenu"));
 }
 
 void TestMainWindowKeys::fileMenuItemsClickTheirButtons_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("button");
-  QTest::newRow("Refresh") << "RefreshBtnItem" << "RefreshBtn";
-  QTest::newRow("View") << "ViewBtnItem" << "ViewBtn";
-  QTest::newRow("Edit") << "EditBtnItem" << "EditBtn";
-  QTest::newRow("Copy") << "CopyBtnItem" << "CopyBtn";
-  QTest::newRow("New Folder") << "MkDirBtnItem" << "MkDirBtn";
-  QTest::newRow("Delete") << "DeleteBtnItem" << "DeleteBtn";
-  QTest::newRow("Information") << "InfoBtnItem" << "InfoBtn";
+  QTest::newRow("Refresh") << "RefreshButtonItem" << "RefreshButton";
+  QTest::newRow("View") << "ViewButtonItem" << "ViewButton";
+  QTest::newRow("Edit") << "EditButtonItem" << "EditButton";
+  QTest::newRow("Copy") << "CopyButtonItem" << "CopyButton";
+  QTest::newRow("New Folder") << "NewFolderButtonItem" << "NewFolderButton";
+  QTest::newRow("Delete") << "DeleteButtonItem" << "DeleteButton";
+  QTest::newRow("Information") << "InfoButtonItem" << "InfoButton";
 }
 
 void TestMainWindowKeys::fileMenuItemsClickTheirButtons() {
@@ -338,8 +338,8 @@ void TestMainWindowKeys::fileMenuItemsClickTheirButtons() {
 void TestMainWindowKeys::fileMenuItemFollowsItsButtonsState() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  auto* move = Find<QPushButton>(*fixture.Window, "MoveBtn");
-  QAction* item = Find<QAction>(*fixture.Window, "MoveBtnItem");
+  auto* move = Find<QPushButton>(*fixture.Window, "MoveButton");
+  QAction* item = Find<QAction>(*fixture.Window, "MoveButtonItem");
   QCOMPARE(item->isEnabled(), move->isEnabled());
   const bool was = move->isEnabled();
   move->setEnabled(!was);

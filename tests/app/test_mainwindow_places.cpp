@@ -16,8 +16,8 @@ namespace {
 bool Reconnected(WindowFixture& fixture) {
   return QTest::qWaitFor([&fixture] { return fixture.Panel(1) == QLatin1String("Connected"); }) &&
          QTest::qWaitFor([&fixture] {
-           return !TFrmMainTestAccess::GPDir(*fixture.Window).Busy() &&
-                  TFrmMainTestAccess::GPDir(*fixture.Window).EntryCount() != 0;
+           return !MainWindowTestAccess::CardPaneFolder(*fixture.Window).Busy() &&
+                  MainWindowTestAccess::CardPaneFolder(*fixture.Window).EntryCount() != 0;
          });
 }
 
@@ -48,15 +48,15 @@ void TestMainWindowPlaces::foldersComeBack() {
 
   fixture.Restart();
   fixture.Handheld->RecordPackets(true);
-  TFrmMain& window = *fixture.Window;
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
-  QCOMPARE(Find<QLineEdit>(window, "RightBoxDirectoryName")->text(),
+  MainWindow& window = *fixture.Window;
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
+  QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(),
            QString::fromStdString((fixture.PcPath() / "saves").string() + "/"));
   // The card's folder is the first and only one listed once the handheld connects.
   QVERIFY(Reconnected(fixture));
   QCOMPARE(CardListingsAsked(fixture), QStringList{QStringLiteral("gp:\\GPMM\\")});
-  QCOMPARE(Find<QLineEdit>(window, "LeftBoxDirectoryName")->text(), QStringLiteral("gp:\\GPMM\\"));
-  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(QStringLiteral("MUSIC")));
+  QCOMPARE(Find<QLineEdit>(window, "CardPathEdit")->text(), QStringLiteral("gp:\\GPMM\\"));
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "CardList")).contains(QStringLiteral("MUSIC")));
 }
 
 void TestMainWindowPlaces::goneFoldersFallBackSilently() {
@@ -75,12 +75,12 @@ void TestMainWindowPlaces::goneFoldersFallBackSilently() {
   ModalWatch answer([&boxes](QWidget* modal) { AnswerMessageBox(modal, boxes); });
   fixture.Restart();
   fixture.Handheld->RecordPackets(true);
-  TFrmMain& window = *fixture.Window;
-  QCOMPARE(TFrmMainTestAccess::PCDir(window).GetPath(), std::string("/"));
+  MainWindow& window = *fixture.Window;
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), std::string("/"));
   QVERIFY(Reconnected(fixture));
   QCOMPARE(CardListingsAsked(fixture), (QStringList{QStringLiteral("gp:\\GPMM\\"), QStringLiteral("gp:\\")}));
-  QCOMPARE(Find<QLineEdit>(window, "LeftBoxDirectoryName")->text(), QStringLiteral("gp:\\"));
-  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "LeftBox")).contains(QStringLiteral("TOP.GXB")));
+  QCOMPARE(Find<QLineEdit>(window, "CardPathEdit")->text(), QStringLiteral("gp:\\"));
+  QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "CardList")).contains(QStringLiteral("TOP.GXB")));
   QVERIFY(boxes.isEmpty());
 }
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "RunReport.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 struct Snapshot {
@@ -18,8 +18,8 @@ struct Snapshot {
 };
 using Run = QList<Snapshot>;
 
-sXFerStatus Make(const Snapshot& snapshot) {
-  sXFerStatus status;
+TransferStatus Make(const Snapshot& snapshot) {
+  TransferStatus status;
   std::strcpy(status.FileName, snapshot.FileName);
   std::strcpy(status.DestDir, "gp:\\");
   status.Status = snapshot.Status;
@@ -87,7 +87,7 @@ void TestRunReport::closingText_data() {
 void TestRunReport::closingText() {
   QFETCH(Run, run);
   QFETCH(QString, closing);
-  TRunReport report;
+  RunReport report;
   for (const Snapshot& snapshot : run) report.Record(Make(snapshot));
   QCOMPARE(report.ClosingText(), closing);
 }

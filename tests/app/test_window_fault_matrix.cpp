@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "Fileprogress.h"
-#include "Gpinfo.h"
+#include "TransferProgressDialog.h"
+#include "HandheldInfoDialog.h"
 #include "InfoExchange.h"
 #include "WindowFixture.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 enum Fault : int { NoFault, DropOffBus, GoSilent, UnexpectedPacket, MoreData };
@@ -93,7 +93,7 @@ Control& Named(const QWidget& window, const char* name) {
 
 bool RunClosed(WindowFixture& fixture, PanelRecorder& panel) {
   return panel.Showed(QStringLiteral("Done.")) && !fixture.Window->IsTransfering() &&
-         fixture.Window->Session().Engine().QueueLength() == 0;
+         fixture.Window->LinkSession().Engine().QueueLength() == 0;
 }
 
 // The run's closing text names the failure; a link failure line may go before it.
@@ -144,7 +144,7 @@ void WriteEarlier(const WindowFixture& fixture, const fs::path& file) {
 void PressOn(WindowFixture& fixture, const char* list, Qt::Key key) {
   auto& view = Named<QTreeView>(*fixture.Window, list);
   view.setFocus();
-  QVERIFY(Until([&] { return TFrmMainTestAccess::LeftActive(*fixture.Window) == (view.objectName() == QLatin1String("LeftBox")); }));
+  QVERIFY(Until([&] { return MainWindowTestAccess::CardActive(*fixture.Window) == (view.objectName() == QLatin1String("CardList")); }));
   WindowFixture::PressKey(key);
 }
 
@@ -190,7 +190,7 @@ Exchange Download() {
     WriteFile(fixture.CardPath() / FileName, DownloadSize);
     WriteEarlier(fixture, fixture.PcPath() / FileName);
   };
-  exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "LeftBox", FileName, Qt::Key_F5); };
+  exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "CardList", FileName, Qt::Key_F5); };
   exchange.Judge = [](WindowFixture& fixture, PanelRecorder& panel) {
     return RunVerdict(panel, FileBytes(fixture.PcPath() / FileName) == FileBytes(fixture.CardPath() / FileName));
   };
@@ -218,7 +218,7 @@ Exchange Upload() {
     WriteFile(fixture.PcPath() / FileName, UploadSize);
     WriteEarlier(fixture, fixture.CardPath() / FileName);
   };
-  exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "RightBox", FileName, Qt::Key_F5); };
+  exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "PcList", FileName, Qt::Key_F5); };
   exchange.Judge = [](WindowFixture& fixture, PanelRecorder& panel) {
     return RunVerdict(panel, FileBytes(fixture.CardPath() / FileName) == FileBytes(fixture.PcPath() / FileName));
   };
@@ -232,7 +232,7 @@ Exchange Upload() {
 Exchange MakeFolder() {
   Exchange exchange;
   exchange.Steps = {{gpMakeFolder, Reply::None}, {std::nullopt, Reply::Protocol}};
-  exchange.Begin = [](WindowFixture& fixture) { PressOn(fixture, "LeftBox", Qt::Key_F7); };
+  exchange.Begin = [](WindowFixture& fixture) { PressOn(fixture, "CardList", Qt::Key_F7); };
   exchange.Judge = [](WindowFixture& fixture, PanelRecorder& panel) {
     return RunVerdict(panel, fs::is_directory(fixture.CardPath() / FolderName));
   };
@@ -246,7 +246,7 @@ Exchange DeleteFile() {
   Exchange exchange;
   exchange.Steps = {{gpDeleteFile, Reply::None}, {std::nullopt, Reply::Protocol}};
   exchange.Prepare = [](WindowFixture& fixture) { WriteFile(fixture.CardPath() / FileName, DownloadSize); };
-  exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "LeftBox", FileName, Qt::Key_F8); };
+  exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "CardList", FileName, Qt::Key_F8); };
   exchange.Judge = [](WindowFixture& fixture, PanelRecorder& panel) { return RunVerdict(panel, !fs::exists(fixture.CardPath() / FileName)); };
   exchange.Damage = [](WindowFixture& fixture) {
     return UnlessHolds(fixture.CardPath(), {{CheckName}, {CheckName, FileName}});
@@ -264,7 +264,7 @@ Exchange DeleteFolder() {
       {gpDeleteFolder, Reply::None}, {std::nullopt, Reply::Protocol},
   };
   exchange.Prepare = [](WindowFixture& fixture) { fs::create_directory(fixture.CardPath() / FolderName); };
-  exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "LeftBox", FolderName, Qt::Key_F8); };
+  exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "CardList", FolderName, Qt::Key_F8); };
   exchange.Judge = [](WindowFixture& fixture, PanelRecorder& panel) {
     return RunVerdict(panel, !fs::exists(fixture.CardPath() / FolderName));
   };
@@ -287,14 +287,14 @@ Exchange Listing(std::size_t firstFaultStep, std::size_t lastFaultStep) {
   exchange.LastFaultStep = lastFaultStep;
   auto spaceBefore = std::make_shared<QString>();
   exchange.Begin = [spaceBefore](WindowFixture& fixture) {
-    *spaceBefore = Named<QLabel>(*fixture.Window, "LeftBytesFree").text();
+    *spaceBefore = Named<QLabel>(*fixture.Window, "CardFreeSpace").text();
     WriteFile(fixture.CardPath() / FileName, 64 * 1024);
-    PressOn(fixture, "LeftBox", Qt::Key_F2);
+    PressOn(fixture, "CardList", Qt::Key_F2);
   };
   exchange.Ended = [](WindowFixture& fixture, PanelRecorder&) { return !fixture.Window->IsTransfering(); };
   exchange.Judge = [spaceBefore](WindowFixture& fixture, PanelRecorder& panel) {
-    const QStringList names = WindowFixture::Names(Named<QTreeView>(*fixture.Window, "LeftBox"));
-    const bool space = Named<QLabel>(*fixture.Window, "LeftBytesFree").text() != *spaceBefore;
+    const QStringList names = WindowFixture::Names(Named<QTreeView>(*fixture.Window, "CardList"));
+    const bool space = Named<QLabel>(*fixture.Window, "CardFreeSpace").text() != *spaceBefore;
     return Verdict{names == QStringList{QStringLiteral("BIG.BIN"), QStringLiteral("CHECK.BIN")} && space,
                    panel.Showed(QStringLiteral("stopped answering")) || panel.Showed(QStringLiteral("GP32: ERROR")),
                    false};
@@ -310,14 +310,14 @@ Exchange Information() {
   auto closer = std::make_shared<std::unique_ptr<ModalWatch>>();
   exchange.Begin = [shown, closer](WindowFixture& fixture) {
     shown->clear();
-    TInfoExchange& info = fixture.Window->Session().Info();
+    InfoExchange& info = fixture.Window->LinkSession().Info();
     *closer = std::make_unique<ModalWatch>([shown, &info](QWidget* modal) {
-      auto* dialog = qobject_cast<TGp32Info*>(modal);
+      auto* dialog = qobject_cast<HandheldInfoDialog*>(modal);
       if (dialog == nullptr || info.Busy() || !shown->isEmpty()) return;
-      for (const char* edit : {"PDUIDEdit", "SMCIDEdit", "BIOSEdit"}) *shown << Named<QLineEdit>(*dialog, edit).text();
+      for (const char* edit : {"UnitIdEdit", "CardIdEdit", "BiosVersionEdit"}) *shown << Named<QLineEdit>(*dialog, edit).text();
       dialog->reject();
     });
-    PressOn(fixture, "LeftBox", Qt::Key_F9);
+    PressOn(fixture, "CardList", Qt::Key_F9);
   };
   exchange.Ended = [shown](WindowFixture& fixture, PanelRecorder&) {
     return !shown->isEmpty() && !fixture.Window->IsTransfering();
@@ -379,7 +379,7 @@ class Answers {
 // it out, and a silent one does in a fraction of a second.
 class FastWatchdog {
  public:
-  FastWatchdog(TGPXFer& engine, const SimulatedHandheld& handheld) {
+  FastWatchdog(TransferEngine& engine, const SimulatedHandheld& handheld) {
     QObject::connect(&Timer, &QTimer::timeout, [this, &engine, &handheld] {
       const std::size_t crossed = handheld.PacketsReceived() + handheld.PacketsSent();
       if (crossed == Crossed && engine.WatchdogRunning()) engine.WatchdogTimer();
@@ -396,17 +396,17 @@ class FastWatchdog {
 // The listing's and the information exchange's silence limits, short while a case runs.
 class ShortSilenceLimits {
  public:
-  explicit ShortSilenceLimits(TSession& session) : Session(session) { Set(CaseSilenceLimit); }
-  ~ShortSilenceLimits() { Set(TSilenceWatch::DefaultLimit); }
+  explicit ShortSilenceLimits(Session& session) : Connection(session) { Set(CaseSilenceLimit); }
+  ~ShortSilenceLimits() { Set(SilenceWatch::DefaultLimit); }
   ShortSilenceLimits(const ShortSilenceLimits&) = delete;
   ShortSilenceLimits& operator=(const ShortSilenceLimits&) = delete;
 
  private:
   void Set(std::chrono::milliseconds limit) {
-    Session.Listing().SetSilenceLimit(limit);
-    Session.Info().SetSilenceLimit(limit);
+    Connection.Listing().SetSilenceLimit(limit);
+    Connection.Info().SetSilenceLimit(limit);
   }
-  TSession& Session;
+  Session& Connection;
 };
 
 void ApplyFault(const Exchange& exchange, SimulatedHandheld& handheld, Fault fault, std::size_t step) {
@@ -440,14 +440,14 @@ void CheckStepsMatch(const Exchange& exchange, const std::vector<Packet>& sent) 
 
 // Back to work: the card pane lists again and F5 copies a file, byte for byte.
 void CheckWindowWorks(WindowFixture& fixture) {
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   // A closed dialog leaves no window active.
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
-  PressOn(fixture, "LeftBox", Qt::Key_F2);
-  auto& left = Named<QTreeView>(window, "LeftBox");
+  PressOn(fixture, "CardList", Qt::Key_F2);
+  auto& left = Named<QTreeView>(window, "CardList");
   QVERIFY(Until([&] { return !window.IsTransfering() && WindowFixture::Names(left).contains(QStringLiteral("CHECK.BIN")); }));
-  PressOnRow(fixture, "LeftBox", CheckName, Qt::Key_F5);
+  PressOnRow(fixture, "CardList", CheckName, Qt::Key_F5);
   QVERIFY(Until([&] { return FileBytes(fixture.PcPath() / CheckName) == FileBytes(fixture.CardPath() / CheckName); }));
   QVERIFY2(Until([&] { return fixture.Panel(0) == QLatin1String("Done.") && !window.IsTransfering(); }),
            qPrintable(fixture.Panel(0)));
@@ -460,7 +460,7 @@ void RunCase(const Exchange& exchange) {
   options.DownloadBlock = MatrixDownloadBlock;
   WindowFixture fixture(options);
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   SimulatedHandheld& handheld = *fixture.Handheld;
   WriteFile(fixture.CardPath() / CheckName, 1000, 'c');
   exchange.Prepare(fixture);
@@ -474,8 +474,8 @@ void RunCase(const Exchange& exchange) {
   const std::size_t start = handheld.PacketsReceived();
   ApplyFault(exchange, handheld, Fault(fault), std::size_t(step));
   {
-    const FastWatchdog watchdog(window.Session().Engine(), handheld);
-    const ShortSilenceLimits limits(window.Session());
+    const FastWatchdog watchdog(window.LinkSession().Engine(), handheld);
+    const ShortSilenceLimits limits(window.LinkSession());
     exchange.Begin(fixture);
     QVERIFY(Until([&] { return handheld.PacketsReceived() >= start + std::size_t(step); }));
     QVERIFY(Until([&] { return exchange.Ended(fixture, panel); }));

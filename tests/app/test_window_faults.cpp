@@ -5,7 +5,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "Fileprogress.h"
+#include "TransferProgressDialog.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -39,19 +39,19 @@ void TestWindowFaults::linkLossDuringADownloadShowsAtOnce() {
   QFETCH(bool, holdTicks);
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "BIG.BIN", 200000);
   WriteFile(fixture.PcPath() / "BIG.BIN", 300, 'k');
   const QByteArray earlier = FileBytes(fixture.PcPath() / "BIG.BIN");
   QVERIFY(fixture.ListCard());
 
-  auto& timer = Named<QTimer>(window, "Timer1");
+  auto& timer = Named<QTimer>(window, "TickTimer");
   if (holdTicks) timer.stop();
   // Several blocks in, from inside the progress dialog's own loop when it is up.
   const std::size_t unplugAfter = fixture.Handheld->PacketsReceived() + 200;
   bool unplugged = false;
   ModalWatch unplugDuringDialog([&](QWidget* modal) {
-    if (unplugged || qobject_cast<TFileOpProgress*>(modal) == nullptr) return;
+    if (unplugged || qobject_cast<TransferProgressDialog*>(modal) == nullptr) return;
     if (fixture.Handheld->PacketsReceived() < unplugAfter) return;
     unplugged = true;
     fixture.Handheld->Unplug();
@@ -60,7 +60,7 @@ void TestWindowFaults::linkLossDuringADownloadShowsAtOnce() {
   QList<SeenQuestion> asked;
   ModalWatch replace([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Replace"), asked); });
   PanelRecorder panel(fixture);
-  WindowFixture::DoubleClickRow(Named<QTreeView>(window, "LeftBox"), QStringLiteral("BIG.BIN"));
+  WindowFixture::DoubleClickRow(Named<QTreeView>(window, "CardList"), QStringLiteral("BIG.BIN"));
   if (holdTicks) {
     QTRY_VERIFY(fixture.Handheld->PacketsReceived() > unplugAfter);
     unplugged = true;
@@ -87,7 +87,7 @@ void TestWindowFaults::linkLossDuringADownloadShowsAtOnce() {
   fixture.Handheld->PlugIn();
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
   QVERIFY(fixture.ListCard());
-  WindowFixture::DoubleClickRow(Named<QTreeView>(window, "LeftBox"), QStringLiteral("BIG.BIN"));
+  WindowFixture::DoubleClickRow(Named<QTreeView>(window, "CardList"), QStringLiteral("BIG.BIN"));
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(FileBytes(fixture.PcPath() / "BIG.BIN"), FileBytes(fixture.CardPath() / "BIG.BIN"));
@@ -110,7 +110,7 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
   QFETCH(int, key);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "A.GXB", 100);
   WriteFile(fixture.CardPath() / "BIG.BIN", 1000);
   WriteFile(fixture.PcPath() / "B.GXB", 100);
@@ -119,22 +119,22 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
 
   fixture.Handheld->StaySilentFromPacket(1);
   ModalWatch background([](QWidget* modal) {
-    if (auto* progress = qobject_cast<TFileOpProgress*>(modal))
-      Named<QPushButton>(*progress, "BackgroundBtn").click();
+    if (auto* progress = qobject_cast<TransferProgressDialog*>(modal))
+      Named<QPushButton>(*progress, "BackgroundButton").click();
   });
-  window.Session().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+  window.LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-  const std::size_t queued = window.Session().Engine().QueueLength();
+  const std::size_t queued = window.LinkSession().Engine().QueueLength();
   const std::size_t packetsBefore = fixture.Handheld->PacketsReceived();
 
-  auto& list = Named<QTreeView>(window, onCard ? "LeftBox" : "RightBox");
+  auto& list = Named<QTreeView>(window, onCard ? "CardList" : "PcList");
   WindowFixture::SelectRows(list, {onCard ? QStringLiteral("A.GXB") : QStringLiteral("B.GXB")});
   // The closed progress dialog leaves no window active.
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   list.setFocus();
-  QTRY_COMPARE(TFrmMainTestAccess::LeftActive(window), onCard);
+  QTRY_COMPARE(MainWindowTestAccess::CardActive(window), onCard);
   QList<SeenBox> boxes;
   int otherDialogs = 0;
   ModalWatch answer([&](QWidget* modal) {
@@ -148,7 +148,7 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
   QCOMPARE(int(boxes.front().Icon), int(QMessageBox::Warning));
   QCOMPARE(boxes.front().Text, TransferRunningText);
   QCOMPARE(otherDialogs, 0);
-  QCOMPARE(window.Session().Engine().QueueLength(), queued);
+  QCOMPARE(window.LinkSession().Engine().QueueLength(), queued);
   QCOMPARE(fixture.Handheld->PacketsReceived(), packetsBefore);
   QVERIFY(fs::exists(fixture.CardPath() / "A.GXB"));
 }

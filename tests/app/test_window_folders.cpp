@@ -7,9 +7,9 @@
 
 #include <map>
 
-#include "Fileprogress.h"
+#include "TransferProgressDialog.h"
 #include "WindowFixture.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 // Every file below a folder, by its path relative to it, with its bytes; folders as "/".
@@ -40,9 +40,9 @@ int MakeTree(const fs::path& top, int depth, int perFolder, int branches) {
 struct FailedRows {
   QStringList Rows;
   void Take(QWidget* modal) {
-    auto* dialog = qobject_cast<TFileOpProgress*>(modal);
+    auto* dialog = qobject_cast<TransferProgressDialog*>(modal);
     if (dialog == nullptr) return;
-    auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("FailedTransfersList"));
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
       const QString text = list->topLevelItem(row)->text(2) + QStringLiteral(": ") + list->topLevelItem(row)->text(3);
       if (!Rows.contains(text)) Rows << text;
@@ -73,12 +73,12 @@ class TestWindowFolders : public QObject {
 void TestWindowFolders::folderCopiedDownAndBackUp() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   MakeTree(fixture.CardPath() / "GAME", 3, 3, 2);
   fs::create_directories(fixture.CardPath() / "GAME" / "EMPTY");
   WriteFile(fixture.CardPath() / "LOOSE.TXT", 77);
   QVERIFY(fixture.ListCard());
-  auto* left = Find<QTreeView>(window, "LeftBox");
+  auto* left = Find<QTreeView>(window, "CardList");
   WindowFixture::SelectRows(*left, {QStringLiteral("GAME"), QStringLiteral("LOOSE.TXT")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
@@ -93,7 +93,7 @@ void TestWindowFolders::folderCopiedDownAndBackUp() {
   // The progress dialog has come and gone.
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
-  auto* right = Find<QTreeView>(window, "RightBox");
+  auto* right = Find<QTreeView>(window, "PcList");
   WindowFixture::SelectRows(*right, {QStringLiteral("GAME")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
@@ -105,14 +105,14 @@ void TestWindowFolders::folderCopiedDownAndBackUp() {
 void TestWindowFolders::wholeCardBackedUp() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   int files = MakeTree(fixture.CardPath() / "GPGAME", 4, 20, 2);
   files += MakeTree(fixture.CardPath() / "GPMM", 2, 30, 3);
   WriteFile(fixture.CardPath() / "ROOT.INI", 12);
   ++files;
   QVERIFY(files >= 500);
   QVERIFY(fixture.ListCard());
-  auto* left = Find<QTreeView>(window, "LeftBox");
+  auto* left = Find<QTreeView>(window, "CardList");
   left->setFocus();
   left->selectAll();
   WindowFixture::PressKey(Qt::Key_F5);
@@ -147,7 +147,7 @@ void TestWindowFolders::replaceQuestion() {
   QFETCH(bool, newCopied);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   fs::create_directories(fixture.CardPath() / "SAVES");
   WriteFile(fixture.CardPath() / "A.SAV", 300, 'n');
   WriteFile(fixture.CardPath() / "SAVES" / "B.SAV", 400, 'n');
@@ -162,7 +162,7 @@ void TestWindowFolders::replaceQuestion() {
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
 
   fixture.Handheld->RecordPackets(true);
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("SAVES"), QStringLiteral("A.SAV")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("SAVES"), QStringLiteral("A.SAV")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QTest::qWait(100);
@@ -188,7 +188,7 @@ void TestWindowFolders::replaceQuestion() {
 void TestWindowFolders::replaceQuestionOnTheCard() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "A.SAV", 300, 'o');
   WriteFile(fixture.PcPath() / "A.SAV", 30, 'n');
   WriteFile(fixture.PcPath() / "B.SAV", 30, 'n');
@@ -198,7 +198,7 @@ void TestWindowFolders::replaceQuestionOnTheCard() {
   QList<SeenQuestion> asked;
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Cancel"), asked); });
   fixture.Handheld->RecordPackets(true);
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("A.SAV"), QStringLiteral("B.SAV")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("A.SAV"), QStringLiteral("B.SAV")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !window.IsTransfering(); }, 10000));
   QTest::qWait(100);
@@ -220,7 +220,7 @@ void TestWindowFolders::namesTheCardCannotHold() {
   QFETCH(QString, answer);
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   const fs::path kit = fixture.PcPath() / "KIT";
   fs::create_directories(kit / "SUB");
   WriteFile(kit / "OK.BIN", 20);
@@ -235,7 +235,7 @@ void TestWindowFolders::namesTheCardCannotHold() {
   QList<SeenQuestion> asked;
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
   fixture.Handheld->RecordPackets(true);
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("KIT")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("KIT")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !window.IsTransfering(); }, 10000));
   QTest::qWait(100);
@@ -263,7 +263,7 @@ void TestWindowFolders::namesTheCardCannotHold() {
 void TestWindowFolders::nameTakenByTheOtherKind() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.CardPath() / "SAVE.DAT", 10);
   fs::create_directories(fixture.CardPath() / "MUSIC");
   WriteFile(fixture.CardPath() / "MUSIC" / "A.MP3", 10);
@@ -273,7 +273,7 @@ void TestWindowFolders::nameTakenByTheOtherKind() {
   QVERIFY(fixture.ListCard());
   FailedRows failed;
   ModalWatch watch([&](QWidget* modal) { failed.Take(modal); });
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"),
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"),
                             {QStringLiteral("MUSIC"), QStringLiteral("SAVE.DAT"), QStringLiteral("FINE.TXT")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
@@ -291,7 +291,7 @@ void TestWindowFolders::moveKeepsTheSourceOfAFailedCopy() {
   options.CardSize = 64 * 1024;
   WindowFixture fixture(options);
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   WriteFile(fixture.PcPath() / "A.BIN", 1000, 'a');
   WriteFile(fixture.PcPath() / "B.BIN", 200000, 'b');
   const QByteArray a = FileBytes(fixture.PcPath() / "A.BIN");
@@ -299,7 +299,7 @@ void TestWindowFolders::moveKeepsTheSourceOfAFailedCopy() {
   QVERIFY(fixture.ListCard());
   QList<SeenQuestion> asked;
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Copy Anyway"), asked); });
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "RightBox"), {QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
   WindowFixture::PressKey(Qt::Key_F6);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QCOMPARE(asked.size(), 1);
@@ -314,12 +314,12 @@ void TestWindowFolders::moveKeepsTheSourceOfAFailedCopy() {
 void TestWindowFolders::moveTakesAFolderWhole() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
-  TFrmMain& window = *fixture.Window;
+  MainWindow& window = *fixture.Window;
   MakeTree(fixture.CardPath() / "ALBUM", 2, 2, 2);
   fs::create_directories(fixture.CardPath() / "ALBUM" / "EMPTY");
   const auto before = Tree(fixture.CardPath() / "ALBUM");
   QVERIFY(fixture.ListCard());
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "LeftBox"), {QStringLiteral("ALBUM")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("ALBUM")});
   WindowFixture::PressKey(Qt::Key_F6);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
   QCOMPARE(Tree(fixture.PcPath() / "ALBUM"), before);

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "Fileprogress.h"
+#include "TransferProgressDialog.h"
 #include "WindowFixture.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 namespace {
 // The program that opens plain text files: it keeps the path it got and the bytes it
@@ -64,7 +64,7 @@ class DesktopOpener {
 
 // The card pane active, its cursor on `name`.
 void PutCursorOnCard(WindowFixture& fixture, const QString& name) {
-  auto* left = Find<QTreeView>(*fixture.Window, "LeftBox");
+  auto* left = Find<QTreeView>(*fixture.Window, "CardList");
   WindowFixture::SelectRows(*left, {name});
   QCOMPARE(left->currentIndex().data().toString(), name);
 }
@@ -200,7 +200,7 @@ void TestWindowOpen::pcFileOpensInPlace() {
   WriteText(fixture.PcPath() / "notes.txt", CardText);
   fixture.ShowPcFolder(fixture.PcPath().string());
   fixture.Handheld->RecordPackets(true);
-  WindowFixture::SelectRows(*Find<QTreeView>(*fixture.Window, "RightBox"), {QStringLiteral("notes.txt")});
+  WindowFixture::SelectRows(*Find<QTreeView>(*fixture.Window, "PcList"), {QStringLiteral("notes.txt")});
   WindowFixture::PressKey(Qt::Key(key));
   QVERIFY(QTest::qWaitFor([&] { return opener.Opened(); }, 10000));
   QCOMPARE(opener.OpenedPath(), fixture.PcPath() / "notes.txt");
@@ -215,12 +215,12 @@ void TestWindowOpen::viewOpensAFolderAndEditLeavesItAlone() {
   fs::create_directories(fixture.PcPath() / "saves");
   QVERIFY(fixture.ListCard());
   fixture.ShowPcFolder(fixture.PcPath().string());
-  auto* right = Find<QTreeView>(*fixture.Window, "RightBox");
+  auto* right = Find<QTreeView>(*fixture.Window, "PcList");
   WindowFixture::SelectRows(*right, {QStringLiteral("saves")});
   WindowFixture::PressKey(Qt::Key_F4);
-  QCOMPARE(TFrmMainTestAccess::PCDir(*fixture.Window).GetPath(), fixture.PcPath().string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(), fixture.PcPath().string() + "/");
   WindowFixture::PressKey(Qt::Key_F3);
-  QCOMPARE(TFrmMainTestAccess::PCDir(*fixture.Window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
 
   fixture.Handheld->RecordPackets(true);
   PutCursorOnCard(fixture, QStringLiteral("GPGAME"));
@@ -228,7 +228,7 @@ void TestWindowOpen::viewOpensAFolderAndEditLeavesItAlone() {
   QTest::qWait(200);
   QVERIFY(fixture.Handheld->RecordedPackets().empty());
   WindowFixture::PressKey(Qt::Key_F3);
-  QVERIFY(QTest::qWaitFor([&] { return TFrmMainTestAccess::GPDir(*fixture.Window).GetPath() == "gp:\\GPGAME\\"; }));
+  QVERIFY(QTest::qWaitFor([&] { return MainWindowTestAccess::CardPaneFolder(*fixture.Window).GetPath() == "gp:\\GPGAME\\"; }));
 }
 
 QTEST_MAIN(TestWindowOpen)

@@ -13,17 +13,17 @@
 #include "CliRun.h"
 #include "Gp32Platform.h"
 
-struct TCliResult {
+struct CliResult {
   int Status = -1;
   QByteArray Out;
   QByteArray Err;
 };
 
 // `ended` runs once the command has finished, while the backend still exists.
-inline TCliResult RunCli(std::unique_ptr<Gp32Platform> platform, const QStringList& arguments,
+inline CliResult RunCli(std::unique_ptr<Gp32Platform> platform, const QStringList& arguments,
                          bool terminal = false, const std::function<void()>& ended = {}) {
-  TCliResult result;
-  const TCliArguments parsed = ParseCliArguments(arguments);
+  CliResult result;
+  const CliArguments parsed = ParseCliArguments(arguments);
   if (!parsed.Request) {
     result.Status = csUsage;
     result.Err = parsed.Error.toLocal8Bit();
@@ -33,8 +33,8 @@ inline TCliResult RunCli(std::unique_ptr<Gp32Platform> platform, const QStringLi
   QBuffer err(&result.Err);
   out.open(QIODevice::WriteOnly);
   err.open(QIODevice::WriteOnly);
-  TCliRun run(std::move(platform), *parsed.Request, out, err, terminal);
-  QObject::connect(&run, &TCliRun::Finished, [&result](int status) { result.Status = status; });
+  CliRun run(std::move(platform), *parsed.Request, out, err, terminal);
+  QObject::connect(&run, &CliRun::Finished, [&result](int status) { result.Status = status; });
   run.Start();
   const QDeadlineTimer deadline(120000);
   while (result.Status < 0 && !deadline.hasExpired())

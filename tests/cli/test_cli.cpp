@@ -87,7 +87,7 @@ class TestCli : public QObject {
   void runsAsAProgram();
 
  private:
-  TCliResult Run(const QStringList& arguments, bool terminal = false);
+  CliResult Run(const QStringList& arguments, bool terminal = false);
   fs::path CardFile(const std::string& relative) const { return Card / relative; }
 
   std::unique_ptr<QTemporaryDir> Scratch;
@@ -111,11 +111,11 @@ void TestCli::init() {
 }
 
 // Each run gets the handheld the test prepared; the next run a fresh one on the same card.
-TCliResult TestCli::Run(const QStringList& arguments, bool terminal) {
+CliResult TestCli::Run(const QStringList& arguments, bool terminal) {
   auto handheld = std::move(Next);
   Next = std::make_unique<SimulatedHandheld>(Card);
   SimulatedHandheld& used = *handheld;
-  TCliResult result = RunCli(std::move(handheld), arguments, terminal, [&] { Sent = used.RecordedPackets(); });
+  CliResult result = RunCli(std::move(handheld), arguments, terminal, [&] { Sent = used.RecordedPackets(); });
   Handheld = Next.get();
   Handheld->RecordPackets(true);
   return result;
@@ -140,14 +140,14 @@ void TestCli::listsFolders() {
   QFETCH(QStringList, arguments);
   QFETCH(int, status);
   QFETCH(QString, out);
-  const TCliResult result = Run(arguments);
+  const CliResult result = Run(arguments);
   QCOMPARE(result.Status, status);
   QCOMPARE(QString::fromLocal8Bit(result.Out), out);
   if (status != 0) QVERIFY2(result.Err.contains("is not on the card"), result.Err.constData());
 }
 
 void TestCli::listsAsJson() {
-  const TCliResult result = Run({"ls", "--json", "gp:\\GPGAME"});
+  const CliResult result = Run({"ls", "--json", "gp:\\GPGAME"});
   QCOMPARE(result.Status, 0);
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(result.Out, &error);
@@ -161,7 +161,7 @@ void TestCli::listsAsJson() {
 }
 
 void TestCli::getsFilesByteForByte() {
-  const TCliResult result =
+  const CliResult result =
       Run({"get", "gp:\\GPGAME\\RACER.GPE", "gp:/GPMM/VIEWER.FXE", "README.TXT", QString::fromStdString(Pc)});
   QCOMPARE(result.Status, 0);
   QVERIFY(result.Err.isEmpty());
@@ -173,7 +173,7 @@ void TestCli::getsFilesByteForByte() {
 
 // The parent's listing tells; no download is asked for, so no empty file can appear.
 void TestCli::missingCardPathIsNeverFetched() {
-  const TCliResult result = Run({"get", "gp:\\GPGAME\\GONE.SAV", "gp:\\NOWHERE\\X", QString::fromStdString(Pc)});
+  const CliResult result = Run({"get", "gp:\\GPGAME\\GONE.SAV", "gp:\\NOWHERE\\X", QString::fromStdString(Pc)});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\GPGAME\\GONE.SAV' is not on the card"));
   QVERIFY(result.Err.contains("'gp:\\NOWHERE\\X' is not on the card"));
@@ -186,7 +186,7 @@ void TestCli::existingFileIsSkippedWithoutForce() {
   WriteFile(Pc / "QUEST.SAV", "mine");
   WriteFile(Pc / "PUZZLE.SAV", "mine too");
   const QString pc = QString::fromStdString(Pc);
-  TCliResult result = Run({"get", "gp:\\GPGAME\\SAVES\\QUEST.SAV", "gp:\\GPGAME\\SAVES\\PUZZLE.SAV", pc});
+  CliResult result = Run({"get", "gp:\\GPGAME\\SAVES\\QUEST.SAV", "gp:\\GPGAME\\SAVES\\PUZZLE.SAV", pc});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'QUEST.SAV' is already in"));
   QVERIFY(result.Err.contains("'PUZZLE.SAV' is already in"));
@@ -200,7 +200,7 @@ void TestCli::existingFileIsSkippedWithoutForce() {
 
 void TestCli::getsFolderTreesWithR() {
   const QString pc = QString::fromStdString(Pc);
-  TCliResult result = Run({"get", "gp:\\GPGAME", pc});
+  CliResult result = Run({"get", "gp:\\GPGAME", pc});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\GPGAME' is a folder: use -r"));
   QVERIFY(fs::is_empty(Pc));
@@ -225,7 +225,7 @@ void TestCli::namesFromTheHandheldStayInTheDestination() {
   const fs::path destination = Pc / "a" / "b";
   fs::create_directories(destination);
   Handheld->AnswerNextWith(MakeListingEntryPacket({"../../ESCAPE", folder, 4}));
-  const TCliResult result = Run({"backup", QString::fromStdString(destination)});
+  const CliResult result = Run({"backup", QString::fromStdString(destination)});
   QCOMPARE(result.Status, 1);
   QVERIFY2(result.Err.contains("'gp:\\../../ESCAPE' was left out"), result.Err.constData());
   QVERIFY(!fs::exists(Pc / "ESCAPE"));
@@ -236,7 +236,7 @@ void TestCli::namesFromTheHandheldStayInTheDestination() {
 
 void TestCli::backsUpTheWholeCard() {
   const fs::path destination = Pc / "nightly" / "2026-12-17";
-  TCliResult result = Run({"backup", QString::fromStdString(destination)});
+  CliResult result = Run({"backup", QString::fromStdString(destination)});
   QCOMPARE(result.Status, 0);
   QVERIFY(result.Out.isEmpty() && result.Err.isEmpty());
   QVERIFY(Tree(destination) == Tree(Card));
@@ -257,7 +257,7 @@ void TestCli::putsFilesAndTrees() {
   fs::create_directories(Pc / "MUSIC" / "LIVE");
   WriteFile(Pc / "MUSIC" / "ONE.MP3", "one");
   WriteFile(Pc / "MUSIC" / "LIVE" / "TWO.MP3", std::string(3000, '\x01'));
-  TCliResult result = Run({"put", QString::fromStdString(Pc / "NEW.SAV"), "gp:\\GPGAME\\SAVES"});
+  CliResult result = Run({"put", QString::fromStdString(Pc / "NEW.SAV"), "gp:\\GPGAME\\SAVES"});
   QCOMPARE(result.Status, 0);
   QVERIFY(Contents(CardFile("GPGAME/SAVES/NEW.SAV")) == Contents(Pc / "NEW.SAV"));
 
@@ -289,7 +289,7 @@ void TestCli::failedEntriesAreNamedWithTheirReason() {
   WriteFile(Pc / "A.SAV", "a");
   WriteFile(Pc / "B.SAV", "b");
   Handheld->RefuseNextUpload();
-  const TCliResult result = Run({"put", QString::fromStdString(Pc / "A.SAV"), QString::fromStdString(Pc / "B.SAV"),
+  const CliResult result = Run({"put", QString::fromStdString(Pc / "A.SAV"), QString::fromStdString(Pc / "B.SAV"),
                                  "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
   QCOMPARE(QString::fromLocal8Bit(result.Err),
@@ -301,7 +301,7 @@ void TestCli::failedEntriesAreNamedWithTheirReason() {
 void TestCli::putNeverReplacesWithoutForce() {
   WriteFile(Pc / "QUEST.SAV", "newer");
   const std::string before = Contents(CardFile("GPGAME/SAVES/QUEST.SAV"));
-  TCliResult result = Run({"put", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
+  CliResult result = Run({"put", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\GPGAME\\SAVES\\QUEST.SAV' is already on the card: skipped"));
   QCOMPARE(Contents(CardFile("GPGAME/SAVES/QUEST.SAV")), before);
@@ -314,7 +314,7 @@ void TestCli::putNeverReplacesWithoutForce() {
 }
 
 void TestCli::makesFolders() {
-  TCliResult result = Run({"mkdir", "gp:\\GPGAME\\LEVELS"});
+  CliResult result = Run({"mkdir", "gp:\\GPGAME\\LEVELS"});
   QCOMPARE(result.Status, 0);
   QVERIFY(fs::is_directory(CardFile("GPGAME/LEVELS")));
 
@@ -335,7 +335,7 @@ void TestCli::makesFolders() {
 }
 
 void TestCli::deletesDeepestFirst() {
-  TCliResult result = Run({"rm", "gp:\\GPGAME"});
+  CliResult result = Run({"rm", "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("is a folder: use -r"));
   QVERIFY(fs::exists(CardFile("GPGAME/SAVES/QUEST.SAV")));
@@ -361,7 +361,7 @@ void TestCli::deletesDeepestFirst() {
 
 void TestCli::readsInfoAndSpace() {
   Handheld->SetBiosVersion({2, 1, 7});
-  TCliResult result = Run({"info", "--json"});
+  CliResult result = Run({"info", "--json"});
   QCOMPARE(result.Status, 0);
   const QJsonObject info = QJsonDocument::fromJson(result.Out).object();
   QCOMPARE(info["bios_version"].toString(), QStringLiteral("2.1.7"));
@@ -407,7 +407,7 @@ void TestCli::badUsageAndNoHandheld() {
   QFETCH(int, status);
   QFETCH(QString, error);
   if (!plugged) Handheld->Unplug();
-  const TCliResult result = Run(arguments);
+  const CliResult result = Run(arguments);
   QCOMPARE(result.Status, status);
   QVERIFY2(QString::fromLocal8Bit(result.Err).contains(error), result.Err.constData());
   QVERIFY(result.Out.isEmpty());
@@ -416,7 +416,7 @@ void TestCli::badUsageAndNoHandheld() {
 // A listing the handheld does not finish cannot tell what the folder holds.
 void TestCli::cutListingIsAFailure() {
   Handheld->DropOffBusAfterPacket(4);
-  const TCliResult result = Run({"ls", "gp:\\GPGAME"});
+  const CliResult result = Run({"ls", "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
   QVERIFY2(result.Err.contains("could not be listed"), result.Err.constData());
   QVERIFY(result.Out.isEmpty());
@@ -424,7 +424,7 @@ void TestCli::cutListingIsAFailure() {
 
 void TestCli::progressOnlyOnATerminal() {
   const QString pc = QString::fromStdString(Pc);
-  TCliResult result = Run({"get", "gp:\\GPGAME\\QUEST.GXB", pc}, true);
+  CliResult result = Run({"get", "gp:\\GPGAME\\QUEST.GXB", pc}, true);
   QCOMPARE(result.Status, 0);
   QVERIFY(result.Out.isEmpty());
   QVERIFY2(result.Err.startsWith("\r\x1b[KQUEST.GXB  "), result.Err.constData());

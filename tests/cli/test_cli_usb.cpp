@@ -30,9 +30,9 @@ std::string Contents(const fs::path& path) {
 }
 
 // Answers every packet the fake takes, as the handheld would, from the event loop.
-class TBridge {
+class UsbBridge {
  public:
-  TBridge(FakeUsbHandheld& fake, const fs::path& card) : Fake(fake), Card(card, 64 * 1024 * 1024), Session(Card) {
+  UsbBridge(FakeUsbHandheld& fake, const fs::path& card) : Fake(fake), Card(card, 64 * 1024 * 1024), Session(Card) {
     QObject::connect(&Timer, &QTimer::timeout, [this] { Serve(); });
     Timer.start(1);
   }
@@ -77,16 +77,16 @@ void TestCliUsb::listsAndFetchesOverLibusb() {
   UMockdevTestbed* testbed = umockdev_testbed_new();
   {
     FakeUsbHandheld fake(testbed, 7);
-    TBridge bridge(fake, card);
+    UsbBridge bridge(fake, card);
 
-    TCliResult result = RunCli(std::make_unique<UsbPlatform>(), {"--wait", "2", "ls", "-l", "gp:\\GPGAME\\SAVES"});
+    CliResult result = RunCli(std::make_unique<UsbPlatform>(), {"--wait", "2", "ls", "-l", "gp:\\GPGAME\\SAVES"});
     QCOMPARE(result.Status, 0);
     QCOMPARE(result.Out, QByteArray("         1,000  PUZZLE.SAV\n         8,192  QUEST.SAV\n"));
   }
   {
     FakeUsbHandheld fake(testbed, 8);
-    TBridge bridge(fake, card);
-    TCliResult result = RunCli(std::make_unique<UsbPlatform>(),
+    UsbBridge bridge(fake, card);
+    CliResult result = RunCli(std::make_unique<UsbPlatform>(),
                                {"--wait", "2", "get", "gp:/GPGAME/SAVES/QUEST.SAV", QString::fromStdString(pc)});
     QCOMPARE(result.Status, 0);
     QVERIFY(result.Err.isEmpty());

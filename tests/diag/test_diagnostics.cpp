@@ -43,8 +43,8 @@ struct LoggedSession {
   LoggedSession() {
     auto handheld = std::make_unique<SimulatedHandheld>(Card.path().toStdString());
     Handheld = handheld.get();
-    Session = std::make_unique<TSession>(std::move(handheld));
-    Session->SetStatusSink([this](const sXFerStatus& status) {
+    Connection = std::make_unique<Session>(std::move(handheld));
+    Connection->SetStatusSink([this](const TransferStatus& status) {
       if (status.Status == xsQueueDone) ++RunsDone;
       return true;
     });
@@ -53,18 +53,18 @@ struct LoggedSession {
   fs::path LogPath() const { return fs::path(Logs.path().toStdString()) / "link.log"; }
 
   bool Connect() {
-    Session->Start();
-    return QTest::qWaitFor([this] { return Session->Connected(); });
+    Connection->Start();
+    return QTest::qWaitFor([this] { return Connection->Connected(); });
   }
 
   // A listing of the root, the file up to the card and back down into another folder.
   bool MoveTheFileBothWays() {
     WriteDataFile(fs::path(Slashed(Pc)) / FileName);
-    if (!Session->Listing().List("gp:\\") || !QTest::qWaitFor([this] { return !Session->Listing().Busy(); }))
+    if (!Connection->Listing().List("gp:\\") || !QTest::qWaitFor([this] { return !Connection->Listing().Busy(); }))
       return false;
-    Session->Engine().AddTransfer(Slashed(Pc), std::string("gp:\\"), std::string(FileName), xkUpload, FileSize);
+    Connection->Engine().AddTransfer(Slashed(Pc), std::string("gp:\\"), std::string(FileName), xkUpload, FileSize);
     if (!QTest::qWaitFor([this] { return RunsDone == 1; })) return false;
-    Session->Engine().AddTransfer(std::string("gp:\\"), Slashed(Back), std::string(FileName), xkDownload, FileSize);
+    Connection->Engine().AddTransfer(std::string("gp:\\"), Slashed(Back), std::string(FileName), xkDownload, FileSize);
     return QTest::qWaitFor([this] { return RunsDone == 2; }) &&
            fs::file_size(fs::path(Slashed(Back)) / FileName) == FileSize;
   }
@@ -74,12 +74,12 @@ struct LoggedSession {
   QTemporaryDir Back;
   QTemporaryDir Logs;
   SimulatedHandheld* Handheld = nullptr;  // owned by the session's link
-  std::unique_ptr<TSession> Session;
+  std::unique_ptr<Session> Connection;
   int RunsDone = 0;
 };
 
-TProblemFacts SampleFacts() {
-  TProblemFacts facts;
+ProblemFacts SampleFacts() {
+  ProblemFacts facts;
   facts.Versions = {QStringLiteral("quillmere 9.9"), QStringLiteral("Qt 6.4.2 (built with 6.4.2)"),
                     QStringLiteral("USB: libusb 1.0.26.11724")};
   facts.System = QStringLiteral("Debian GNU/Linux 12 (bookworm), linux 6.1.0, x86_64");
@@ -119,7 +119,7 @@ class TestDiagnostics : public QObject {
     QFETCH(bool, fileData);
     LoggedSession run;
     run.Handheld->RecordPackets(true);
-    QCOMPARE(run.Session->StartLinkLog(run.LogPath().string(), {fileData}), 0);
+    QCOMPARE(run.Connection->StartLinkLog(run.LogPath().string(), {fileData}), 0);
     QVERIFY(run.Connect());
     QVERIFY(run.MoveTheFileBothWays());
 
@@ -146,10 +146,10 @@ class TestDiagnostics : public QObject {
 
   void stoppedLogIsLeftAlone() {
     LoggedSession run;
-    QCOMPARE(run.Session->StartLinkLog(run.LogPath().string(), {}), 0);
+    QCOMPARE(run.Connection->StartLinkLog(run.LogPath().string(), {}), 0);
     QVERIFY(run.Connect());
-    run.Session->StopLinkLog();
-    QVERIFY(run.Session->Log() == nullptr);
+    run.Connection->StopLinkLog();
+    QVERIFY(run.Connection->Log() == nullptr);
     const std::uintmax_t size = fs::file_size(run.LogPath());
     QVERIFY(run.MoveTheFileBothWays());
     QCOMPARE(fs::file_size(run.LogPath()), size);
@@ -158,10 +158,10 @@ class TestDiagnostics : public QObject {
   // The link going down is told with its reason, then as a disconnect.
   void linkFailureIsLogged() {
     LoggedSession run;
-    QCOMPARE(run.Session->StartLinkLog(run.LogPath().string(), {}), 0);
+    QCOMPARE(run.Connection->StartLinkLog(run.LogPath().string(), {}), 0);
     QVERIFY(run.Connect());
     run.Handheld->Unplug();
-    QVERIFY(QTest::qWaitFor([&] { return !run.Session->Connected(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !run.Connection->Connected(); }));
     std::vector<std::string> events;
     for (const std::string& line : FileLines(run.LogPath()))
       if (IsEventLine(line)) events.push_back(WithoutTime(line));
@@ -203,7 +203,7 @@ class TestDiagnostics : public QObject {
   void reportSections() {
     QFETCH(std::optional<HandheldSighting>, handheld);
     QFETCH(bool, connected);
-    TProblemFacts facts = SampleFacts();
+    ProblemFacts facts = SampleFacts();
     facts.Handheld = handheld;
     facts.Connected = connected;
     const QString report = ProblemReportText(facts);
@@ -219,7 +219,7 @@ class TestDiagnostics : public QObject {
   }
 
   void reportSaysWhatItDoesNotHave() {
-    TProblemFacts facts = SampleFacts();
+    ProblemFacts facts = SampleFacts();
     facts.Failures.reset();
     facts.LogLines.reset();
     facts.Folders.clear();
@@ -236,10 +236,10 @@ class TestDiagnostics : public QObject {
   // their bytes, nor the log's path.
   void reportFromASessionHoldsNoFileContents() {
     LoggedSession run;
-    QCOMPARE(run.Session->StartLinkLog(run.LogPath().string(), {true}), 0);
+    QCOMPARE(run.Connection->StartLinkLog(run.LogPath().string(), {true}), 0);
     QVERIFY(run.Connect());
     QVERIFY(run.MoveTheFileBothWays());
-    const QString report = ProblemReportText(SessionFacts(*run.Session));
+    const QString report = ProblemReportText(SessionFacts(*run.Connection));
 
     const QStringList log = Section(report, "Link log, last 200 lines");
     QCOMPARE(std::size_t(log.size()), std::min(LinkLog::RecentLineCount, FileLines(run.LogPath()).size()));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TimeOfDay.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 inline void CopyText(char (&field)[StatusTextSize], const std::string& text) {
   std::memset(field, 0, StatusTextSize);
@@ -18,10 +18,10 @@ struct SnapshotTexts {
   std::string FileName = "SAVE.DAT";
 };
 
-inline sXFerStatus MakeSnapshot(std::uint8_t status, std::uint32_t bytesLeft,
+inline TransferStatus MakeSnapshot(std::uint8_t status, std::uint32_t bytesLeft,
                                 std::uint32_t totalSize = 1000000,
                                 std::uint8_t kind = xkDownload, const SnapshotTexts& texts = {}) {
-  sXFerStatus snapshot;
+  TransferStatus snapshot;
   CopyText(snapshot.SourceDir, texts.SourceDir);
   CopyText(snapshot.DestDir, texts.DestDir);
   CopyText(snapshot.FileName, texts.FileName);

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "FindControl.h"
-#include "Gpinfo.h"
+#include "HandheldInfoDialog.h"
 #include "InfoExchange.h"
 #include "SimulatedLink.h"
 
@@ -28,12 +28,12 @@ QString KeyOf(const KeyedRequest& request) {
 }
 }  // namespace
 
-class GpInfoTest : public QObject {
+class InfoDialogTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<SimulatedLink> Link;
-  std::unique_ptr<TInfoExchange> Info;
-  std::unique_ptr<TGp32Info> Dialog;
+  std::unique_ptr<InfoExchange> Info;
+  std::unique_ptr<HandheldInfoDialog> Dialog;
 
   bool PumpUntil(const std::function<bool()>& done) {
     return Link->PumpUntil([this](const std::uint8_t* packet) { return Info->HandlePacket(packet); },
@@ -41,7 +41,7 @@ class GpInfoTest : public QObject {
   }
 
   bool RunExchangeUntilVersion(const QString& version) {
-    return PumpUntil([&] { return Find<QLineEdit>(*Dialog, "BIOSEdit")->text() == version; });
+    return PumpUntil([&] { return Find<QLineEdit>(*Dialog, "BiosVersionEdit")->text() == version; });
   }
 
  private slots:
@@ -49,8 +49,8 @@ class GpInfoTest : public QObject {
     Link = std::make_unique<SimulatedLink>();
     QVERIFY(Link->Connect());
     Link->Handheld->RecordPackets(true);
-    Info = std::make_unique<TInfoExchange>(Link->Comm);
-    Dialog = std::make_unique<TGp32Info>(nullptr, Info.get());
+    Info = std::make_unique<InfoExchange>(Link->Comm);
+    Dialog = std::make_unique<HandheldInfoDialog>(nullptr, Info.get());
   }
 
   void cleanup() {
@@ -60,27 +60,27 @@ class GpInfoTest : public QObject {
   }
 
   void formAsDesigned() {
-    QCOMPARE(Dialog->objectName(), QStringLiteral("Gp32Info"));
+    QCOMPARE(Dialog->objectName(), QStringLiteral("HandheldInfoDialog"));
     QCOMPARE(Dialog->windowTitle(), QStringLiteral("Info"));
     // The design's size and places, widened only as far as the labels and ids need
     // where the dialog's font is wider than the design's.
     QCOMPARE(Dialog->height(), 111);
     QVERIFY(Dialog->width() >= 327);
-    QCOMPARE(Find<QLabel>(*Dialog, "Label1")->text(), QStringLiteral("BIOS Version:"));
-    QCOMPARE(Find<QLabel>(*Dialog, "Label2")->pos(), QPoint(16, 48));
-    QCOMPARE(Find<QLabel>(*Dialog, "Label3")->text(), QStringLiteral("SMCID:"));
-    const QRect idEdit = Find<QLineEdit>(*Dialog, "PDUIDEdit")->geometry();
+    QCOMPARE(Find<QLabel>(*Dialog, "BiosVersionLabel")->text(), QStringLiteral("BIOS Version:"));
+    QCOMPARE(Find<QLabel>(*Dialog, "UnitIdLabel")->pos(), QPoint(16, 48));
+    QCOMPARE(Find<QLabel>(*Dialog, "CardIdLabel")->text(), QStringLiteral("SMCID:"));
+    const QRect idEdit = Find<QLineEdit>(*Dialog, "UnitIdEdit")->geometry();
     QCOMPARE(idEdit.top(), 44);
     QCOMPARE(idEdit.height(), 21);
     QVERIFY(idEdit.left() >= 88 && idEdit.width() >= 233);
-    QVERIFY(idEdit.left() > Find<QLabel>(*Dialog, "Label1")->geometry().right());
-    for (QLineEdit* edit : {Find<QLineEdit>(*Dialog, "BIOSEdit"), Find<QLineEdit>(*Dialog, "PDUIDEdit"),
-                            Find<QLineEdit>(*Dialog, "SMCIDEdit")}) {
+    QVERIFY(idEdit.left() > Find<QLabel>(*Dialog, "BiosVersionLabel")->geometry().right());
+    for (QLineEdit* edit : {Find<QLineEdit>(*Dialog, "BiosVersionEdit"), Find<QLineEdit>(*Dialog, "UnitIdEdit"),
+                            Find<QLineEdit>(*Dialog, "CardIdEdit")}) {
       QCOMPARE(edit->text(), Retrieving);
       QVERIFY(edit->isReadOnly());
     }
-    QCOMPARE(Find<QLineEdit>(*Dialog, "BIOSEdit")->nextInFocusChain(), Find<QLineEdit>(*Dialog, "PDUIDEdit"));
-    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->nextInFocusChain(), Find<QLineEdit>(*Dialog, "SMCIDEdit"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "BiosVersionEdit")->nextInFocusChain(), Find<QLineEdit>(*Dialog, "UnitIdEdit"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "UnitIdEdit")->nextInFocusChain(), Find<QLineEdit>(*Dialog, "CardIdEdit"));
   }
 
   // Packets reach the dialog last; until it has been shown they pass by untouched.
@@ -122,8 +122,8 @@ class GpInfoTest : public QObject {
 
     Dialog->show();
     QVERIFY(RunExchangeUntilVersion(versionText));
-    QTEST(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), "unitText");
-    QTEST(Find<QLineEdit>(*Dialog, "SMCIDEdit")->text(), "cardText");
+    QTEST(Find<QLineEdit>(*Dialog, "UnitIdEdit")->text(), "unitText");
+    QTEST(Find<QLineEdit>(*Dialog, "CardIdEdit")->text(), "cardText");
 
     const std::vector<Packet>& sent = Link->Handheld->RecordedPackets();
     QCOMPARE(sent.size(), std::size_t{3});
@@ -138,11 +138,11 @@ class GpInfoTest : public QObject {
     QCOMPARE(sent[2], MakeCommandPacket(gpGetBiosVersion));
 
     // Idle now: every packet is still taken, and nothing changes.
-    const QString unitShown = Find<QLineEdit>(*Dialog, "PDUIDEdit")->text();
+    const QString unitShown = Find<QLineEdit>(*Dialog, "UnitIdEdit")->text();
     const Packet stray = MakeValuePacket(0xFFFFFFFF);
     QVERIFY(Info->HandlePacket(stray.data()));
-    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), unitShown);
-    QCOMPARE(Find<QLineEdit>(*Dialog, "BIOSEdit")->text(), versionText);
+    QCOMPARE(Find<QLineEdit>(*Dialog, "UnitIdEdit")->text(), unitShown);
+    QCOMPARE(Find<QLineEdit>(*Dialog, "BiosVersionEdit")->text(), versionText);
     QCOMPARE(Link->Handheld->PacketsReceived(), std::size_t{3});
   }
 
@@ -157,10 +157,10 @@ class GpInfoTest : public QObject {
     Link->Handheld->SetUnitId(CountingId(0x20));
     Link->Handheld->SetBiosVersion({2, 0, 1});
     Dialog->show();
-    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), QStringLiteral("101112131415161718191A1B1C1D1E1F"));
-    QCOMPARE(Find<QLineEdit>(*Dialog, "BIOSEdit")->text(), QStringLiteral("1.2.30"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "UnitIdEdit")->text(), QStringLiteral("101112131415161718191A1B1C1D1E1F"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "BiosVersionEdit")->text(), QStringLiteral("1.2.30"));
     QVERIFY(RunExchangeUntilVersion(QStringLiteral("2.0.1")));
-    QCOMPARE(Find<QLineEdit>(*Dialog, "PDUIDEdit")->text(), QStringLiteral("202122232425262728292A2B2C2D2E2F"));
+    QCOMPARE(Find<QLineEdit>(*Dialog, "UnitIdEdit")->text(), QStringLiteral("202122232425262728292A2B2C2D2E2F"));
     QCOMPARE(ReadOpcode(Link->Handheld->RecordedPackets()[3].data()), std::uint8_t(gpGetPduId));
   }
 
@@ -170,9 +170,9 @@ class GpInfoTest : public QObject {
     Dialog->show();
     Dialog->close();
     QVERIFY(RunExchangeUntilVersion(QStringLiteral("1.2.30")));
-    QCOMPARE(Find<QLineEdit>(*Dialog, "SMCIDEdit")->text().size(), 32);
+    QCOMPARE(Find<QLineEdit>(*Dialog, "CardIdEdit")->text().size(), 32);
   }
 };
 
-QTEST_MAIN(GpInfoTest)
-#include "test_dialogs_gpinfo.moc"
+QTEST_MAIN(InfoDialogTest)
+#include "test_dialogs_infodialog.moc"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "DialogTestSupport.h"
-#include "Fileprogress.h"
+#include "TransferProgressDialog.h"
 #include "FindControl.h"
 #include "Gp32Comm.h"
 #include "ScriptedPlatform.h"
@@ -40,45 +40,45 @@ QWidget* NextTabStop(QWidget* widget) {
 }
 }  // namespace
 
-class FileProgressTest : public QObject {
+class ProgressDialogTest : public QObject {
   Q_OBJECT
 
   // The link is down: the engine's requests are dropped, which these tests do not need.
   Gp32Comm Comm{std::make_unique<ScriptedPlatform>()};
-  TGPXFer XFer{&Comm};
+  TransferEngine Engine{&Comm};
   // As the window's: it outlives every dialog.
-  TProgressShared Shared;
+  ProgressDialogState Shared;
 
  private slots:
   // The measurement outlives every dialog; the end of a run restarts it.
   void init() {
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.UpdateProgress(MakeSnapshot(xsQueueDone, 0));
   }
 
   void formAsDesigned() {
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
-    QCOMPARE(dialog.objectName(), QStringLiteral("FileOpProgress"));
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
+    QCOMPARE(dialog.objectName(), QStringLiteral("TransferProgressDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File Operation"));
     QCOMPARE(dialog.size(), QSize(597, 282));
-    QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(), QStringLiteral("From:"));
-    QCOMPARE(Find<QLabel>(dialog, "ToLbl")->text(), QStringLiteral("To:"));
-    QCOMPARE(Find<QLabel>(dialog, "QueueRemainLbl")->text(), QStringLiteral("Remaining in queue: "));
-    QCOMPARE(Find<QLabel>(dialog, "SpeedLbl")->text(), QStringLiteral("Speed: "));
-    QCOMPARE(Find<QLabel>(dialog, "BlockSizeLbl")->text(), QStringLiteral("Block size:"));
-    QCOMPARE(Find<QGroupBox>(dialog, "GroupBox1")->title(), QStringLiteral("Failed Transfers"));
-    QCOMPARE(Find<QProgressBar>(dialog, "ProgressBar1")->geometry(), QRect(8, 48, 577, 17));
-    QCOMPARE(Find<QPushButton>(dialog, "AbortBtn")->geometry(), QRect(440, 104, 73, 25));
-    QCOMPARE(Find<QPushButton>(dialog, "BackgroundBtn")->geometry(), QRect(520, 104, 73, 25));
-    QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->geometry(), QRect(8, 16, 569, 113));
-    const QTreeWidgetItem* header = Find<QTreeWidget>(dialog, "ListView1")->headerItem();
+    QCOMPARE(Find<QLabel>(dialog, "FromLabel")->text(), QStringLiteral("From:"));
+    QCOMPARE(Find<QLabel>(dialog, "ToLabel")->text(), QStringLiteral("To:"));
+    QCOMPARE(Find<QLabel>(dialog, "QueueLeftLabel")->text(), QStringLiteral("Remaining in queue: "));
+    QCOMPARE(Find<QLabel>(dialog, "SpeedLabel")->text(), QStringLiteral("Speed: "));
+    QCOMPARE(Find<QLabel>(dialog, "BlockSizeLabel")->text(), QStringLiteral("Block size:"));
+    QCOMPARE(Find<QGroupBox>(dialog, "FailedTransfersBox")->title(), QStringLiteral("Failed Transfers"));
+    QCOMPARE(Find<QProgressBar>(dialog, "FileProgressBar")->geometry(), QRect(8, 48, 577, 17));
+    QCOMPARE(Find<QPushButton>(dialog, "AbortButton")->geometry(), QRect(440, 104, 73, 25));
+    QCOMPARE(Find<QPushButton>(dialog, "BackgroundButton")->geometry(), QRect(520, 104, 73, 25));
+    QCOMPARE(Find<QTreeWidget>(dialog, "FailedTransfersList")->geometry(), QRect(8, 16, 569, 113));
+    const QTreeWidgetItem* header = Find<QTreeWidget>(dialog, "FailedTransfersList")->headerItem();
     QCOMPARE(header->text(0), QStringLiteral("Source"));
     QCOMPARE(header->text(3), QStringLiteral("Reason for failure"));
-    QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->columnWidth(3), 200);
-    QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->topLevelItemCount(), 0);
-    QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "AbortBtn")), Find<QPushButton>(dialog, "BackgroundBtn"));
-    QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "BackgroundBtn")), Find<QTreeWidget>(dialog, "ListView1"));
-    QCOMPARE(NextTabStop(Find<QTreeWidget>(dialog, "ListView1")), Find<QPushButton>(dialog, "AbortBtn"));
+    QCOMPARE(Find<QTreeWidget>(dialog, "FailedTransfersList")->columnWidth(3), 200);
+    QCOMPARE(Find<QTreeWidget>(dialog, "FailedTransfersList")->topLevelItemCount(), 0);
+    QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "AbortButton")), Find<QPushButton>(dialog, "BackgroundButton"));
+    QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "BackgroundButton")), Find<QTreeWidget>(dialog, "FailedTransfersList"));
+    QCOMPARE(NextTabStop(Find<QTreeWidget>(dialog, "FailedTransfersList")), Find<QPushButton>(dialog, "AbortButton"));
   }
 
   void speedLabels_data() {
@@ -134,30 +134,30 @@ class FileProgressTest : public QObject {
     QFETCH(QList<ClockStep>, steps);
     QFETCH(std::uint32_t, blockSize);
     SetClock clock;
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
     for (const ClockStep& step : steps) {
       clock.At(step.Minute, step.Second, step.Hundredths);
-      sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, step.BytesLeft, 10000000);
+      TransferStatus snapshot = MakeSnapshot(xsSizeReceived, step.BytesLeft, 10000000);
       snapshot.BlockSize = blockSize;
       dialog.UpdateProgress(snapshot);
     }
-    QTEST(Find<QLabel>(dialog, "SpeedLbl")->text(), "speed");
-    QTEST(Find<QLabel>(dialog, "BlockSizeLbl")->text(), "block");
+    QTEST(Find<QLabel>(dialog, "SpeedLabel")->text(), "speed");
+    QTEST(Find<QLabel>(dialog, "BlockSizeLabel")->text(), "block");
   }
 
   // A dialog sent to the background leaves its sample to the next run's dialog.
   void sampleOutlivesTheDialog() {
     SetClock clock;
     {
-      TFileOpProgress first(nullptr, &XFer, Shared);
+      TransferProgressDialog first(nullptr, &Engine, Shared);
       clock.At(0, 10, 0);
       first.UpdateProgress(MakeSnapshot(xsStarted, 1000000));
-      Find<QPushButton>(first, "BackgroundBtn")->click();
+      Find<QPushButton>(first, "BackgroundButton")->click();
     }
-    TFileOpProgress second(nullptr, &XFer, Shared);
+    TransferProgressDialog second(nullptr, &Engine, Shared);
     clock.At(0, 12, 0);
     second.UpdateProgress(MakeSnapshot(xsSizeReceived, 795200));
-    QCOMPARE(Find<QLabel>(second, "SpeedLbl")->text(), QStringLiteral("Speed: 100Kb/sec"));
+    QCOMPARE(Find<QLabel>(second, "SpeedLabel")->text(), QStringLiteral("Speed: 100Kb/sec"));
   }
 
   void pathLines_data() {
@@ -182,11 +182,11 @@ class FileProgressTest : public QObject {
     const std::string sourceDir = std::string(sourceDirLength - 1, 'S') + "\\";
     const std::string destDir = std::string(destDirLength - 1, 'D') + "/";
     const std::string name = fileName.toStdString();
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.UpdateProgress(MakeSnapshot(xsStarted, 10, 10, xkDownload, {sourceDir, destDir, name}));
-    QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(),
+    QCOMPARE(Find<QLabel>(dialog, "FromLabel")->text(),
              fromShown ? QString::fromStdString("From: " + sourceDir + name) : QString());
-    QCOMPARE(Find<QLabel>(dialog, "ToLbl")->text(),
+    QCOMPARE(Find<QLabel>(dialog, "ToLabel")->text(),
              toShown ? QString::fromStdString("To: " + destDir + name) : QString());
   }
 
@@ -207,45 +207,45 @@ class FileProgressTest : public QObject {
     QFETCH(std::uint32_t, total);
     QFETCH(std::uint32_t, left);
     QFETCH(int, queueCount);
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
-    sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, left, total);
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
+    TransferStatus snapshot = MakeSnapshot(xsSizeReceived, left, total);
     snapshot.QueueCount = queueCount;
     dialog.UpdateProgress(snapshot);
-    QCOMPARE(Find<QProgressBar>(dialog, "ProgressBar1")->minimum(), 0);
-    QTEST(Find<QProgressBar>(dialog, "ProgressBar1")->maximum(), "maximum");
-    QTEST(Find<QProgressBar>(dialog, "ProgressBar1")->value(), "value");
-    QCOMPARE(Find<QLabel>(dialog, "QueueRemainLbl")->text(), QStringLiteral("Remaining in queue: %1").arg(queueCount));
+    QCOMPARE(Find<QProgressBar>(dialog, "FileProgressBar")->minimum(), 0);
+    QTEST(Find<QProgressBar>(dialog, "FileProgressBar")->maximum(), "maximum");
+    QTEST(Find<QProgressBar>(dialog, "FileProgressBar")->value(), "value");
+    QCOMPARE(Find<QLabel>(dialog, "QueueLeftLabel")->text(), QStringLiteral("Remaining in queue: %1").arg(queueCount));
   }
 
   void finishedSnapshotClosesWithoutChangingLabels() {
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.show();
     dialog.UpdateProgress(MakeSnapshot(xsSizeReceived, 250, 1000));
-    const QString from = Find<QLabel>(dialog, "FromLbl")->text();
+    const QString from = Find<QLabel>(dialog, "FromLabel")->text();
     dialog.UpdateProgress(MakeSnapshot(xsQueueDone, 0, 1000, xkUpload, {"a\\", "b\\", "OTHER"}));
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), TFileOpProgress::BackgroundResult);
-    QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(), from);
-    QCOMPARE(Find<QProgressBar>(dialog, "ProgressBar1")->value(), 750);
+    QCOMPARE(dialog.result(), TransferProgressDialog::BackgroundResult);
+    QCOMPARE(Find<QLabel>(dialog, "FromLabel")->text(), from);
+    QCOMPARE(Find<QProgressBar>(dialog, "FileProgressBar")->value(), 750);
   }
 
   void endsOfTheModalLoop_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("Background") << "background" << TFileOpProgress::BackgroundResult;
+    QTest::newRow("Background") << "background" << TransferProgressDialog::BackgroundResult;
     QTest::newRow("close box") << "close box" << int(QDialog::Rejected);
   }
 
   void endsOfTheModalLoop() {
     QFETCH(QString, action);
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
     bool upAfterEscape = false;
     QTimer::singleShot(0, &dialog, [&] {
       QTest::keyClick(&dialog, Qt::Key_Escape);
       upAfterEscape = dialog.isVisible();
       if (action == "background")
-        Find<QPushButton>(dialog, "BackgroundBtn")->click();
+        Find<QPushButton>(dialog, "BackgroundButton")->click();
       else dialog.close();
     });
     QTEST(dialog.exec(), "result");
@@ -291,18 +291,18 @@ class FileProgressTest : public QObject {
     QFETCH(int, status);
     QFETCH(int, kind);
     QFETCH(QString, failure);
-    const sXFerStatus snapshot = MakeSnapshot(std::uint8_t(status), 100, 1000, std::uint8_t(kind));
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
+    const TransferStatus snapshot = MakeSnapshot(std::uint8_t(status), 100, 1000, std::uint8_t(kind));
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.show();
     dialog.UpdateProgress(snapshot);
     QCOMPARE(EndsEntryInFailure(snapshot), !failure.isEmpty());
     if (failure.isEmpty()) {
-      QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->topLevelItemCount(), 0);
+      QCOMPARE(Find<QTreeWidget>(dialog, "FailedTransfersList")->topLevelItemCount(), 0);
       return;
     }
     QCOMPARE(FailureText(snapshot), failure);
-    QCOMPARE(Find<QTreeWidget>(dialog, "ListView1")->topLevelItemCount(), 1);
-    QCOMPARE(RowTexts(*Find<QTreeWidget>(dialog, "ListView1"), 0),
+    QCOMPARE(Find<QTreeWidget>(dialog, "FailedTransfersList")->topLevelItemCount(), 1);
+    QCOMPARE(RowTexts(*Find<QTreeWidget>(dialog, "FailedTransfersList"), 0),
              (QStringList{"gp:\\GAMES\\", "/home/user/", "SAVE.DAT", FailureReason(snapshot)}));
   }
 
@@ -334,21 +334,21 @@ class FileProgressTest : public QObject {
     QFETCH(QByteArray, destDir);
     QFETCH(QByteArray, fileName);
     QFETCH(QStringList, shown);
-    const sXFerStatus snapshot = MakeSnapshot(xsTimedOut, 100, 1000, std::uint8_t(kind),
+    const TransferStatus snapshot = MakeSnapshot(xsTimedOut, 100, 1000, std::uint8_t(kind),
                                               {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()});
-    TFileOpProgress dialog(nullptr, &XFer, Shared);
+    TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.show();
     dialog.UpdateProgress(MakeSnapshot(xsStarted, 100, 1000, std::uint8_t(kind),
                                        {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()}));
-    QCOMPARE(Find<QLabel>(dialog, "FromLbl")->text(), QStringLiteral("From: ") + shown[0] + shown[2]);
-    QCOMPARE(Find<QLabel>(dialog, "ToLbl")->text(), QStringLiteral("To: ") + shown[1] + shown[2]);
+    QCOMPARE(Find<QLabel>(dialog, "FromLabel")->text(), QStringLiteral("From: ") + shown[0] + shown[2]);
+    QCOMPARE(Find<QLabel>(dialog, "ToLabel")->text(), QStringLiteral("To: ") + shown[1] + shown[2]);
     dialog.UpdateProgress(snapshot);
-    QCOMPARE(RowTexts(*Find<QTreeWidget>(dialog, "ListView1"), 0), shown + QStringList{FailureReason(snapshot)});
+    QCOMPARE(RowTexts(*Find<QTreeWidget>(dialog, "FailedTransfersList"), 0), shown + QStringList{FailureReason(snapshot)});
     QCOMPARE(FailureText(snapshot), QStringLiteral("'%1' %2").arg(shown[2], FailureReason(snapshot)));
   }
 
   void folderFailureNamesTheFolder() {
-    const sXFerStatus snapshot =
+    const TransferStatus snapshot =
         MakeSnapshot(xsTimedOut, 0, 0, xkMakeFolder, {"/home/user/", "gp:\\GAMES\\NEW", ""});
     QCOMPARE(FailureText(snapshot), QStringLiteral("'gp:\\GAMES\\NEW' got no answer from the handheld"));
   }
@@ -357,24 +357,24 @@ class FileProgressTest : public QObject {
   // goes on there. A dialog of a later run starts empty.
   void failuresCarryIntoTheDialogOpenedOverIt() {
     {
-      TFileOpProgress first(nullptr, &XFer, Shared);
+      TransferProgressDialog first(nullptr, &Engine, Shared);
       first.show();
       first.UpdateProgress(MakeSnapshot(xsStarted, 1000, 1000, xkUpload));
       first.UpdateProgress(MakeSnapshot(xsOpenFailed, 1000, 1000, xkUpload));
-      TFileOpProgress over(nullptr, &XFer, Shared);
+      TransferProgressDialog over(nullptr, &Engine, Shared);
       over.show();
       over.UpdateProgress(MakeSnapshot(xsStarted, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
       over.UpdateProgress(MakeSnapshot(xsRefused, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
-      QCOMPARE(Find<QTreeWidget>(over, "ListView1")->topLevelItemCount(), 2);
-      QCOMPARE(Find<QTreeWidget>(over, "ListView1")->topLevelItem(0)->text(3),
+      QCOMPARE(Find<QTreeWidget>(over, "FailedTransfersList")->topLevelItemCount(), 2);
+      QCOMPARE(Find<QTreeWidget>(over, "FailedTransfersList")->topLevelItem(0)->text(3),
                QStringLiteral("could not be opened on the PC"));
-      QCOMPARE(Find<QTreeWidget>(over, "ListView1")->topLevelItem(1)->text(2), QStringLiteral("NEXT"));
-      QCOMPARE(Find<QTreeWidget>(first, "ListView1")->topLevelItemCount(), 1);
+      QCOMPARE(Find<QTreeWidget>(over, "FailedTransfersList")->topLevelItem(1)->text(2), QStringLiteral("NEXT"));
+      QCOMPARE(Find<QTreeWidget>(first, "FailedTransfersList")->topLevelItemCount(), 1);
     }
-    TFileOpProgress later(nullptr, &XFer, Shared);
-    QCOMPARE(Find<QTreeWidget>(later, "ListView1")->topLevelItemCount(), 0);
+    TransferProgressDialog later(nullptr, &Engine, Shared);
+    QCOMPARE(Find<QTreeWidget>(later, "FailedTransfersList")->topLevelItemCount(), 0);
   }
 };
 
-QTEST_MAIN(FileProgressTest)
-#include "test_dialogs_fileprogress.moc"
+QTEST_MAIN(ProgressDialogTest)
+#include "test_dialogs_progressdialog.moc"

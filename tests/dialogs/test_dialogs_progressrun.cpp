@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "DialogTestSupport.h"
-#include "Fileprogress.h"
+#include "TransferProgressDialog.h"
 #include "FindControl.h"
 #include "RunProgressText.h"
 #include "SimulatedLink.h"
@@ -41,34 +41,34 @@ class ProgressRunTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<SimulatedLink> Link;
-  std::unique_ptr<TGPXFer> XFer;
+  std::unique_ptr<TransferEngine> Engine;
   std::unique_ptr<QTemporaryDir> PcDir;
 
   std::string PcFolder() const { return PcDir->path().toStdString() + "/"; }
 
-  bool RunUntilIdle(const std::function<void(const sXFerStatus&)>& take) {
+  bool RunUntilIdle(const std::function<void(const TransferStatus&)>& take) {
     return Link->PumpUntil(
         [&](const std::uint8_t* packet) {
-          const bool taken = XFer->HandlePacket(packet);
-          while (!XFer->StatusQueue.empty()) {
-            take(*XFer->StatusQueue.front());
-            XFer->StatusQueue.pop_front();
+          const bool taken = Engine->HandlePacket(packet);
+          while (!Engine->StatusQueue.empty()) {
+            take(*Engine->StatusQueue.front());
+            Engine->StatusQueue.pop_front();
           }
           return taken;
         },
-        [&] { return XFer->QueueLength() == 0 && XFer->StatusQueue.empty(); });
+        [&] { return Engine->QueueLength() == 0 && Engine->StatusQueue.empty(); });
   }
 
  private slots:
   void init() {
     Link = std::make_unique<SimulatedLink>();
     QVERIFY(Link->Connect());
-    XFer = std::make_unique<TGPXFer>(&Link->Comm);
+    Engine = std::make_unique<TransferEngine>(&Link->Comm);
     PcDir = std::make_unique<QTemporaryDir>();
   }
 
   void cleanup() {
-    XFer.reset();
+    Engine.reset();
     Link.reset();
     PcDir.reset();
   }
@@ -78,23 +78,23 @@ class ProgressRunTest : public QObject {
   void abortLetsTheRunningEntryFinish() {
     for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) {
       WriteFile(Link->CardPath() / name, 20000);
-      XFer->AddTransfer("gp:\\", PcFolder(), name, xkDownload, 20000);
+      Engine->AddTransfer("gp:\\", PcFolder(), name, xkDownload, 20000);
     }
-    TProgressShared shared;
-    TFileOpProgress dialog(nullptr, XFer.get(), shared);
+    ProgressDialogState shared;
+    TransferProgressDialog dialog(nullptr, Engine.get(), shared);
     dialog.show();
-    Find<QPushButton>(dialog, "AbortBtn")->click();
+    Find<QPushButton>(dialog, "AbortButton")->click();
     QVERIFY(dialog.isVisible());
 
     QList<int> statuses;
-    QVERIFY(RunUntilIdle([&](const sXFerStatus& status) {
+    QVERIFY(RunUntilIdle([&](const TransferStatus& status) {
       statuses << status.Status;
       if (dialog.isVisible()) dialog.UpdateProgress(status);
     }));
     QCOMPARE(statuses.count(xsStarted), 1);
     QCOMPARE(statuses.last(), int(xsQueueDone));
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), TFileOpProgress::BackgroundResult);
+    QCOMPARE(dialog.result(), TransferProgressDialog::BackgroundResult);
     QCOMPARE(QDir(PcDir->path()).entryList(QDir::Files), QStringList{"A.BIN"});
   }
 
@@ -132,40 +132,40 @@ class ProgressRunTest : public QObject {
     const std::vector<std::pair<std::string, std::size_t>> files{{"A.BIN", 3000}, {"B.BIN", 70000}, {"C.BIN", 150000}};
     const bool upload = kind == xkUpload;
     const auto queued = [&](const std::string& name, std::size_t size) {
-      return upload ? TXFerEntry(PcFolder(), "gp:\\", name, xkUpload, std::uint32_t(size))
-                    : TXFerEntry("gp:\\", PcFolder(), name, xkDownload, std::uint32_t(size));
+      return upload ? TransferEntry(PcFolder(), "gp:\\", name, xkUpload, std::uint32_t(size))
+                    : TransferEntry("gp:\\", PcFolder(), name, xkDownload, std::uint32_t(size));
     };
     const auto source = [&](const std::string& name) {
       return upload ? std::filesystem::path(PcFolder() + name) : Link->CardPath() / name;
     };
-    std::vector<TXFerEntry> entries;
+    std::vector<TransferEntry> entries;
     for (const auto& [name, size] : files) {
       if (!(during == "missing" && name == "B.BIN")) WriteFile(source(name), during == "grown" && name == "B.BIN" ? size + 5000 : size);
       entries.push_back(queued(name, size));
     }
     WriteFile(source("D.BIN"), 100);
     SetClock clock;
-    TProgressShared shared;
-    TFileOpProgress dialog(nullptr, XFer.get(), shared);
+    ProgressDialogState shared;
+    TransferProgressDialog dialog(nullptr, Engine.get(), shared);
     dialog.show();
-    XFer->AddEntries(std::move(entries));
-    if (during == "abort") Find<QPushButton>(dialog, "AbortBtn")->click();
+    Engine->AddEntries(std::move(entries));
+    if (during == "abort") Find<QPushButton>(dialog, "AbortButton")->click();
 
     int second = 0;
     QStringList fileLabels;
     int timesShown = 0;
     bool fourthQueued = false;
-    QVERIFY(RunUntilIdle([&](const sXFerStatus& status) {
+    QVERIFY(RunUntilIdle([&](const TransferStatus& status) {
       QVERIFY(status.FileNumber <= status.FileCount);
       QVERIFY(status.RunBytesDone <= status.RunBytesTotal);
       clock.At(second / 60, second % 60, 0);
       dialog.UpdateProgress(status);
-      const QString fileLabel = Find<QLabel>(dialog, "FileCountLbl")->text();
+      const QString fileLabel = Find<QLabel>(dialog, "FileCountLabel")->text();
       if (fileLabels.isEmpty() || fileLabels.last() != fileLabel) fileLabels << fileLabel;
-      if (during == "fourth" && !std::exchange(fourthQueued, true)) XFer->AddEntry(queued("D.BIN", 100));
-      if (during == "link lost" && status.FileNumber == 2 && XFer->QueueLength() == 2) XFer->LinkLost();
+      if (during == "fourth" && !std::exchange(fourthQueued, true)) Engine->AddEntry(queued("D.BIN", 100));
+      if (during == "link lost" && status.FileNumber == 2 && Engine->QueueLength() == 2) Engine->LinkLost();
       // Blank for the first three seconds of the run, then an estimate.
-      const QString timeLeft = Find<QLabel>(dialog, "TimeLeftLbl")->text();
+      const QString timeLeft = Find<QLabel>(dialog, "TimeLeftLabel")->text();
       if (second < 3 || status.RunBytesDone == 0) {
         QCOMPARE(timeLeft, QString());
       } else if (!IsFinished(status)) {
@@ -175,7 +175,7 @@ class ProgressRunTest : public QObject {
       ++second;
     }));
     QTEST(fileLabels, "fileLabels");
-    QTEST(Find<QLabel>(dialog, "RunBytesLbl")->text(), "bytesAtEnd");
+    QTEST(Find<QLabel>(dialog, "RunBytesLabel")->text(), "bytesAtEnd");
     if (during != "abort") QVERIFY(timesShown > 0);
   }
 
@@ -198,9 +198,9 @@ class ProgressRunTest : public QObject {
   void timeLeftFromTheRunsAverage() {
     QFETCH(QList<RunClockStep>, steps);
     SetClock clock;
-    TProgressShared shared;
-    TFileOpProgress dialog(nullptr, XFer.get(), shared);
-    sXFerStatus snapshot = MakeSnapshot(xsSizeReceived, 0, 4000);
+    ProgressDialogState shared;
+    TransferProgressDialog dialog(nullptr, Engine.get(), shared);
+    TransferStatus snapshot = MakeSnapshot(xsSizeReceived, 0, 4000);
     snapshot.Run = 1;
     snapshot.FileNumber = snapshot.FileCount = 1;
     snapshot.RunBytesTotal = 4000;
@@ -210,7 +210,7 @@ class ProgressRunTest : public QObject {
       snapshot.RunBytesDone = step.Done % RunChange;
       dialog.UpdateProgress(snapshot);
     }
-    QTEST(Find<QLabel>(dialog, "TimeLeftLbl")->text(), "timeLeft");
+    QTEST(Find<QLabel>(dialog, "TimeLeftLabel")->text(), "timeLeft");
   }
 
   void failedEntriesInPlainWords() {
@@ -218,13 +218,13 @@ class ProgressRunTest : public QObject {
     WriteFile(PcFolder() + "GOOD.BIN", 3000);
     WriteFile(Link->CardPath() / "SAVE.DAT", 3000);
     Link->Handheld->RefuseNextUpload();
-    XFer->AddTransfer(PcFolder(), "gp:\\", "MISSING.BIN", xkUpload, 3000);
-    XFer->AddTransfer(PcFolder(), "gp:\\", "REFUSED.BIN", xkUpload, 3000);
-    XFer->AddTransfer(PcFolder(), "gp:\\", "GOOD.BIN", xkUpload, 3000);
-    XFer->AddTransfer("gp:\\", PcFolder() + "gone/", "SAVE.DAT", xkDownload, 3000);
+    Engine->AddTransfer(PcFolder(), "gp:\\", "MISSING.BIN", xkUpload, 3000);
+    Engine->AddTransfer(PcFolder(), "gp:\\", "REFUSED.BIN", xkUpload, 3000);
+    Engine->AddTransfer(PcFolder(), "gp:\\", "GOOD.BIN", xkUpload, 3000);
+    Engine->AddTransfer("gp:\\", PcFolder() + "gone/", "SAVE.DAT", xkDownload, 3000);
 
     QStringList failures;
-    QVERIFY(RunUntilIdle([&](const sXFerStatus& status) {
+    QVERIFY(RunUntilIdle([&](const TransferStatus& status) {
       if (EndsEntryInFailure(status)) failures << FailureText(status);
     }));
     QCOMPARE(failures, (QStringList{"'MISSING.BIN' could not be opened on the PC",

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "CardListing.h"
-#include "GPDir.h"
+#include "CardFolder.h"
 #include "PaneRows.h"
 #include "SimulatedLink.h"
 
@@ -49,7 +49,7 @@ void MakeFile(const std::filesystem::path& path, qint64 size) {
 
 struct PaneOnLink {
   explicit PaneOnLink(SimulatedHandheldOptions options = {},
-                      std::chrono::milliseconds silenceLimit = TCardListing::DefaultSilenceLimit)
+                      std::chrono::milliseconds silenceLimit = CardListing::DefaultSilenceLimit)
       : Link(options), Listing(Link.Comm, silenceLimit), Pane(&View, &Edit, &Label, &Listing) {}
 
   bool ListUntilIdle(int timeoutMs = 5000) {
@@ -64,8 +64,8 @@ struct PaneOnLink {
   QTreeView View;
   QLineEdit Edit;
   QLabel Label;
-  TCardListing Listing;
-  TGPDir Pane;
+  CardListing Listing;
+  CardFolder Pane;
 };
 }  // namespace
 

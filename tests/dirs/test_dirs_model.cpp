@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "PCDir.h"
+#include "PcFolder.h"
 
 namespace {
 // The order's definition as written: exchange passes over each group, comparing byte
@@ -25,7 +25,7 @@ bool ComesAfter(const char* left, const char* right) {
   }
 }
 
-void ExchangePasses(std::vector<const TDirEntry*>& entries, std::size_t first, std::size_t end) {
+void ExchangePasses(std::vector<const FolderEntry*>& entries, std::size_t first, std::size_t end) {
   if (end - first < 2) return;
   for (std::size_t pass = 0; pass < end - first; ++pass) {
     for (std::size_t i = first; i + 1 < end; ++i) {
@@ -34,16 +34,16 @@ void ExchangePasses(std::vector<const TDirEntry*>& entries, std::size_t first, s
   }
 }
 
-bool IsDotFolder(const TDirEntry* entry) {
+bool IsDotFolder(const FolderEntry* entry) {
   return entry->IsDirectory() && (entry->Name == "." || entry->Name == "..");
 }
 
 // "." and ".." lifted to the top, in that order, each only once here.
-std::vector<const TDirEntry*> ReferenceOrder(const TCommonDirectory& pane) {
-  std::vector<const TDirEntry*> entries;
-  std::vector<const TDirEntry*> dots;
+std::vector<const FolderEntry*> ReferenceOrder(const PaneFolder& pane) {
+  std::vector<const FolderEntry*> entries;
+  std::vector<const FolderEntry*> dots;
   for (std::size_t i = 0; i < pane.EntryCount(); ++i) {
-    const TDirEntry* entry = pane.GetEntry(i);
+    const FolderEntry* entry = pane.GetEntry(i);
     (IsDotFolder(entry) ? dots : entries).push_back(entry);
   }
   std::size_t folders = 0;
@@ -57,16 +57,16 @@ std::vector<const TDirEntry*> ReferenceOrder(const TCommonDirectory& pane) {
 
 // Arrivals are written "d:name" for a folder and "f:name" for a file, "f:name:size"
 // for a file of that size.
-void AddArrivals(TCommonDirectory& pane, const QByteArrayList& arrivals) {
+void AddArrivals(PaneFolder& pane, const QByteArrayList& arrivals) {
   for (const QByteArray& arrival : arrivals) {
     const bool folder = arrival.startsWith("d:");
     const QByteArrayList parts = arrival.mid(2).split(':');
     const qint64 size = parts.size() > 1 ? parts[1].toLongLong() : 0;
-    pane.AddEntry(std::make_unique<TDirEntry>(parts[0].toStdString(), size, folder ? 1 : 0));
+    pane.AddEntry(std::make_unique<FolderEntry>(parts[0].toStdString(), size, folder ? 1 : 0));
   }
 }
 
-QByteArrayList Names(const TCommonDirectory& pane) {
+QByteArrayList Names(const PaneFolder& pane) {
   QByteArrayList names;
   for (std::size_t i = 0; i < pane.EntryCount(); ++i) names << QByteArray::fromStdString(pane.GetEntry(i)->Name);
   return names;
@@ -155,7 +155,7 @@ class TestDirsModel : public QObject {
   }
 
   void NullStepChangesNothing() {
-    TPCDir pane(&View, &Edit, &Label);
+    PcFolder pane(&View, &Edit, &Label);
     pane.ChangeDir("tmp");
     pane.ChangeDir(nullptr);
     QCOMPARE(pane.GetPath(), std::string("/tmp/"));
@@ -190,7 +190,7 @@ class TestDirsModel : public QObject {
   void SortOrder() {
     QFETCH(QByteArrayList, arrivals);
     QFETCH(QByteArrayList, order);
-    TPCDir pane(&View, &Edit, &Label);
+    PcFolder pane(&View, &Edit, &Label);
     AddArrivals(pane, arrivals);
     pane.SortEntries();
     QCOMPARE(Names(pane), order);
@@ -211,9 +211,9 @@ class TestDirsModel : public QObject {
     QFETCH(int, key);
     QFETCH(bool, descending);
     QFETCH(QByteArrayList, order);
-    TPCDir pane(&View, &Edit, &Label);
+    PcFolder pane(&View, &Edit, &Label);
     AddArrivals(pane, {"f:e:5", "d:B", "f:c:9", "d:..", "f:g:5", "f:D:5", "d:a", "f:F:7", "d:."});
-    pane.SortBy({static_cast<TSortKey>(key), descending});
+    pane.SortBy({static_cast<EntrySortKey>(key), descending});
     QCOMPARE(Names(pane), order);
   }
 
@@ -223,21 +223,21 @@ class TestDirsModel : public QObject {
     const char alphabet[] = "aAbB_[0.\xe9";
     QRandomGenerator random(4711);
     for (int round = 0; round < 20; ++round) {
-      TPCDir pane(&View, &Edit, &Label);
+      PcFolder pane(&View, &Edit, &Label);
       const int count = random.bounded(1, 400);
       for (int i = 0; i < count; ++i) {
         std::string name;
         for (int length = random.bounded(4); length > 0; --length) name += alphabet[random.bounded(9)];
-        pane.AddEntry(std::make_unique<TDirEntry>(name, i, random.bounded(2)));
+        pane.AddEntry(std::make_unique<FolderEntry>(name, i, random.bounded(2)));
       }
-      const std::vector<const TDirEntry*> expected = ReferenceOrder(pane);
+      const std::vector<const FolderEntry*> expected = ReferenceOrder(pane);
       pane.SortEntries();
       for (std::size_t i = 0; i < expected.size(); ++i) QCOMPARE(pane.GetEntry(i), expected[i]);
     }
   }
 
   void GetEntryPastTheEnd() {
-    TPCDir pane(&View, &Edit, &Label);
+    PcFolder pane(&View, &Edit, &Label);
     AddArrivals(pane, {"f:a", "f:b"});
     QVERIFY(pane.GetEntry(1) != nullptr);
     QCOMPARE(pane.GetEntry(2), nullptr);

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "PCDir.h"
+#include "PcFolder.h"
 #include "PaneRows.h"
 
 namespace {
@@ -21,7 +21,7 @@ struct PaneOnFolder {
   QTreeView View;
   QLineEdit Edit;
   QLabel Label;
-  TPCDir Pane{&View, &Edit, &Label};
+  PcFolder Pane{&View, &Edit, &Label};
 
   void ListFolder(const QString& folder) {
     Pane.ChangeDir(QFile::encodeName(folder).constData());

@@ -21,7 +21,7 @@
 #include "LinkFailureText.h"
 #include "LinkLog.h"
 #include "UsbPlatform.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 Q_DECLARE_METATYPE(FakeInterface)
 
@@ -335,7 +335,7 @@ void TestUsbPlatform::pulledLeadFailsTheRunAtOnce() {
   std::optional<FakeUsbHandheld> handheld;
   handheld.emplace(Testbed, 5);
   UsbLink link;
-  TGPXFer engine(&link.Comm);
+  TransferEngine engine(&link.Comm);
   link.Comm.SetFailureSink([&](const LinkFailure& failure) {
     link.Lines.push_back(Words(failure));
     engine.LinkLost();

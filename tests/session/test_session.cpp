@@ -30,13 +30,13 @@ struct SessionOnSim {
   SessionOnSim() {
     auto handheld = std::make_unique<SimulatedHandheld>(Card.path().toStdString());
     Handheld = handheld.get();
-    Session = std::make_unique<TSession>(std::move(handheld));
+    Connection = std::make_unique<Session>(std::move(handheld));
   }
 
   QTemporaryDir Card;
   QTemporaryDir Pc;
   SimulatedHandheld* Handheld = nullptr;  // owned by the session's link
-  std::unique_ptr<TSession> Session;
+  std::unique_ptr<Session> Connection;
 };
 }  // namespace
 
@@ -49,33 +49,33 @@ class TestSession : public QObject {
     fs::create_directory(fs::path(sim.Card.path().toStdString()) / "GPMM");
     WriteFile(fs::path(sim.Card.path().toStdString()) / "GAME.GXB", 70000);
     sim.Handheld->SetBiosVersion({1, 2, 30});
-    TSession& session = *sim.Session;
-    QSignalSpy linkStates(&session, &TSession::LinkStateChanged);
+    Session& session = *sim.Connection;
+    QSignalSpy linkStates(&session, &Session::LinkStateChanged);
     session.Start();
     QTRY_VERIFY(!linkStates.isEmpty() && linkStates.last().at(0).toBool());
     QCOMPARE(linkStates.first().at(0).toBool(), false);
 
-    QSignalSpy space(&session.Listing(), &TCardListing::SpaceReceived);
+    QSignalSpy space(&session.Listing(), &CardListing::SpaceReceived);
     QVERIFY(session.Listing().List("gp:\\"));
     QTRY_VERIFY(!session.Listing().Busy());
     QCOMPARE(space.size(), 1);
     QVERIFY(space.first().at(1).value<std::uint32_t>() <= space.first().at(0).value<std::uint32_t>());
-    const TDirEntries entries = session.Listing().TakeEntries();
+    const FolderEntries entries = session.Listing().TakeEntries();
     QCOMPARE(entries.size(), std::size_t{2});
     QCOMPARE(entries[0]->Name, std::string("GPMM"));
     QVERIFY(entries[0]->IsDirectory());
     QCOMPARE(entries[1]->Name, std::string("GAME.GXB"));
     QCOMPARE(entries[1]->Size, 70000);
 
-    QSignalSpy version(&session.Info(), &TInfoExchange::BiosVersionRead);
-    QSignalSpy unitId(&session.Info(), &TInfoExchange::PduIdRead);
+    QSignalSpy version(&session.Info(), &InfoExchange::BiosVersionRead);
+    QSignalSpy unitId(&session.Info(), &InfoExchange::PduIdRead);
     session.Info().Start();
     QTRY_COMPARE(version.size(), 1);
     QCOMPARE(version.first().at(0).toString(), QStringLiteral("1.2.30"));
     QCOMPARE(unitId.first().at(0).toString().size(), 32);
 
     std::vector<std::uint8_t> statuses;
-    session.SetStatusSink([&](const sXFerStatus& status) {
+    session.SetStatusSink([&](const TransferStatus& status) {
       statuses.push_back(status.Status);
       return true;
     });
@@ -90,11 +90,11 @@ class TestSession : public QObject {
   // reordered.
   void refusedSnapshotIsOfferedAgain() {
     SessionOnSim sim;
-    TSession& session = *sim.Session;
+    Session& session = *sim.Connection;
     int refusals = 1;
     std::vector<std::uint8_t> taken;
     std::vector<std::uint8_t> offered;
-    session.SetStatusSink([&](const sXFerStatus& status) {
+    session.SetStatusSink([&](const TransferStatus& status) {
       offered.push_back(status.Status);
       if (refusals-- > 0) return false;
       taken.push_back(status.Status);
@@ -103,10 +103,10 @@ class TestSession : public QObject {
     // A name the engine refuses: started, then failed, both queued before any tick.
     session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string(".."), xkDownload, 1);
     QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{2});
-    session.Timer1Timer();
+    session.RunTick();
     QCOMPARE(offered, std::vector<std::uint8_t>{xsStarted});
     QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{2});
-    session.Timer1Timer();
+    session.RunTick();
     QCOMPARE(taken, (std::vector<std::uint8_t>{xsStarted, xsCannotStart}));
     QVERIFY(session.Engine().StatusQueue.empty());
   }

@@ -19,7 +19,7 @@
 
 #include "SimulatedLink.h"
 #include "TimeOfDay.h"
-#include "gpxfer.h"
+#include "TransferEngine.h"
 
 inline std::vector<char> FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -102,8 +102,8 @@ class TransferRig {
     PumpFor(30);
   }
 
-  std::vector<sXFerStatus> TakeSnapshots() {
-    std::vector<sXFerStatus> taken;
+  std::vector<TransferStatus> TakeSnapshots() {
+    std::vector<TransferStatus> taken;
     while (!Engine.StatusQueue.empty()) {
       taken.push_back(*Engine.StatusQueue.front());
       Engine.StatusQueue.pop_front();
@@ -112,12 +112,12 @@ class TransferRig {
   }
   QList<int> TakeCodes() {
     QList<int> codes;
-    for (const sXFerStatus& status : TakeSnapshots()) codes << status.Status;
+    for (const TransferStatus& status : TakeSnapshots()) codes << status.Status;
     return codes;
   }
 
   SimulatedLink Link;
-  TGPXFer Engine{&Link.Comm};
+  TransferEngine Engine{&Link.Comm};
   QTemporaryDir PcDir;
 };
 

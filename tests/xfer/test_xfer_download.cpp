@@ -30,7 +30,7 @@ QList<int> Opcodes(const std::vector<Packet>& packets) {
 }
 }  // namespace
 
-class TestXferDownload : public QObject {
+class TestTransferDownload : public QObject {
   Q_OBJECT
 
  private slots:
@@ -51,7 +51,7 @@ class TestXferDownload : public QObject {
   void leftoversOfKilledDownloadsAreRemoved();
 };
 
-void TestXferDownload::downloadsWholeFile_data() {
+void TestTransferDownload::downloadsWholeFile_data() {
   QTest::addColumn<int>("size");
   QTest::addColumn<int>("blocks");
   QTest::newRow("empty") << 0 << 1;
@@ -59,7 +59,7 @@ void TestXferDownload::downloadsWholeFile_data() {
   QTest::newRow("several blocks") << 100000 << 13;
 }
 
-void TestXferDownload::downloadsWholeFile() {
+void TestTransferDownload::downloadsWholeFile() {
   QFETCH(int, size);
   QFETCH(int, blocks);
 
@@ -74,7 +74,7 @@ void TestXferDownload::downloadsWholeFile() {
   QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
 
   // One snapshot at the end of every block but the last, each with what is left.
-  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QCOMPARE(int(snapshots.size()), blocks + 2);
   QCOMPARE(int(snapshots.front().Status), int(xsStarted));
   for (int block = 1; block < blocks; ++block) {
@@ -95,7 +95,7 @@ void TestXferDownload::downloadsWholeFile() {
   QCOMPARE(opcodes.mid(opcodes.size() - 2), QList<int>({gpNext, gpDownloadDone}));
 }
 
-void TestXferDownload::failedDownloadLeavesEarlierFile_data() {
+void TestTransferDownload::failedDownloadLeavesEarlierFile_data() {
   QTest::addColumn<QString>("fault");
   QTest::addColumn<QList<int>>("lastCodes");
   QTest::newRow("handheld falls silent") << "silent" << QList<int>({xsTimedOut, xsQueueDone});
@@ -104,7 +104,7 @@ void TestXferDownload::failedDownloadLeavesEarlierFile_data() {
 }
 
 // Part of the new file had arrived when the download failed: none of it shows.
-void TestXferDownload::failedDownloadLeavesEarlierFile() {
+void TestTransferDownload::failedDownloadLeavesEarlierFile() {
   QFETCH(QString, fault);
   QFETCH(QList<int>, lastCodes);
 
@@ -128,7 +128,7 @@ void TestXferDownload::failedDownloadLeavesEarlierFile() {
 }
 
 // The new file takes the earlier one's place, and its access rights.
-void TestXferDownload::completeDownloadReplacesEarlierFile() {
+void TestTransferDownload::completeDownloadReplacesEarlierFile() {
   TransferRig rig;
   const std::vector<char> contents = SampleBytes(3000);
   WriteFileBytes(rig.CardPath(Name), contents);
@@ -146,7 +146,7 @@ void TestXferDownload::completeDownloadReplacesEarlierFile() {
 
 // The file cannot be put in place at the end: the download fails rather than
 // report a copy that is not there.
-void TestXferDownload::folderRemovedDuringDownload() {
+void TestTransferDownload::folderRemovedDuringDownload() {
   TransferRig rig;
   WriteFileBytes(rig.CardPath(Name), SampleBytes(3000));
   const std::string folder = rig.PcFolder() + "GONE/";
@@ -160,7 +160,7 @@ void TestXferDownload::folderRemovedDuringDownload() {
   QVERIFY(FolderContents(rig.PcFolder()).empty());
 }
 
-void TestXferDownload::blockLengthOutsideTheFile_data() {
+void TestTransferDownload::blockLengthOutsideTheFile_data() {
   QTest::addColumn<int>("length");
   QTest::newRow("nothing while bytes remain") << 0;
   QTest::newRow("past what remains") << 3001;
@@ -168,7 +168,7 @@ void TestXferDownload::blockLengthOutsideTheFile_data() {
 
 // A block length the file cannot have ends the download at that block with an
 // unexpected answer; no block is asked for after it.
-void TestXferDownload::blockLengthOutsideTheFile() {
+void TestTransferDownload::blockLengthOutsideTheFile() {
   QFETCH(int, length);
   TransferRig rig;
   WriteFileBytes(rig.CardPath(Name), SampleBytes(3000));
@@ -191,7 +191,7 @@ void TestXferDownload::blockLengthOutsideTheFile() {
 }
 
 // The link stays a link; the file it points at gets the new contents.
-void TestXferDownload::downloadOntoALinkWritesThrough() {
+void TestTransferDownload::downloadOntoALinkWritesThrough() {
   TransferRig rig;
   const std::vector<char> contents = SampleBytes(3000);
   WriteFileBytes(rig.CardPath(Name), contents);
@@ -210,7 +210,7 @@ void TestXferDownload::downloadOntoALinkWritesThrough() {
 
 // A read-only file is not replaced. Access checks always pass for root, so the
 // download target is made by an unprivileged user when the suite runs as root.
-void TestXferDownload::readOnlyFileIsLeftAlone() {
+void TestTransferDownload::readOnlyFileIsLeftAlone() {
   QTemporaryDir folder;
   fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                                    fs::perms::others_all);
@@ -219,7 +219,7 @@ void TestXferDownload::readOnlyFileIsLeftAlone() {
   WriteFileBytes(path, earlier);
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-  const std::optional<bool> refused = HoldsAsUnprivileged([&] { return TDownloadTarget::Create(path) == nullptr; });
+  const std::optional<bool> refused = HoldsAsUnprivileged([&] { return DownloadTarget::Create(path) == nullptr; });
   if (!refused) QSKIP("no unprivileged user to run the case as");
   QVERIFY(*refused);
   QCOMPARE(FileBytes(path), earlier);
@@ -228,7 +228,7 @@ void TestXferDownload::readOnlyFileIsLeftAlone() {
 
 // A PC folder the user may not write to, or a file they may not read, is refused at the
 // start with nothing left behind.
-void TestXferDownload::unwritableFolderAndUnreadableFileAreRefused() {
+void TestTransferDownload::unwritableFolderAndUnreadableFileAreRefused() {
   QTemporaryDir folder;
   const std::string path = folder.path().toStdString() + "/" + Name;
   WriteFileBytes(path, {'s', 'e', 'c', 'r', 'e', 't'});
@@ -237,7 +237,7 @@ void TestXferDownload::unwritableFolderAndUnreadableFileAreRefused() {
 
   const std::string elsewhere = folder.path().toStdString() + "/NEW.BIN";
   const std::optional<bool> refused = HoldsAsUnprivileged([&] {
-    return TDownloadTarget::Create(elsewhere) == nullptr && TUploadSource::Open(path) == nullptr;
+    return DownloadTarget::Create(elsewhere) == nullptr && UploadSource::Open(path) == nullptr;
   });
   if (!refused) QSKIP("no unprivileged user to run the case as");
   QVERIFY(*refused);
@@ -246,7 +246,7 @@ void TestXferDownload::unwritableFolderAndUnreadableFileAreRefused() {
 
 // The PC's disk fills up during the download: the entry fails, the earlier file stays
 // whole and nothing else is left. The test mounts a small tmpfs where it may.
-void TestXferDownload::fullDiskKeepsEarlierFile() {
+void TestTransferDownload::fullDiskKeepsEarlierFile() {
   QTemporaryDir mountPoint;
   if (::mount("tmpfs", mountPoint.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
     QSKIP("cannot mount a tmpfs here (needs root and mount rights)");
@@ -268,7 +268,7 @@ void TestXferDownload::fullDiskKeepsEarlierFile() {
   QCOMPARE(contents, std::vector<std::string>({Name}));
 }
 
-void TestXferDownload::killedDownloadLeavesNothing_data() {
+void TestTransferDownload::killedDownloadLeavesNothing_data() {
   QTest::addColumn<bool>("replaces");
   QTest::newRow("new file") << false;
   QTest::newRow("over an earlier file") << true;
@@ -276,7 +276,7 @@ void TestXferDownload::killedDownloadLeavesNothing_data() {
 
 // A program killed half-way through a download leaves nothing in the folder, not even
 // a hidden file: the data went into a file that has no name until it is complete.
-void TestXferDownload::killedDownloadLeavesNothing() {
+void TestTransferDownload::killedDownloadLeavesNothing() {
   QFETCH(bool, replaces);
   QTemporaryDir folder;
   const std::string path = folder.path().toStdString() + "/" + Name;
@@ -288,7 +288,7 @@ void TestXferDownload::killedDownloadLeavesNothing() {
 
   const pid_t child = fork();
   if (child == 0) {
-    std::unique_ptr<TDownloadTarget> target = TDownloadTarget::Create(path);
+    std::unique_ptr<DownloadTarget> target = DownloadTarget::Create(path);
     const std::vector<char> bytes = SampleBytes(200000);
     const bool written = target && target->Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     // Killed: no destructor runs.
@@ -308,7 +308,7 @@ void TestXferDownload::killedDownloadLeavesNothing() {
 // Hidden files of the program's own pattern that a killed download left behind go with
 // the next download into the folder; anything else, a link, and a download's file
 // that is still being written stay.
-void TestXferDownload::leftoversOfKilledDownloadsAreRemoved() {
+void TestTransferDownload::leftoversOfKilledDownloadsAreRemoved() {
   TransferRig rig;
   WriteFileBytes(rig.CardPath(Name), SampleBytes(3000));
   QTemporaryDir outside;
@@ -334,5 +334,5 @@ void TestXferDownload::leftoversOfKilledDownloadsAreRemoved() {
   QCOMPARE(FileBytes(rig.PcPath(Name)), FileBytes(rig.CardPath(Name)));
 }
 
-QTEST_GUILESS_MAIN(TestXferDownload)
+QTEST_GUILESS_MAIN(TestTransferDownload)
 #include "test_xfer_download.moc"

@@ -24,10 +24,10 @@ std::optional<std::string> EntryText(const QString& text, const TransferRig& rig
 
 QString Repeated(char c, int count) { return QString(count, QChar(c)); }
 
-std::string SnapshotName(const sXFerStatus& status) { return status.FileName; }
+std::string SnapshotName(const TransferStatus& status) { return status.FileName; }
 }  // namespace
 
-class TestXferQueue : public QObject {
+class TestTransferQueue : public QObject {
   Q_OBJECT
 
  private slots:
@@ -54,7 +54,7 @@ class TestXferQueue : public QObject {
   void endedCallbackHearsEachOutcome();
 };
 
-void TestXferQueue::startFailure_data() {
+void TestTransferQueue::startFailure_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("source");
   QTest::addColumn<QString>("dest");
@@ -90,7 +90,7 @@ void TestXferQueue::startFailure_data() {
 
 // A lone entry that cannot start gives its start and its failure, sends nothing,
 // creates nothing and leaves the engine idle.
-void TestXferQueue::startFailure() {
+void TestTransferQueue::startFailure() {
   QFETCH(int, kind);
   QFETCH(QString, source);
   QFETCH(QString, dest);
@@ -113,7 +113,7 @@ void TestXferQueue::startFailure() {
 
   QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, code}));
   QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
-  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
+  QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
   QVERIFY(!rig.Engine.WatchdogRunning());
   rig.PumpFor(20);
   QCOMPARE(rig.Handheld().PacketsReceived(), sentBefore);
@@ -122,14 +122,14 @@ void TestXferQueue::startFailure() {
   QCOMPARE(FolderContents(rig.Link.CardPath()), cardBefore);
 }
 
-void TestXferQueue::pcPathLimit_data() {
+void TestTransferQueue::pcPathLimit_data() {
   QTest::addColumn<int>("length");
   QTest::addColumn<QList<int>>("codes");
   QTest::newRow("254 starts") << 254 << QList<int>({xsStarted, xsSizeReceived, xsQueueDone});
   QTest::newRow("255 does not") << 255 << QList<int>({xsStarted, xsCannotStart});
 }
 
-void TestXferQueue::pcPathLimit() {
+void TestTransferQueue::pcPathLimit() {
   QFETCH(int, length);
   QFETCH(QList<int>, codes);
 
@@ -149,7 +149,7 @@ void TestXferQueue::pcPathLimit() {
 
 // The queue goes on past an entry that cannot start, and the count of waiting
 // entries stays true.
-void TestXferQueue::secondOfThreeFailsToStart() {
+void TestTransferQueue::secondOfThreeFailsToStart() {
   TransferRig rig;
   rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\FIRST"), std::nullopt, xkMakeFolder, 0);
   rig.Engine.AddTransfer(rig.PcFolder(), std::nullopt, std::nullopt, xkMakeFolder, 0);
@@ -158,10 +158,10 @@ void TestXferQueue::secondOfThreeFailsToStart() {
   QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted}));
 
   QVERIFY(rig.RunUntilIdle());
-  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QList<int> codes, queueCounts;
   QStringList folders;
-  for (const sXFerStatus& status : snapshots) {
+  for (const TransferStatus& status : snapshots) {
     codes << status.Status;
     queueCounts << status.QueueCount;
     folders << status.DestDir;
@@ -174,7 +174,7 @@ void TestXferQueue::secondOfThreeFailsToStart() {
 }
 
 // The running entry ends normally; the waiting ones go without a word.
-void TestXferQueue::abortDropsWaitingEntries() {
+void TestTransferQueue::abortDropsWaitingEntries() {
   TransferRig rig;
   for (const char* folder : {"gp:\\ONE", "gp:\\TWO", "gp:\\THREE"})
     rig.Engine.AddTransfer(rig.PcFolder(), std::string(folder), std::nullopt, xkMakeFolder, 0);
@@ -193,7 +193,7 @@ void TestXferQueue::abortDropsWaitingEntries() {
 
 // Fifteen silent ticks end the running download and report every waiting one; the
 // file that was there before the download is left as it was.
-void TestXferQueue::watchdogEndsSilentDownloadOfThree() {
+void TestTransferQueue::watchdogEndsSilentDownloadOfThree() {
   TransferRig rig;
   const std::vector<std::string> names = {"ONE.BIN", "TWO.BIN", "THREE.BIN"};
   for (const std::string& name : names) WriteFileBytes(rig.CardPath(name), SampleBytes(100000));
@@ -204,7 +204,7 @@ void TestXferQueue::watchdogEndsSilentDownloadOfThree() {
   for (const std::string& name : names)
     rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
   rig.PumpFor(100);
-  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stDownload);
+  QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stDownload);
   rig.TakeSnapshots();
 
   for (int tick = 1; tick < 15; ++tick) rig.Engine.WatchdogTimer();
@@ -213,20 +213,20 @@ void TestXferQueue::watchdogEndsSilentDownloadOfThree() {
 
   QList<int> codes;
   std::vector<std::string> reported;
-  for (const sXFerStatus& status : rig.TakeSnapshots()) {
+  for (const TransferStatus& status : rig.TakeSnapshots()) {
     codes << status.Status;
     reported.push_back(SnapshotName(status));
   }
   QCOMPARE(codes, QList<int>({xsTimedOut, xsTimedOut, xsTimedOut, xsQueueDone}));
   QCOMPARE(std::vector<std::string>(reported.begin(), reported.end() - 1), names);
   QVERIFY(!rig.Engine.WatchdogRunning());
-  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
+  QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
   QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
   QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({"ONE.BIN"}));
   QCOMPARE(FileBytes(rig.PcPath("ONE.BIN")), earlier);
 }
 
-void TestXferQueue::linkLossFailsTheRunAtOnce_data() {
+void TestTransferQueue::linkLossFailsTheRunAtOnce_data() {
   QTest::addColumn<int>("dropAfter");
   // The path packet's write fails inside the engine's own send; later, a read fails
   // while the link is polled.
@@ -236,7 +236,7 @@ void TestXferQueue::linkLossFailsTheRunAtOnce_data() {
 
 // The entry in flight and those behind it fail with the disconnection at once, not
 // after the watchdog's fifteen seconds; the link comes back with the handheld.
-void TestXferQueue::linkLossFailsTheRunAtOnce() {
+void TestTransferQueue::linkLossFailsTheRunAtOnce() {
   QFETCH(int, dropAfter);
   TransferRig rig;
   const std::vector<std::string> names = {"ONE.BIN", "TWO.BIN", "THREE.BIN"};
@@ -267,7 +267,7 @@ void TestXferQueue::linkLossFailsTheRunAtOnce() {
 }
 
 // No false time-out after a run that went well.
-void TestXferQueue::watchdogStopsWhenQueueRunsEmpty() {
+void TestTransferQueue::watchdogStopsWhenQueueRunsEmpty() {
   TransferRig rig;
   WriteFileBytes(rig.CardPath("GAME.GXB"), SampleBytes(5000));
   rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("GAME.GXB"), xkDownload, 5000);
@@ -278,7 +278,7 @@ void TestXferQueue::watchdogStopsWhenQueueRunsEmpty() {
 }
 
 // A make-folder the handheld never acknowledges must not hold the queue for ever.
-void TestXferQueue::unacknowledgedMakeFolderTimesOut() {
+void TestTransferQueue::unacknowledgedMakeFolderTimesOut() {
   TransferRig rig;
   rig.Handheld().StaySilentFromPacket(1);
   rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\NEW"), std::nullopt, xkMakeFolder, 0);
@@ -286,11 +286,11 @@ void TestXferQueue::unacknowledgedMakeFolderTimesOut() {
   QVERIFY(rig.Engine.WatchdogRunning());
   for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
   QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsTimedOut, xsQueueDone}));
-  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
+  QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
   QVERIFY(!rig.Engine.WatchdogRunning());
 }
 
-void TestXferQueue::unacknowledgedRequestTimesOut_data() {
+void TestTransferQueue::unacknowledgedRequestTimesOut_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("dest");
   QTest::addColumn<QString>("name");
@@ -301,7 +301,7 @@ void TestXferQueue::unacknowledgedRequestTimesOut_data() {
 
 // The watchdog runs for every kind that waits for the handheld: an unacknowledged
 // request times out on the fifteenth tick and frees the queue for the next entry.
-void TestXferQueue::unacknowledgedRequestTimesOut() {
+void TestTransferQueue::unacknowledgedRequestTimesOut() {
   QFETCH(int, kind);
   QFETCH(QString, dest);
   QFETCH(QString, name);
@@ -327,7 +327,7 @@ void TestXferQueue::unacknowledgedRequestTimesOut() {
 }
 
 // A transfer that keeps being answered never times out, however many ticks it lasts.
-void TestXferQueue::everyPacketRestartsTheWatchdog() {
+void TestTransferQueue::everyPacketRestartsTheWatchdog() {
   TransferRig rig;
   WriteFileBytes(rig.CardPath("GAME.GXB"), SampleBytes(20000));
   rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("GAME.GXB"), xkDownload, 20000);
@@ -343,28 +343,28 @@ void TestXferQueue::everyPacketRestartsTheWatchdog() {
   QCOMPARE(FileBytes(rig.PcPath("GAME.GXB")), FileBytes(rig.CardPath("GAME.GXB")));
 }
 
-void TestXferQueue::packetDeclinedWhileIdle() {
+void TestTransferQueue::packetDeclinedWhileIdle() {
   TransferRig rig;
   const Packet acknowledgement = MakeCommandPacket(gpMakeFolderDone);
   QVERIFY(!rig.Engine.HandlePacket(acknowledgement.data()));
   QVERIFY(rig.Engine.StatusQueue.empty());
 }
 
-void TestXferQueue::longTextsShowEmpty() {
+void TestTransferQueue::longTextsShowEmpty() {
   TransferRig rig;
   const std::string shown(254, 's');
   const std::string hidden(255, 'h');
   rig.Engine.AddTransfer(shown, std::string("gp:\\NEW"), std::nullopt, xkMakeFolder, 0);
   rig.Engine.AddTransfer(hidden, std::string("gp:\\OTHER"), std::nullopt, xkMakeFolder, 0);
   QVERIFY(rig.RunUntilIdle());
-  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QCOMPARE(snapshots.size(), std::size_t{3});
   QCOMPARE(std::string(snapshots[0].SourceDir), shown);
   QCOMPARE(std::string(snapshots[1].SourceDir), std::string());
   QCOMPARE(std::string(snapshots[1].DestDir), std::string("gp:\\OTHER"));
 }
 
-void TestXferQueue::makeFolderSendsFullPath() {
+void TestTransferQueue::makeFolderSendsFullPath() {
   TransferRig rig;
   fs::create_directory(rig.CardPath("GAMES"));
   rig.Handheld().RecordPackets(true);
@@ -380,7 +380,7 @@ void TestXferQueue::makeFolderSendsFullPath() {
 }
 
 // Each request waits for the acknowledgement of the one before.
-void TestXferQueue::deletesGoOneAtATime() {
+void TestTransferQueue::deletesGoOneAtATime() {
   TransferRig rig;
   fs::create_directory(rig.CardPath("OLD"));
   WriteFileBytes(rig.CardPath("A.BIN"), SampleBytes(10));
@@ -403,19 +403,19 @@ void TestXferQueue::deletesGoOneAtATime() {
 
 // A listing waits its turn in the queue like any exchange, and hands its entries and
 // the card's space to whoever queued it.
-void TestXferQueue::listingEntryTellsWhatTheFolderHolds() {
+void TestTransferQueue::listingEntryTellsWhatTheFolderHolds() {
   TransferRig rig;
   fs::create_directories(rig.CardPath("GAMES") / "SUB");
   WriteFileBytes(rig.CardPath("GAMES") / "A.GXB", SampleBytes(1234));
   WriteFileBytes(rig.PcPath("X.BIN"), SampleBytes(10));
   rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\"), std::string("X.BIN"), xkUpload, 10);
-  std::optional<TXFerOutcome> heard;
-  TXFerEntry listing(std::string("gp:\\GAMES\\"), std::nullopt, std::nullopt, xkListFolder, 0);
-  listing.Ended = [&](const TXFerOutcome& outcome) { heard = outcome; };
+  std::optional<EntryOutcome> heard;
+  TransferEntry listing(std::string("gp:\\GAMES\\"), std::nullopt, std::nullopt, xkListFolder, 0);
+  listing.Ended = [&](const EntryOutcome& outcome) { heard = outcome; };
   rig.Engine.AddEntry(std::move(listing));
   QVERIFY(rig.RunUntilIdle());
   QVERIFY(heard);
-  QCOMPARE(heard->Result, TXFerOutcome::Done);
+  QCOMPARE(heard->Result, EntryOutcome::Done);
   QStringList names;
   for (const ListingEntry& entry : heard->Listed)
     names << QString::fromStdString(entry.Name) + (entry.IsFolder ? "/" : "") + QString::number(entry.Size);
@@ -426,21 +426,21 @@ void TestXferQueue::listingEntryTellsWhatTheFolderHolds() {
 
 // Done only for an entry that ended well; a known failure sends nothing; an abort
 // tells the entries it drops.
-void TestXferQueue::endedCallbackHearsEachOutcome() {
+void TestTransferQueue::endedCallbackHearsEachOutcome() {
   TransferRig rig;
   for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) WriteFileBytes(rig.CardPath(name), SampleBytes(100));
   rig.Handheld().RecordPackets(true);
   QList<int> results;
   QList<int> statuses;
   const auto entry = [&](const char* name, std::uint8_t kind) {
-    TXFerEntry made(std::string("gp:\\"), rig.PcFolder(), std::string(name), kind, 100);
-    made.Ended = [&](const TXFerOutcome& outcome) {
+    TransferEntry made(std::string("gp:\\"), rig.PcFolder(), std::string(name), kind, 100);
+    made.Ended = [&](const EntryOutcome& outcome) {
       results << outcome.Result;
       statuses << outcome.Status;
     };
     return made;
   };
-  std::vector<TXFerEntry> entries;
+  std::vector<TransferEntry> entries;
   entries.push_back(entry("A.BIN", xkDownload));
   entries.push_back(entry("TAKEN", xkDownload));
   entries.back().KnownFailure = xsFolderInTheWay;
@@ -451,7 +451,7 @@ void TestXferQueue::endedCallbackHearsEachOutcome() {
   QVERIFY(rig.RunUntil([&] { return results.size() == 2; }));
   rig.Engine.AbortTransfers();
   QVERIFY(rig.RunUntilIdle());
-  QCOMPARE(results, (QList<int>{TXFerOutcome::Done, TXFerOutcome::Failed, TXFerOutcome::Done, TXFerOutcome::Dropped}));
+  QCOMPARE(results, (QList<int>{EntryOutcome::Done, EntryOutcome::Failed, EntryOutcome::Done, EntryOutcome::Dropped}));
   QCOMPARE(statuses[1], int(xsFolderInTheWay));
   QVERIFY(fs::exists(rig.PcPath("A.BIN")));
   QVERIFY(!fs::exists(rig.PcPath("TAKEN")));
@@ -460,20 +460,20 @@ void TestXferQueue::endedCallbackHearsEachOutcome() {
     QVERIFY(std::string(reinterpret_cast<const char*>(packet.data()) + 1, packet[0]) != "gp:\\TAKEN");
 }
 
-void TestXferQueue::wrongAcknowledgementKeepsWaiting() {
+void TestTransferQueue::wrongAcknowledgementKeepsWaiting() {
   TransferRig rig;
   fs::create_directory(rig.CardPath("OLD"));
   rig.Handheld().AnswerNextWith(MakeCommandPacket(gpDeleteFileDone));
   rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), xkDeleteFolder, 0);
   QVERIFY(!rig.RunUntilIdle(100));
   QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsUnexpectedReply}));
-  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stDeleteFolder);
+  QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stDeleteFolder);
 
   const Packet acknowledgement = MakeCommandPacket(gpDeleteFolderDone);
   QVERIFY(rig.Engine.HandlePacket(acknowledgement.data()));
   QCOMPARE(rig.TakeCodes(), QList<int>({xsQueueDone}));
-  QCOMPARE(rig.Engine.EngineState(), TGPXFer::stIdle);
+  QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
 }
 
-QTEST_GUILESS_MAIN(TestXferQueue)
+QTEST_GUILESS_MAIN(TestTransferQueue)
 #include "test_xfer_queue.moc"

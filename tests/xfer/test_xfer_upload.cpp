@@ -60,7 +60,7 @@ std::optional<QStringList> ListCardRoot(TransferRig& rig) {
 int At(int minute, int second, int hundredths) { return (minute * 60 + second) * 100 + hundredths; }
 }  // namespace
 
-class TestXferUpload : public QObject {
+class TestTransferUpload : public QObject {
   Q_OBJECT
 
  private slots:
@@ -74,7 +74,7 @@ class TestXferUpload : public QObject {
   void fileChangesAroundTheUpload();
 };
 
-void TestXferUpload::blockSizes_data() {
+void TestTransferUpload::blockSizes_data() {
   QTest::addColumn<int>("size");
   QTest::addColumn<QList<int>>("readings");
   QTest::addColumn<int>("step");
@@ -97,7 +97,7 @@ void TestXferUpload::blockSizes_data() {
   QTest::newRow("slow requests never reach 0") << 3 << QList<int>() << slow << QList<int>({1, 1, 1});
 }
 
-void TestXferUpload::blockSizes() {
+void TestTransferUpload::blockSizes() {
   QFETCH(int, size);
   QFETCH(QList<int>, readings);
   QFETCH(int, step);
@@ -120,14 +120,14 @@ void TestXferUpload::blockSizes() {
   QCOMPARE(FileBytes(rig.CardPath(Name)), contents);
 
   // A snapshot after every block, still marked as started.
-  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QCOMPARE(int(snapshots.size()), blocks.size() + 2);
   QCOMPARE(int(snapshots[1].Status), int(xsStarted));
   QCOMPARE(snapshots[1].BytesLeft, std::uint32_t(size - blocks.first()));
   QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
 }
 
-void TestXferUpload::endsEarly_data() {
+void TestTransferUpload::endsEarly_data() {
   QTest::addColumn<QString>("fault");
   QTest::addColumn<int>("listedSize");
   QTest::addColumn<QList<int>>("codes");
@@ -136,7 +136,7 @@ void TestXferUpload::endsEarly_data() {
       << "fail" << 700 << QList<int>({xsStarted, xsStarted, xsDeviceFailed, xsQueueDone});
 }
 
-void TestXferUpload::endsEarly() {
+void TestTransferUpload::endsEarly() {
   QFETCH(QString, fault);
   QFETCH(int, listedSize);
   QFETCH(QList<int>, codes);
@@ -153,7 +153,7 @@ void TestXferUpload::endsEarly() {
 }
 
 // A request that is not part of the exchange ends the entry, and the next one starts.
-void TestXferUpload::unexpectedRequestEndsEntry() {
+void TestTransferUpload::unexpectedRequestEndsEntry() {
   TransferRig rig;
   WriteFileBytes(rig.PcPath(Name), SampleBytes(700));
   WriteFileBytes(rig.PcPath("OTHER.BIN"), SampleBytes(100));
@@ -162,7 +162,7 @@ void TestXferUpload::unexpectedRequestEndsEntry() {
   rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", std::string("OTHER.BIN"), xkUpload, 100);
   QVERIFY(rig.RunUntilIdle());
 
-  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QVERIFY(snapshots.size() >= 3);
   QCOMPARE(int(snapshots[1].Status), int(xsUnexpectedReply));
   QCOMPARE(std::string(snapshots[1].FileName), Name);
@@ -172,7 +172,7 @@ void TestXferUpload::unexpectedRequestEndsEntry() {
 
 // A second request for the block size before the block was sent would have the next
 // block read and sent in its place: the handheld would store bytes from further on.
-void TestXferUpload::blockSizeAskedTwiceEndsEntry() {
+void TestTransferUpload::blockSizeAskedTwiceEndsEntry() {
   TransferRig rig;
   WriteFileBytes(rig.PcPath(Name), SampleBytes(3000));
   rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, 3000);
@@ -182,7 +182,7 @@ void TestXferUpload::blockSizeAskedTwiceEndsEntry() {
   rig.Handheld().AnswerNextWith(MakeCommandPacket(gpUploadWantBlockSize));
   QVERIFY(rig.RunUntilIdle());
 
-  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QVERIFY(!snapshots.empty());
   QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
   QCOMPARE(int(snapshots[snapshots.size() - 2].Status), int(xsUnexpectedReply));
@@ -191,7 +191,7 @@ void TestXferUpload::blockSizeAskedTwiceEndsEntry() {
   QVERIFY(!std::filesystem::exists(rig.CardPath(Name)));
 }
 
-void TestXferUpload::fileChangesAroundTheUpload_data() {
+void TestTransferUpload::fileChangesAroundTheUpload_data() {
   QTest::addColumn<int>("listedSize");
   QTest::addColumn<int>("sizeAtStart");
   QTest::addColumn<QString>("change");  // what happens to the file once the upload runs
@@ -208,7 +208,7 @@ void TestXferUpload::fileChangesAroundTheUpload_data() {
 // The size sent is the file's own as its upload starts, a file that changes after
 // that fails its entry, and either way the handheld stays in step: the next entry
 // and a listing work, and the card holds no cut or wrong file under the name.
-void TestXferUpload::fileChangesAroundTheUpload() {
+void TestTransferUpload::fileChangesAroundTheUpload() {
   QFETCH(int, listedSize);
   QFETCH(int, sizeAtStart);
   QFETCH(QString, change);
@@ -240,10 +240,10 @@ void TestXferUpload::fileChangesAroundTheUpload() {
   }
   QVERIFY(rig.RunUntilIdle());
 
-  const std::vector<sXFerStatus> snapshots = rig.TakeSnapshots();
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QCOMPARE(snapshots.front().TotalSize, std::uint32_t(sizeAtStart));
   QList<int> failures;
-  for (const sXFerStatus& status : snapshots)
+  for (const TransferStatus& status : snapshots)
     if (status.Status != xsStarted && status.Status != xsQueueDone) failures << status.Status;
   QCOMPARE(failures, code == xsQueueDone ? QList<int>() : QList<int>({code}));
   if (code == xsQueueDone) {
@@ -259,5 +259,5 @@ void TestXferUpload::fileChangesAroundTheUpload() {
   QCOMPARE(*listed, expected);
 }
 
-QTEST_GUILESS_MAIN(TestXferUpload)
+QTEST_GUILESS_MAIN(TestTransferUpload)
 #include "test_xfer_upload.moc"
