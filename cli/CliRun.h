@@ -3,6 +3,10 @@
 // session as the window (link, dispatch chain, engine), on a core event loop. Card
 // folders are listed before anything is queued, so that a path that is not on the
 // card is reported from its folder's listing and never fetched as an empty file.
+// The session, the listings and the queue are here (CliRun.cpp); each family of
+// commands has a file of its own: CliListing.cpp (ls, df), CliCopy.cpp (get, backup,
+// put), CliFolders.cpp (mkdir, rm), CliInformation.cpp (info, report), and
+// CliProgress.cpp draws the progress line.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,40 +24,13 @@
 #include <vector>
 
 #include "CardPath.h"
+#include "CliArguments.h"
 #include "CardWalk.h"
 
 class Gp32Platform;
 class QIODevice;
 class Session;
 struct TransferStatus;
-
-// Exit statuses.
-enum CliStatus : int { csDone = 0, csFailed = 1, csUsage = 2, csNoHandheld = 3 };
-
-struct CliRequest {
-  QString Command;
-  QStringList Operands;
-  bool Long = false;
-  bool Json = false;
-  bool Recursive = false;
-  bool Force = false;
-  bool Quiet = false;
-  int WaitSeconds = 5;
-};
-
-// The command line without the program's name. Bad usage leaves Request empty and
-// says why in Error.
-struct CliArguments {
-  std::optional<CliRequest> Request;
-  bool Demo = false;
-  bool Help = false;
-  bool Version = false;
-  QString LinkLogPath;  // --log-link FILE; empty: no log
-  bool LogFileData = false;
-  QString Error;
-};
-CliArguments ParseCliArguments(const QStringList& arguments);
-QString CliUsage();
 
 class CliRun : public QObject {
   Q_OBJECT

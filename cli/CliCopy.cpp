@@ -1,0 +1,226 @@
+// quillmere-cli get, backup and put: files and folder trees copied both ways.
+
+#include "CliRun.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "CliText.h"
+#include "TransferEngine.h"
+
+namespace fs = std::filesystem;
+
+void CliRun::RunGet() {
+  const std::string pcFolder = WithSlash(PcBytes(Request.Operands.back()));
+  std::vector<CardPath> paths;
+  std::vector<std::string> folders;
+  for (qsizetype i = 0; i + 1 < Request.Operands.size(); ++i) {
+    paths.push_back(*CardPath::Parse(CardText(Request.Operands[i])));
+    folders.push_back(paths.back().Parent().FolderText());
+  }
+  ListFolders(folders, [this, paths, pcFolder] {
+    std::vector<std::pair<std::string, std::string>> trees;
+    for (const CardPath& path : paths) {
+      if (path.IsRoot()) {
+        if (!Request.Recursive) {
+          Fail(QStringLiteral("%1 is a folder: use -r to copy folders").arg(Quoted(path.Text())));
+          continue;
+        }
+        trees.emplace_back(path.FolderText(), pcFolder);
+        continue;
+      }
+      const std::optional<CardItem> item = Find(path);
+      if (!item) {
+        ReportMissing(path);
+      } else if (!item->IsFolder) {
+        PlanDownload(*item, pcFolder);
+      } else if (!Request.Recursive) {
+        Fail(QStringLiteral("%1 is a folder: use -r to copy folders").arg(Quoted(item->Path())));
+      } else if (MakePcFolder(pcFolder + item->Name)) {
+        trees.emplace_back(item->Path() + "\\", WithSlash(pcFolder + item->Name));
+      }
+    }
+    DownloadTrees(std::move(trees), [this] { RunQueue([this] { Finish(); }); });
+  });
+}
+
+void CliRun::RunBackup() {
+  const std::string pcFolder = PcBytes(Request.Operands.front());
+  std::error_code error;
+  fs::create_directories(pcFolder, error);
+  if (!IsPcFolder(pcFolder)) {
+    Fail(QStringLiteral("'%1' could not be made as a folder on the PC").arg(Request.Operands.front()));
+    return Finish();
+  }
+  DownloadTrees({{CardRoot, WithSlash(pcFolder)}}, [this] { RunQueue([this] { Finish(); }); });
+}
+
+// Walks each card folder in turn and plans its copy; nothing is queued until all
+// are walked, so that the listings never cross the engine's exchanges.
+void CliRun::DownloadTrees(std::vector<std::pair<std::string, std::string>> trees, NextStep then) {
+  if (trees.empty()) return then();
+  const auto [cardFolder, pcFolder] = trees.front();
+  trees.erase(trees.begin());
+  WalkTree(cardFolder, [this, cardFolder, pcFolder, trees = std::move(trees), then = std::move(then)]() mutable {
+    PlanTree(cardFolder, pcFolder);
+    DownloadTrees(std::move(trees), std::move(then));
+  });
+}
+
+void CliRun::PlanTree(const std::string& cardFolder, const std::string& pcFolder) {
+  FailedPcFolders.clear();
+  for (const CardItem& item : Walk.Items()) {
+    const std::string folder = pcFolder + PcRelative(item.Folder, cardFolder);
+    // What a folder that could not be made would have held is not fetched at all.
+    if (FailedPcFolders.count(folder) != 0) {
+      if (item.IsFolder) FailedPcFolders.insert(folder + item.Name + '/');
+      continue;
+    }
+    if (!item.IsFolder) {
+      PlanDownload(item, folder);
+    } else if (!MakePcFolder(folder + item.Name)) {
+      FailedPcFolders.insert(folder + item.Name + '/');
+    }
+  }
+}
+
+void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
+  std::error_code error;
+  if (!Request.Force && fs::symlink_status(pcFolder + item.Name, error).type() != fs::file_type::not_found) {
+    Fail(QStringLiteral("'%1' is already in '%2': skipped (--force replaces it)")
+             .arg(Shown(item.Name), ShownPc(pcFolder)));
+    return;
+  }
+  Planned.push_back({item.Folder, pcFolder, item.Name, xkDownload, item.Size});
+}
+
+bool CliRun::MakePcFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directory(path, error);
+  // An existing folder is copied into; a link to one is not, nor anything else.
+  if (fs::symlink_status(path, error).type() == fs::file_type::directory) return true;
+  Fail(QStringLiteral("'%1' could not be made as a folder on the PC").arg(ShownPc(path)));
+  return false;
+}
+
+void CliRun::RunPut() {
+  const CardPath destination = *CardPath::Parse(CardText(Request.Operands.back()));
+  std::vector<std::string> sources;
+  for (qsizetype i = 0; i + 1 < Request.Operands.size(); ++i) sources.push_back(PcBytes(Request.Operands[i]));
+  const std::string cardFolder = destination.FolderText();
+  const auto planAndRun = [this, cardFolder, sources] {
+    const auto run = [this, cardFolder, sources] {
+      PlanUploads(cardFolder, sources);
+      RunQueue([this] { Finish(); });
+    };
+    if (Request.Recursive) return WalkTree(cardFolder, run);
+    ListFolders({cardFolder}, [this, cardFolder, run] {
+      // Without the whole listing, a file on the card could be replaced unasked.
+      if (ListedInFull(cardFolder)) return run();
+      Finish();
+    });
+  };
+  if (destination.IsRoot()) return planAndRun();
+  ListFolders({destination.Parent().FolderText()}, [this, destination, planAndRun] {
+    const std::optional<CardItem> item = Find(destination);
+    if (!item) {
+      ReportMissing(destination);
+      return Finish();
+    }
+    if (!item->IsFolder) {
+      Fail(QStringLiteral("%1 is not a folder on the card").arg(Quoted(destination.Text())));
+      return Finish();
+    }
+    planAndRun();
+  });
+}
+
+void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::string>& sources) {
+  // What the card holds already, by path; the card's file system does not tell upper
+  // from lower case, so neither does this.
+  std::map<std::string, bool, CardNameOrder> onCard;
+  if (Request.Recursive) {
+    for (const CardItem& item : Walk.Items()) onCard[item.Path()] = item.IsFolder;
+  } else {
+    for (const CardItem& item : Listings[cardFolder]) onCard[item.Path()] = item.IsFolder;
+  }
+  const auto planFile = [&](const fs::path& file, const std::string& folder) {
+    const std::string name = file.filename().string();
+    const auto existing = onCard.find(folder + name);
+    if (existing != onCard.end() && existing->second) {
+      Fail(QStringLiteral("%1 is the name of a folder on the card").arg(Quoted(folder + name)));
+      return;
+    }
+    if (existing != onCard.end() && !Request.Force) {
+      Fail(QStringLiteral("%1 is already on the card: skipped (--force replaces it)").arg(Quoted(folder + name)));
+      return;
+    }
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    Planned.push_back({WithSlash(file.parent_path().string()), folder, name, xkUpload,
+                       static_cast<std::uint32_t>(error ? 0 : size)});
+  };
+  // Makes the card folder unless it is there; false when a file has its name.
+  const auto planFolder = [&](const std::string& path) {
+    const auto existing = onCard.find(path);
+    if (existing == onCard.end()) {
+      Planned.push_back({std::nullopt, path, std::nullopt, xkMakeFolder, 0});
+      return true;
+    }
+    if (existing->second) return true;
+    Fail(QStringLiteral("%1 is the name of a file on the card").arg(Quoted(path)));
+    return false;
+  };
+  for (const std::string& source : sources) {
+    std::error_code error;
+    // Made whole, so that "." or "dir/" give the folder's own name.
+    const fs::path path = fs::absolute(fs::path(source), error).lexically_normal();
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_regular_file(status)) {
+      planFile(path, cardFolder);
+      continue;
+    }
+    if (!fs::is_directory(status)) {
+      Fail(QStringLiteral("'%1' is not on the PC").arg(ShownPc(source)));
+      continue;
+    }
+    if (!Request.Recursive) {
+      Fail(QStringLiteral("'%1' is a folder: use -r to copy folders").arg(ShownPc(source)));
+      continue;
+    }
+    const fs::path top = path.has_filename() ? path : path.parent_path();
+    if (!top.has_filename()) {
+      Fail(QStringLiteral("'%1' has no name to give a card folder").arg(ShownPc(source)));
+      continue;
+    }
+    const std::string topCard = cardFolder + top.filename().string();
+    if (!planFolder(topCard)) continue;
+    // Sorted, so that the card gets its entries in a stable order; links are not followed.
+    std::vector<fs::path> below;
+    for (fs::recursive_directory_iterator walk(top, error), end; !error && walk != end; walk.increment(error))
+      below.push_back(walk->path());
+    if (error) Fail(QStringLiteral("'%1' could not be read completely on the PC").arg(ShownPc(top.string())));
+    std::sort(below.begin(), below.end());
+    std::set<std::string> leftOut;
+    for (const fs::path& entry : below) {
+      const std::string relative = entry.lexically_relative(top).string();
+      std::string cardPath = topCard + '\\' + relative;
+      std::replace(cardPath.begin(), cardPath.end(), '/', '\\');
+      const std::string parent = cardPath.substr(0, cardPath.rfind('\\') + 1);
+      if (std::any_of(leftOut.begin(), leftOut.end(),
+                      [&](const std::string& gone) { return parent.rfind(gone, 0) == 0; }))
+        continue;
+      const fs::file_status kind = fs::symlink_status(entry, error);
+      if (fs::is_directory(kind)) {
+        if (!planFolder(cardPath)) leftOut.insert(cardPath + '\\');
+      } else if (fs::is_regular_file(kind)) {
+        planFile(entry, parent);
+      }
+    }
+  }
+}

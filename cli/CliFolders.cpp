@@ -1,0 +1,111 @@
+// quillmere-cli mkdir and rm: card folders made, files and folders deleted.
+
+#include "CliRun.h"
+
+#include <QIODevice>
+
+#include <memory>
+
+#include "CliText.h"
+#include "TransferEngine.h"
+
+void CliRun::RunMkdir() {
+  const CardPath path = *CardPath::Parse(CardText(Request.Operands.front()));
+  const CardPath parent = path.Parent();
+  ListFolders({parent.Parent().FolderText(), parent.FolderText()}, [this, path, parent] {
+    if (!parent.IsRoot()) {
+      const std::optional<CardItem> folder = Find(parent);
+      if (!folder || !folder->IsFolder) {
+        ReportMissing(parent);
+        return Finish();
+      }
+    }
+    if (!ListedInFull(parent.FolderText())) return Finish();
+    if (Find(path)) {
+      Fail(QStringLiteral("%1 is already on the card").arg(Quoted(path.Text())));
+      return Finish();
+    }
+    Planned.push_back({std::nullopt, path.Text(), std::nullopt, xkMakeFolder, 0});
+    // The handheld acknowledges a folder it could not make all the same.
+    RunQueue([this, path, parent] {
+      Relist({parent.FolderText()}, [this, path] {
+        const std::optional<CardItem> made = Find(path);
+        if (!made || !made->IsFolder)
+          Fail(QStringLiteral("%1 was not made: the handheld could not make it").arg(Quoted(path.Text())));
+        Finish();
+      });
+    });
+  });
+}
+
+void CliRun::RunRm() {
+  std::vector<CardPath> paths;
+  std::vector<std::string> folders;
+  for (const QString& operand : Request.Operands) {
+    paths.push_back(*CardPath::Parse(CardText(operand)));
+    folders.push_back(paths.back().Parent().FolderText());
+  }
+  ListFolders(folders, [this, paths] {
+    auto trees = std::make_shared<std::vector<CardItem>>();
+    std::vector<CardPath> queued;
+    for (const CardPath& path : paths) {
+      const std::optional<CardItem> item = Find(path);
+      if (!item) {
+        ReportMissing(path);
+      } else if (!item->IsFolder) {
+        Planned.push_back({std::nullopt, item->Folder, item->Name, xkDeleteFile, 0});
+        queued.push_back(path);
+      } else if (!Request.Recursive) {
+        Fail(QStringLiteral("%1 is a folder: use -r to delete folders").arg(Quoted(item->Path())));
+      } else {
+        trees->push_back(*item);
+        queued.push_back(path);
+      }
+    }
+    // Each folder goes deepest first: its files, the folders below it from the
+    // deepest up, then the folder itself. A card file system removes only empty ones.
+    auto next = std::make_shared<std::function<void()>>();
+    *next = [this, trees, queued, next] {
+      if (trees->empty()) {
+        RunQueue([this, queued] { CheckGone(queued); });
+        *next = nullptr;
+        return;
+      }
+      const CardItem top = trees->front();
+      trees->erase(trees->begin());
+      WalkTree(top.Path() + "\\", [this, top, next] {
+        // A folder not listed in full would not be empty when its turn came.
+        if (!Walk.Unlisted().empty() || !Walk.Unusable().empty()) {
+          Fail(QStringLiteral("%1 was not deleted: its contents could not all be listed").arg(Quoted(top.Path())));
+          return (*next)();
+        }
+        std::vector<CardItem> folders;
+        for (const CardItem& item : Walk.Items()) {
+          if (item.IsFolder) {
+            folders.push_back(item);
+          } else {
+            Planned.push_back({std::nullopt, item.Folder, item.Name, xkDeleteFile, 0});
+          }
+        }
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+          Planned.push_back({std::nullopt, folder->Folder, folder->Name, xkDeleteFolder, 0});
+        Planned.push_back({std::nullopt, top.Folder, top.Name, xkDeleteFolder, 0});
+        (*next)();
+      });
+    };
+    (*next)();
+  });
+}
+
+// The handheld acknowledges a delete it could not carry out all the same: what is
+// still listed afterwards was not deleted.
+void CliRun::CheckGone(std::vector<CardPath> paths) {
+  std::vector<std::string> folders;
+  for (const CardPath& path : paths) folders.push_back(path.Parent().FolderText());
+  Relist(folders, [this, paths] {
+    for (const CardPath& path : paths) {
+      if (Find(path)) Fail(QStringLiteral("%1 is still on the card: the handheld did not delete it").arg(Quoted(path.Text())));
+    }
+    Finish();
+  });
+}

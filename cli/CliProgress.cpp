@@ -1,0 +1,65 @@
+// quillmere-cli's progress line on a terminal: the file, its bytes, the speed, the time left.
+
+#include "CliRun.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+
+#include "FolderEntry.h"
+#include "RunProgressText.h"
+#include "TransferEngine.h"
+#include "TransferFailure.h"
+
+namespace {
+constexpr int ProgressRedrawMs = 100;
+}  // namespace
+
+void CliRun::ShowProgress(const TransferStatus& status) {
+  const int kind = status.Kind & 0x7F;
+  if (kind != xkDownload && kind != xkUpload) return;
+  if (IsFinished(status)) return EndProgressLine();
+  const QByteArray entry = QByteArray(status.SourceDir) + '\0' + status.DestDir + '\0' + status.FileName;
+  if (entry != ProgressEntry || status.BytesLeft > ProgressLeft) {
+    EndProgressLine();
+    ProgressEntry = entry;
+    ProgressName = FileNameText(status);
+    ProgressTotal = status.TotalSize;
+    ProgressClock.start();
+    SinceDrawn.invalidate();
+  }
+  ProgressLeft = status.BytesLeft;
+  if (!SinceDrawn.isValid() || SinceDrawn.hasExpired(ProgressRedrawMs)) DrawProgress(false);
+}
+
+// The file went through: its line shows it whole.
+void CliRun::EndProgressLine() {
+  if (ProgressEntry.isEmpty()) return;
+  ProgressLeft = 0;
+  DrawProgress(true);
+  CloseProgressLine();
+}
+
+// Leaves the line as it stands, for a failure or a link error to follow on a line of its own.
+void CliRun::CloseProgressLine() {
+  if (ProgressEntry.isEmpty()) return;
+  Write(Err, "\n");
+  ProgressEntry.clear();
+}
+
+void CliRun::DrawProgress(bool final) {
+  SinceDrawn.start();
+  const std::uint32_t done = ProgressTotal - std::min(ProgressLeft, ProgressTotal);
+  const double seconds = std::max<qint64>(ProgressClock.elapsed(), 1) / 1000.0;
+  const double rate = done / seconds;
+  const QString remaining = final           ? QStringLiteral("done")
+                            : rate > 0      ? MinutesAndSeconds(ProgressLeft / rate) + QStringLiteral(" left")
+                                            : QStringLiteral("--:-- left");
+  const QString line = QStringLiteral("\r\x1b[K%1  %2 of %3 bytes  %4 kB/s  %5")
+                           .arg(ProgressName)
+                           .arg(QString::fromStdString(FormatThousands(done)))
+                           .arg(QString::fromStdString(FormatThousands(ProgressTotal)))
+                           .arg(rate / 1000.0, 0, 'f', 1)
+                           .arg(remaining);
+  Write(Err, line.toLocal8Bit());
+}

@@ -1,0 +1,43 @@
+#pragma once
+// How quillmere-cli turns what is typed into card and PC paths, and paths into words.
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "DisplayText.h"
+#include "FolderEntry.h"
+
+inline const std::string CardRoot = "gp:\\";
+
+inline QString Shown(const std::string& text) { return HandheldText(text); }
+inline QString ShownPc(const std::string& text) { return PcText(text); }
+inline std::string CardText(const QString& typed) { return typed.toLocal8Bit().toStdString(); }
+inline std::string PcBytes(const QString& typed) { return QFile::encodeName(typed).toStdString(); }
+inline QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
+
+// The PC path of a file below a copied card folder: the card's separators become the PC's.
+inline std::string PcRelative(const std::string& cardFolder, const std::string& below) {
+  std::string relative = cardFolder.substr(below.size());
+  std::replace(relative.begin(), relative.end(), '\\', '/');
+  return relative;
+}
+
+inline std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+inline bool IsPcFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+// The card's file system does not tell upper from lower case.
+struct CardNameOrder {
+  bool operator()(const std::string& left, const std::string& right) const { return CompareNames(left, right) < 0; }
+};
