@@ -44,7 +44,7 @@ bool ShowsSpaceOf(const QLabel& label, const QString& folder) {
 }
 }  // namespace
 
-class TestDirsPc : public QObject {
+class TestPcFolder : public QObject {
   Q_OBJECT
 
   QTemporaryDir Folder;
@@ -183,5 +183,5 @@ class TestDirsPc : public QObject {
   }
 };
 
-QTEST_MAIN(TestDirsPc)
-#include "test_dirs_pc.moc"
+QTEST_MAIN(TestPcFolder)
+#include "test_pc_folder.moc"

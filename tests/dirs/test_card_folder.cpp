@@ -69,7 +69,7 @@ struct PaneOnLink {
 };
 }  // namespace
 
-class TestDirsGp : public QObject {
+class TestCardFolder : public QObject {
   Q_OBJECT
 
  private slots:
@@ -266,5 +266,5 @@ class TestDirsGp : public QObject {
   }
 };
 
-QTEST_MAIN(TestDirsGp)
-#include "test_dirs_gp.moc"
+QTEST_MAIN(TestCardFolder)
+#include "test_card_folder.moc"

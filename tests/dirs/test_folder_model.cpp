@@ -73,7 +73,7 @@ QByteArrayList Names(const PaneFolder& pane) {
 }
 }  // namespace
 
-class TestDirsModel : public QObject {
+class TestFolderModel : public QObject {
   Q_OBJECT
 
   QTreeView View;
@@ -245,5 +245,5 @@ class TestDirsModel : public QObject {
   }
 };
 
-QTEST_MAIN(TestDirsModel)
-#include "test_dirs_model.moc"
+QTEST_MAIN(TestFolderModel)
+#include "test_folder_model.moc"
