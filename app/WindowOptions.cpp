@@ -40,9 +40,9 @@ void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const QSt
   if (commandLine.Parser.isSet(QStringLiteral("help"))) commandLine.Parser.showHelp();
 }
 
-WindowOptions ParseWindowOptions(const QCoreApplication& app, const QString& description) {
+WindowOptions ParseWindowOptions(const QStringList& arguments, const QString& description) {
   WindowCommandLine commandLine(description);
-  commandLine.Parser.process(app);
+  commandLine.Parser.process(arguments);
   return {commandLine.Parser.value(commandLine.LogLink), commandLine.Parser.isSet(commandLine.LogFileData)};
 }
 

@@ -3,8 +3,8 @@
 // --log-file-data.
 
 #include <QString>
+#include <QStringList>
 
-class QCoreApplication;
 class Session;
 
 struct WindowOptions {
@@ -15,9 +15,9 @@ struct WindowOptions {
 // Answers --help and --version, ending the program, before there is a window system:
 // they work without a display. The application's name is set here.
 void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const QString& description);
-// The whole command line, once the application (which takes Qt's own options) is made;
-// bad usage ends the program with status 1 and the reason on stderr.
-WindowOptions ParseWindowOptions(const QCoreApplication& app, const QString& description);
+// The whole command line, program name first, once the application has taken Qt's own
+// options out of it; bad usage ends the program with status 1 and the reason on stderr.
+WindowOptions ParseWindowOptions(const QStringList& arguments, const QString& description);
 // Begins the link log the options ask for; false, with the reason on stderr, when its
 // file cannot be written.
 bool StartRequestedLinkLog(Session& session, const WindowOptions& options);

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(name);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
-  const WindowOptions options = ParseWindowOptions(app, description);
+  const WindowOptions options = ParseWindowOptions(app.arguments(), description);
 
   const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                        QStringLiteral("/card");

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(name);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
-  const WindowOptions options = ParseWindowOptions(app, description);
+  const WindowOptions options = ParseWindowOptions(app.arguments(), description);
 
   auto usb = std::make_unique<UsbPlatform>();
   UsbPlatform& backend = *usb;

@@ -11,6 +11,8 @@
 #include <system_error>
 
 #include "CliText.h"
+#include "FileOperation.h"
+#include "TransferFailure.h"
 #include "TransferEngine.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +43,7 @@ void CliRun::RunGet() {
         PlanDownload(*item, pcFolder);
       } else if (!Request.Recursive) {
         Fail(QStringLiteral("%1 is a folder: use -r to copy folders").arg(Quoted(item->Path())));
-      } else if (MakePcFolder(pcFolder + item->Name)) {
+      } else if (MakePcFolderFor(*item, pcFolder)) {
         trees.emplace_back(item->Path() + "\\", WithSlash(pcFolder + item->Name));
       }
     }
@@ -83,13 +85,26 @@ void CliRun::PlanTree(const std::string& cardFolder, const std::string& pcFolder
     }
     if (!item.IsFolder) {
       PlanDownload(item, folder);
-    } else if (!MakePcFolder(folder + item.Name)) {
+    } else if (!MakePcFolderFor(item, folder)) {
       FailedPcFolders.insert(folder + item.Name + '/');
     }
   }
 }
 
+// Every name from the handheld is checked where it becomes a PC path, whatever checked
+// it before: a folder named ".." would be made above the destination.
+bool CliRun::UsableOnPc(const CardItem& item) {
+  if (IsSingleEntryName(item.Name)) return true;
+  Fail(QStringLiteral("%1 was left out: its name cannot be used as a file name").arg(Quoted(item.Path())));
+  return false;
+}
+
+bool CliRun::MakePcFolderFor(const CardItem& folder, const std::string& pcFolder) {
+  return UsableOnPc(folder) && MakePcFolder(pcFolder + folder.Name);
+}
+
 void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
+  if (!UsableOnPc(item)) return;
   std::error_code error;
   if (!Request.Force && fs::symlink_status(pcFolder + item.Name, error).type() != fs::file_type::not_found) {
     Fail(QStringLiteral("'%1' is already in '%2': skipped (--force replaces it)")
@@ -165,6 +180,14 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     Planned.push_back({WithSlash(file.parent_path().string()), folder, name, xkUpload,
                        static_cast<std::uint32_t>(error ? 0 : size)});
   };
+  // Names the card cannot hold and links are named and left out, as the window lists them.
+  const auto cardTakes = [&](const fs::path& entry, const fs::file_status& kind) {
+    const std::optional<LeftOutEntry::Cause> cause =
+        fs::is_symlink(kind) ? std::optional(LeftOutEntry::Link) : CardCannotHold(entry.filename().string());
+    if (!cause) return true;
+    Fail(QStringLiteral("'%1' was left out: %2").arg(ShownPc(entry.string()), LeftOutReason(*cause)));
+    return false;
+  };
   // Makes the card folder unless it is there; false when a file has its name.
   const auto planFolder = [&](const std::string& path) {
     const auto existing = onCard.find(path);
@@ -180,6 +203,8 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     std::error_code error;
     // Made whole, so that "." or "dir/" give the folder's own name.
     const fs::path path = fs::absolute(fs::path(source), error).lexically_normal();
+    const fs::path named = path.has_filename() ? path : path.parent_path();
+    if (named.has_filename() && !cardTakes(named, fs::symlink_status(named, error))) continue;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_regular_file(status)) {
       planFile(path, cardFolder);
@@ -216,7 +241,9 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
                       [&](const std::string& gone) { return parent.rfind(gone, 0) == 0; }))
         continue;
       const fs::file_status kind = fs::symlink_status(entry, error);
-      if (fs::is_directory(kind)) {
+      if (!cardTakes(entry, kind)) {
+        leftOut.insert(cardPath + '\\');
+      } else if (fs::is_directory(kind)) {
         if (!planFolder(cardPath)) leftOut.insert(cardPath + '\\');
       } else if (fs::is_regular_file(kind)) {
         planFile(entry, parent);

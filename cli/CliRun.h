@@ -87,6 +87,8 @@ class CliRun : public QObject {
   void DownloadTrees(std::vector<std::pair<std::string, std::string>> trees, NextStep then);
   void PlanTree(const std::string& cardFolder, const std::string& pcFolder);
   void PlanDownload(const CardItem& item, const std::string& pcFolder);
+  bool UsableOnPc(const CardItem& item);
+  bool MakePcFolderFor(const CardItem& folder, const std::string& pcFolder);
   bool MakePcFolder(const std::string& path);
   void RunPut();
   void PlanUploads(const std::string& cardFolder, const std::vector<std::string>& sources);

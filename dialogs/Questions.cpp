@@ -5,6 +5,7 @@
 
 #include "FolderEntry.h"
 #include "DisplayText.h"
+#include "TransferFailure.h"
 
 namespace {
 QString Bytes(std::uint64_t size) {
@@ -12,20 +13,6 @@ QString Bytes(std::uint64_t size) {
 }
 
 QString Shown(const std::string& text, bool onCard) { return onCard ? HandheldText(text) : PcText(text); }
-
-QString Why(LeftOutEntry::Cause reason) {
-  switch (reason) {
-    case LeftOutEntry::LongName:
-      return QStringLiteral("its name is longer than the card's 12 characters");
-    case LeftOutEntry::BadCharacter:
-      return QStringLiteral("its name holds a character the card cannot hold");
-    case LeftOutEntry::Link:
-      return QStringLiteral("it is a link, which is never followed or copied");
-    case LeftOutEntry::PcCannotHold:
-      return QStringLiteral("its name cannot be a name on the PC");
-  }
-  return QString();
-}
 
 // A question box whose buttons are given in order; the answer is the index of the one pressed.
 int Ask(QWidget* parent, const char* objectName, const QString& title, const QString& text,
@@ -67,7 +54,7 @@ ReplaceAnswer AskReplaceFile(QWidget* parent, const ReplaceQuestion& question) {
 bool AskGoOnWithout(QWidget* parent, const std::vector<LeftOutEntry>& leftOut) {
   QStringList lines;
   for (const LeftOutEntry& entry : leftOut)
-    lines << QStringLiteral("%1: %2").arg(Shown(entry.Path, entry.Reason == LeftOutEntry::PcCannotHold), Why(entry.Reason));
+    lines << QStringLiteral("%1: %2").arg(Shown(entry.Path, entry.Reason == LeftOutEntry::PcCannotHold), LeftOutReason(entry.Reason));
   const QString text = QStringLiteral("%1 cannot be copied:\n\n%2\n\nCopy the rest without %3?")
                            .arg(leftOut.size() == 1 ? QStringLiteral("This entry") : QStringLiteral("These entries"),
                                 lines.mid(0, 10).join(QLatin1Char('\n')) +

@@ -95,3 +95,17 @@ QString DestDirText(const TransferStatus& status) {
 QString FileNameText(const TransferStatus& status) {
   return IsUpload(status) ? PcText(status.FileName) : HandheldText(status.FileName);
 }
+
+QString LeftOutReason(LeftOutEntry::Cause reason) {
+  switch (reason) {
+    case LeftOutEntry::LongName:
+      return QStringLiteral("its name is longer than the card's 12 characters");
+    case LeftOutEntry::BadCharacter:
+      return QStringLiteral("its name holds a character the card cannot hold");
+    case LeftOutEntry::Link:
+      return QStringLiteral("it is a link, which is never followed or copied");
+    case LeftOutEntry::PcCannotHold:
+      return QStringLiteral("its name cannot be a name on the PC");
+  }
+  return QString();
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "FileOperation.h"
 #include "TransferEngine.h"
 
 // True for a snapshot that reports the end of an entry that failed. A wrong
@@ -20,3 +21,6 @@ QString FailureText(const TransferStatus& status);
 QString SourceDirText(const TransferStatus& status);
 QString DestDirText(const TransferStatus& status);
 QString FileNameText(const TransferStatus& status);
+// Why an entry is left out of a copy before anything is sent, e.g. "its name is longer
+// than the card's 12 characters".
+QString LeftOutReason(LeftOutEntry::Cause reason);

@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "FolderEntry.h"
+#include "LocalFiles.h"
 #include "TransferEngine.h"
 
 namespace {
-// A name from the handheld may only ever stand for one entry of the folder it was
-// listed in, on the card and on the PC alike.
-bool UsableName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
-
 bool FolderOrder(const CardItem& left, const CardItem& right) {
   if (left.IsFolder != right.IsFolder) return left.IsFolder;
   return CompareNames(left.Name, right.Name) < 0;
@@ -54,7 +48,7 @@ void CardWalk::TakeListing(const std::string& folder, const EntryOutcome& outcom
     for (const ListingEntry& entry : outcome.Listed) {
       if (entry.Name == "." || entry.Name == "..") continue;
       CardItem item{folder, entry.Name, entry.Size, entry.IsFolder};
-      if (!UsableName(item.Name)) {
+      if (!IsSingleEntryName(item.Name)) {
         BadNames.push_back(std::move(item));
         continue;
       }

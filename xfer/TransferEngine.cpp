@@ -31,12 +31,6 @@ std::string JoinPath(const std::optional<std::string>& folder, const std::string
 
 bool FitsPath(const std::string& path) { return path.size() <= MaxPathLength; }
 
-// The handheld names the file; the name may only ever pick a file inside the
-// destination folder.
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
-}
-
 // The entries that count as the run's files.
 bool IsCopy(const TransferEntry& entry) {
   const int kind = entry.Kind & KindMask;
@@ -356,7 +350,7 @@ void TransferEngine::StartWatchdog() {
 
 bool TransferEngine::StartDownload() {
   const TransferEntry& entry = RunningEntry();
-  if (!entry.FileName || !IsPlainFileName(*entry.FileName)) return FailWith(xsCannotStart);
+  if (!entry.FileName || !IsSingleEntryName(*entry.FileName)) return FailWith(xsCannotStart);
   const std::string handheldPath = JoinPath(entry.SourceDir, *entry.FileName);
   const std::string pcPath = JoinPath(entry.DestDir, *entry.FileName);
   if (!FitsPath(handheldPath) || !FitsPath(pcPath)) return FailWith(xsCannotStart);

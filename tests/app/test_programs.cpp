@@ -1,11 +1,14 @@
 // The three programs as processes: --version and --help, also without a display; a
-// link log that cannot be written; quillmere-cli's report with a link log.
+// link log that cannot be written; quillmere-cli's report with a link log; the link
+// log's options as each program reads them.
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CliArguments.h"
 #include "LogLines.h"
+#include "WindowOptions.h"
 #include "QuillmereVersion.h"
 
 namespace {
@@ -60,6 +63,30 @@ class TestPrograms : public QObject {
     QCOMPARE(help.Status, 0);
     for (const char* option : {"--version", "--help", "--log-link", "--log-file-data"})
       QVERIFY2(help.Out.contains(QLatin1String(option)), option);
+  }
+
+  // Each program reads --log-file-data from its own option, never from --log-link's.
+  void logFileDataHasItsOwnOption_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("fileData");
+    const QString log = QStringLiteral("/tmp/link.log");
+    QTest::newRow("log only") << QStringList{QStringLiteral("--log-link"), log} << false;
+    QTest::newRow("log and data") << QStringList{QStringLiteral("--log-link"), log, QStringLiteral("--log-file-data")}
+                                  << true;
+    QTest::newRow("data first") << QStringList{QStringLiteral("--log-file-data"), QStringLiteral("--log-link"), log}
+                                << true;
+  }
+
+  void logFileDataHasItsOwnOption() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, fileData);
+    const WindowOptions window = ParseWindowOptions(QStringList{QStringLiteral("quillmere")} + options, QString());
+    QCOMPARE(window.LinkLogPath, QStringLiteral("/tmp/link.log"));
+    QCOMPARE(window.LogFileData, fileData);
+    const CliArguments cli = ParseCliArguments(options + QStringList{QStringLiteral("df")});
+    QVERIFY(cli.Request.has_value());
+    QCOMPARE(cli.LinkLogPath, QStringLiteral("/tmp/link.log"));
+    QCOMPARE(cli.LogFileData, fileData);
   }
 
   void linkLogThatCannotBeWrittenEndsTheProgram() {

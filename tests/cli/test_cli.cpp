@@ -77,6 +77,7 @@ class TestCli : public QObject {
   void putsFilesAndTrees();
   void failedEntriesAreNamedWithTheirReason();
   void putNeverReplacesWithoutForce();
+  void putLeavesOutNamesTheCardCannotHold();
   void makesFolders();
   void deletesDeepestFirst();
   void readsInfoAndSpace();
@@ -311,6 +312,42 @@ void TestCli::putNeverReplacesWithoutForce() {
   result = Run({"put", "--force", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
   QCOMPARE(result.Status, 0);
   QCOMPARE(Contents(CardFile("GPGAME/SAVES/QUEST.SAV")), std::string("newer"));
+}
+
+// As the window lists them before anything is sent: names over the card's 12
+// characters or holding a character it cannot hold, and links. The rest goes on.
+void TestCli::putLeavesOutNamesTheCardCannotHold() {
+  const fs::path tree = Pc / "UPTREE";
+  fs::create_directories(tree / "SUB1");
+  fs::create_directories(tree / "TOOLONGFOLDER");
+  WriteFile(tree / "TWELVE12.BIN", "12 characters");
+  WriteFile(tree / "THIRTEEN.BIN1", "13 characters");
+  WriteFile(tree / "SUB1" / "LONGFILENAME.BIN", "long");
+  WriteFile(tree / "SUB1" / "BAD:NAME", "colon");
+  WriteFile(tree / "SUB1" / "GOOD.SAV", "good");
+  WriteFile(tree / "TOOLONGFOLDER" / "INSIDE.SAV", "inside");
+  fs::create_symlink(tree / "SUB1" / "GOOD.SAV", tree / "LINK.SAV");
+  WriteFile(Pc / "SINGLE_TOO_LONG.SAV", "single");
+
+  const CliResult result = Run({"put", "-r", QString::fromStdString(tree), QString::fromStdString(Pc / "SINGLE_TOO_LONG.SAV"),
+                                "gp:\\GPGAME"});
+  QCOMPARE(result.Status, 1);
+  const QString err = QString::fromLocal8Bit(result.Err);
+  const auto leftOut = [&](const fs::path& path, const char* reason) {
+    return err.contains(QStringLiteral("'%1' was left out: %2").arg(QString::fromStdString(path), QLatin1String(reason)));
+  };
+  QVERIFY2(leftOut(tree / "THIRTEEN.BIN1", "its name is longer than the card's 12 characters"), qPrintable(err));
+  QVERIFY(leftOut(tree / "SUB1" / "LONGFILENAME.BIN", "its name is longer than the card's 12 characters"));
+  QVERIFY(leftOut(tree / "TOOLONGFOLDER", "its name is longer than the card's 12 characters"));
+  QVERIFY(leftOut(tree / "SUB1" / "BAD:NAME", "its name holds a character the card cannot hold"));
+  QVERIFY(leftOut(tree / "LINK.SAV", "it is a link, which is never followed or copied"));
+  QVERIFY(leftOut(Pc / "SINGLE_TOO_LONG.SAV", "its name is longer than the card's 12 characters"));
+  // Exactly the names the card can hold went over the wire.
+  const std::map<std::string, std::string> onCard{
+      {"SUB1", "<folder>"}, {"SUB1/GOOD.SAV", "good"}, {"TWELVE12.BIN", "12 characters"}};
+  QVERIFY(Tree(Card / "GPGAME" / "UPTREE") == onCard);
+  const std::vector<std::uint8_t> sent = Requests(Sent);
+  QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{2});
 }
 
 void TestCli::makesFolders() {
