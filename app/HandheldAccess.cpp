@@ -100,7 +100,7 @@ AllowAccessItem::AllowAccessItem(QMenu& menu, QWidget& window, StatusLine status
       Item(menu.addAction(QStringLiteral("Allow access to this handheld\u2026"))) {
   Item->setObjectName(QStringLiteral("AllowAccessItem"));
   Item->setEnabled(false);
-  connect(Item, &QAction::triggered, this, &AllowAccessItem::Click);
+  connect(Item, &QAction::triggered, this, &AllowAccessItem::AllowAccess);
   connect(&Access, &HandheldAccess::Finished, this, &AllowAccessItem::Finished);
 }
 
@@ -120,7 +120,7 @@ void AllowAccessItem::Withdraw() {
   Item->setEnabled(false);
 }
 
-void AllowAccessItem::Click() {
+void AllowAccessItem::AllowAccess() {
   if (!Denied || Access.Running()) return;
   Item->setEnabled(false);
   Granting = *Denied;

@@ -74,7 +74,7 @@ class AllowAccessItem : public QObject {
   void Withdraw();
 
  private:
-  void Click();
+  void AllowAccess();
   void Finished(HandheldAccess::Outcome outcome);
 
   QWidget& Window;

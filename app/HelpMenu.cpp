@@ -41,16 +41,16 @@ HelpMenu::HelpMenu(MainWindow& window) : QObject(&window), Window(window) {
   Menu->addSeparator();
   QAction* about = AddItem(*Menu, "AboutItem", QStringLiteral("About Quillmere"));
 
-  connect(RecordLinkLog, &QAction::triggered, this, &HelpMenu::RecordLinkLogClick);
-  connect(copyReport, &QAction::triggered, this, &HelpMenu::CopyProblemReportClick);
-  connect(about, &QAction::triggered, this, &HelpMenu::AboutClick);
+  connect(RecordLinkLog, &QAction::triggered, this, &HelpMenu::ToggleLinkLog);
+  connect(copyReport, &QAction::triggered, this, &HelpMenu::CopyProblemReport);
+  connect(about, &QAction::triggered, this, &HelpMenu::ShowAbout);
   connect(&window.LinkSession(), &Session::LinkLogChanged, this, &HelpMenu::ShowLogState);
   ShowLogState(window.LinkSession().Log() != nullptr);
 }
 
 void HelpMenu::ShowLogState(bool on) { RecordLinkLog->setChecked(on); }
 
-void HelpMenu::RecordLinkLogClick() {
+void HelpMenu::ToggleLinkLog() {
   Session& session = Window.LinkSession();
   if (session.Log() != nullptr) {
     session.StopLinkLog();
@@ -73,7 +73,7 @@ QString HelpMenu::ProblemReport() const {
   return ProblemReportText(facts);
 }
 
-void HelpMenu::CopyProblemReportClick() {
+void HelpMenu::CopyProblemReport() {
   const QString report = ProblemReport();
   QApplication::clipboard()->setText(report);
   QMessageBox box(QMessageBox::Information, QStringLiteral("Copy Problem Report"),
@@ -97,7 +97,7 @@ void HelpMenu::SaveProblemReport(const QString& report) {
                        QStringLiteral("The report could not be saved to %1: %2").arg(path, file.errorString()));
 }
 
-void HelpMenu::AboutClick() {
+void HelpMenu::ShowAbout() {
   QMessageBox box(QMessageBox::Information, QStringLiteral("About Quillmere"),
                   QStringLiteral("Quillmere: a file manager for the GP32 handheld.\n\n%1\n\n%2\n%3")
                       .arg(VersionLines(Window.LinkSession().Link().Platform()).join(QLatin1Char('\n')),

@@ -20,9 +20,9 @@ class HelpMenu : public QObject {
   QString ProblemReport() const;
 
  private:
-  void RecordLinkLogClick();
-  void CopyProblemReportClick();
-  void AboutClick();
+  void ToggleLinkLog();
+  void CopyProblemReport();
+  void ShowAbout();
   void SaveProblemReport(const QString& report);
   void ShowLogState(bool on);
 
