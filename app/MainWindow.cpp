@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "CardCopies.h"
 #include "DesignedControls.h"
@@ -57,6 +58,9 @@ MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   RestorePlaces();
   PcFiles().Refresh();
   connect(&OwnedSession->Listing(), &CardListing::Ended, this, &MainWindow::ConfirmCardFolder);
+  // Queued: the listing ends inside the link's dispatch, and the command may open a
+  // dialog with a loop of its own.
+  connect(&OwnedSession->Listing(), &CardListing::Ended, this, &MainWindow::RunWaitingCommand, Qt::QueuedConnection);
   // The pane shows what came; the user must know that it is not all.
   connect(&OwnedSession->Listing(), &CardListing::Unanswered, this, [this](bool entriesComplete) {
     ShowStatusLine(entriesComplete ? QLatin1String(SpaceUnansweredText) : QLatin1String(ListingUnansweredText));
@@ -275,17 +279,36 @@ bool MainWindow::IsTransfering() const {
   return Transferring || CardFiles().Busy() || Operation->Planning() || OwnedSession->Info().Busy();
 }
 
-bool MainWindow::CheckTransfer() {
-  if (RefusedWhileBusy()) return false;
+bool MainWindow::CheckTransfer(const std::function<void()>& again) {
+  if (RefusedWhileBusy(again)) return false;
   if (OwnedSession->Connected()) return true;
   QMessageBox::critical(this, QStringLiteral("Error"), QLatin1String(NoConnectionText));
   return false;
 }
 
-bool MainWindow::RefusedWhileBusy() {
+// A listing, on connecting above all, is no transfer the user started: a command
+// given during it waits for it.
+bool MainWindow::RefusedWhileBusy(const std::function<void()>& again) {
   if (!IsTransfering()) return false;
+  if (again && !WaitingCommand && OnlyListing()) {
+    WaitingCommand = again;
+    return true;
+  }
   QMessageBox::warning(this, QStringLiteral("Warning"), QLatin1String(TransferRunningText));
   return true;
+}
+
+bool MainWindow::OnlyListing() const {
+  TransferEngine& engine = OwnedSession->Engine();
+  return CardFiles().Busy() && !Transferring && !Operation->Planning() && !OwnedSession->Info().Busy() &&
+         engine.CurrentState() == TransferEngine::stIdle && engine.QueueLength() == 0;
+}
+
+// A listing that ends by starting another one (the kept folder found gone) is waited
+// for as well.
+void MainWindow::RunWaitingCommand() {
+  if (!WaitingCommand || CardFiles().Busy()) return;
+  std::exchange(WaitingCommand, {})();
 }
 
 // A card pane that shows no listing yet is listed as soon as the link is up.

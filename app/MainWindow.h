@@ -6,7 +6,9 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,10 @@ class MainWindow : public QMainWindow {
 
   bool IsTransfering() const;
   // The gate for commands that need the link: refuses with a message box while the
-  // link is down or a transfer or handheld listing runs.
-  bool CheckTransfer();
+  // link is down or a transfer or handheld listing runs. A listing is over in a
+  // moment: while only a listing runs, `again` (the command itself) waits for its end
+  // and is given again then, with no box; a second command while one waits gets the box.
+  bool CheckTransfer(const std::function<void()>& again = {});
   // The connection the window shows.
   Session& LinkSession() { return *OwnedSession; }
 
@@ -57,7 +61,7 @@ class MainWindow : public QMainWindow {
   void AddToFileMenu(QAction& item);
   // For a problem report: the folders the panes show, and the last run's failed entries.
   QStringList ShownFolders() const;
-  const QStringList& LastRunFailures() const { return RunSummary.FailedEntries(); }
+  QStringList LastRunFailures() const { return RunSummary.FailedEntries(); }
 
   // Tests reach the panes and the active side through it; controls by object name.
   friend struct MainWindowTestAccess;
@@ -94,6 +98,8 @@ class MainWindow : public QMainWindow {
   QMenuBar* MenuBar;
   QAction* FileMenuTitle;
   QAction* QuitSeparator = nullptr;
+  // Shown while a run goes on behind the window.
+  QAction* ShowTransfersItem = nullptr;
 
   std::unique_ptr<Pane> CardPane;
   std::unique_ptr<Pane> PcPane;
@@ -127,12 +133,17 @@ class MainWindow : public QMainWindow {
   bool HandleCommandKey(int key);
   void Activate(Pane& pane);
   void OpenRow(Pane& pane, int row);
+  void OpenNamed(Pane& pane, const std::string& name);
   void CreateFileMenu();
   void CopyRowsFrom(Pane& source);
   void UploadDropped(const QStringList& paths);
   void CopyDroppedToPc(const QStringList& paths);
-  // The busy half of CheckTransfer: shows its box while a transfer or listing runs.
-  bool RefusedWhileBusy();
+  // The busy half of CheckTransfer: shows its box while a transfer or listing runs,
+  // or keeps `again` for the listing's end.
+  bool RefusedWhileBusy(const std::function<void()>& again);
+  // Nothing but a card listing keeps the link busy.
+  bool OnlyListing() const;
+  void RunWaitingCommand();
   // Copies or moves the given entries of a pane to the other pane's folder: the one
   // way F5, F6, a double-click and a drag all take.
   void CopyEntries(const Pane& source, const std::vector<const FolderEntry*>& entries, bool move);
@@ -153,6 +164,8 @@ class MainWindow : public QMainWindow {
   void ShowLinkState(bool connected);
   bool DrainFront(const TransferStatus& status);
   void OpenProgressDialog();
+  // File > Show Transfers: the progress dialog of a run sent to the background, back.
+  void ShowTransfers();
   void RelistAfter(const TransferStatus& finished);
   void ShowRunInTitle(const TransferStatus& status);
 
@@ -164,6 +177,10 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Session> OwnedSession;
   RunReport RunSummary;
   bool Transferring = false;
+  // The engine's run the last snapshot belonged to, and the run the user sent to the
+  // background: it stays there, failed entries and all, until the user brings it back.
+  std::uint32_t LatestRun = 0;
+  std::optional<std::uint32_t> BackgroundRun;
   bool HandheldPaneStale = false;
   // Snapshots queued before the last link failure line, not yet drained.
   std::size_t StaleSnapshots = 0;
@@ -175,4 +192,6 @@ class MainWindow : public QMainWindow {
   QRect PlacedGeometry;
   // The card folder kept from the last run has not been listed yet.
   bool CardFolderUnconfirmed = false;
+  // The command given while a card listing ran, given again once it has ended.
+  std::function<void()> WaitingCommand;
 };

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -35,10 +36,30 @@ std::vector<SelectedEntry> AsSelection(const std::vector<const FolderEntry*>& en
 
 QString SystemReason(const std::error_code& error) { return QString::fromLocal8Bit(error.message()); }
 
+// Makes the folder and each missing folder above it, private as the desktop makes
+// its data folder; true when it is there.
+bool MakePrivateFolder(const QString& path) {
+  if (QFileInfo(path).isDir()) return true;
+  const QString above = QFileInfo(path).absolutePath();
+  if (above == path || !MakePrivateFolder(above)) return false;
+  return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(path).isDir();
+}
+
+// Qt 6.4 finds no trash where the data folder ($XDG_DATA_HOME, ~/.local/share) is
+// missing, and then makes its "files" and "info" folders in the working folder: the
+// data folder is made first, and where the trash still cannot be had Qt is not asked
+// at all. (A trash at the top of another partition goes unused then too: asking is
+// the safe side.)
+bool TrashAvailable() {
+  const QString data = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  if (!QDir::isAbsolutePath(data) || !MakePrivateFolder(data)) return false;
+  const QFileInfo trash(QDir(data).filePath(QStringLiteral("Trash")));
+  return trash.exists() ? trash.isDir() : QFileInfo(data).isWritable();
+}
+
 // Sends a PC entry to the desktop's trash; false when there is no trash to take it.
-// Qt 6.4, finding no trash it can use or make, takes the working folder for one: it
-// moves the entry into a "files" folder there and reports success. Such an entry is
-// put back where it was, its note in "info" removed.
+// Should Qt take the working folder for a trash after all (see TrashAvailable), the
+// entry it moved into "files" there is put back where it was, its note in "info" removed.
 bool MoveToTrash(const std::string& path) {
   QString inTrash;
   if (!QFile::moveToTrash(QFile::decodeName(path.c_str()), &inTrash)) return false;
@@ -131,7 +152,7 @@ void MainWindow::Activate(Pane& pane) {
 void MainWindow::RefreshActivePane() {
   if (!CardActive()) {
     PcFiles().Refresh();
-  } else if (CheckTransfer()) {
+  } else if (CheckTransfer([this] { RefreshActivePane(); })) {
     ListHandheldPane();
   }
 }
@@ -140,12 +161,21 @@ void MainWindow::OpenRow(Pane& pane, int row) {
   const FolderEntry* entry = pane.Folder().GetEntry(static_cast<std::size_t>(row));
   if (entry == nullptr) return;
   // The gate comes first on both panes: even a PC folder stays shut while it refuses.
-  if (!CheckTransfer()) return;
+  // A card listing may replace the rows meanwhile: the entry is found again by name.
+  if (!CheckTransfer([this, &pane, name = entry->Name] { OpenNamed(pane, name); })) return;
   if (entry->IsDirectory()) {
     Step(pane, entry->Name.c_str());
     return;
   }
   CopyEntries(pane, {entry}, false);
+}
+
+void MainWindow::OpenNamed(Pane& pane, const std::string& name) {
+  const PaneFolder& folder = pane.Folder();
+  for (std::size_t row = 0; row < folder.EntryCount(); ++row) {
+    const FolderEntry* entry = folder.GetEntry(row);
+    if (entry != nullptr && entry->Name == name) return OpenRow(pane, static_cast<int>(row));
+  }
 }
 
 void MainWindow::CopyEntries(const Pane& source, const std::vector<const FolderEntry*>& entries, bool move) {
@@ -187,8 +217,14 @@ void MainWindow::Step(Pane& pane, const char* step) {
 
 // A listing request sent while the engine runs an entry would land in the middle of
 // that exchange and spoil it: the card is then listed when the run ends. The up and
-// root buttons pass no gate, so this is reached while transfers run.
+// root buttons pass no gate, so this is reached while transfers run. Into a link that
+// is down (after a run it failed, say) nothing goes: the card is listed when it is
+// back, as on connecting.
 void MainWindow::ListHandheldPane() {
+  if (!OwnedSession->Connected()) {
+    HandheldPaneListed = false;
+    return;
+  }
   if (OwnedSession->Engine().CurrentState() != TransferEngine::stIdle) {
     HandheldPaneStale = true;
     return;
@@ -203,12 +239,12 @@ void MainWindow::CopySelected() { CopySelection(false); }
 void MainWindow::MoveSelected() { CopySelection(true); }
 
 void MainWindow::CopySelection(bool move) {
-  if (!CheckTransfer()) return;
+  if (!CheckTransfer([this, move] { CopySelection(move); })) return;
   CopyEntries(*ActivePane, ActivePane->SelectedEntries(), move);
 }
 
 void MainWindow::MakeNewFolder() {
-  if (CardActive() && !CheckTransfer()) return;
+  if (CardActive() && !CheckTransfer([this] { MakeNewFolder(); })) return;
   const QString typed = QInputDialog::getText(this, QStringLiteral("Directory Name"),
                                               QStringLiteral("Enter directory/folder name to create:"));
   if (typed.isEmpty()) return;
@@ -232,7 +268,7 @@ void MainWindow::MakePcFolder(const std::string& name) {
 
 void MainWindow::DeleteSelected() {
   if (CardActive()) {
-    if (CheckTransfer()) QueueHandheldDeletes();
+    if (CheckTransfer([this] { DeleteSelected(); })) QueueHandheldDeletes();
   } else {
     DeletePcEntries();
   }
@@ -254,9 +290,11 @@ void MainWindow::QueueHandheldDeletes() {
 void MainWindow::DeletePcEntries() {
   std::vector<std::string> notTrashed;
   const std::string folder = PcFiles().GetPath();
-  for (const FolderEntry* entry : PcPane->SelectedEntries()) {
+  const std::vector<const FolderEntry*> entries = PcPane->SelectedEntries();
+  const bool trash = !entries.empty() && TrashAvailable();
+  for (const FolderEntry* entry : entries) {
     const std::string path = folder + entry->Name;
-    if (!MoveToTrash(path)) notTrashed.push_back(path);
+    if (!trash || !MoveToTrash(path)) notTrashed.push_back(path);
   }
   QStringList failures;
   if (!notTrashed.empty()) {
@@ -279,5 +317,5 @@ void MainWindow::DeletePcEntries() {
 }
 
 void MainWindow::ShowHandheldInfo() {
-  if (CheckTransfer()) InfoDialog->exec();
+  if (CheckTransfer([this] { ShowHandheldInfo(); })) InfoDialog->exec();
 }

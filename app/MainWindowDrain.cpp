@@ -28,6 +28,7 @@ QString TransferText(const TransferStatus& status) {
 // False when the front snapshot opened a progress dialog: the tick ends there, and
 // the snapshot stays queued for the drain inside the dialog.
 bool MainWindow::DrainFront(const TransferStatus& status) {
+  LatestRun = status.Run;
   if (Transferring && ProgressDialog != nullptr && ProgressDialog->isVisible())
     ProgressDialog->UpdateProgress(status);
   // Progress older than a link failure line would hide it.
@@ -35,6 +36,7 @@ bool MainWindow::DrainFront(const TransferStatus& status) {
   QString text;
   if (IsFinished(status)) {
     RunSummary.Record(status);
+    if (!RunSummary.RunGoesOn()) BackgroundRun.reset();
     text = RunSummary.ClosingText();
     if (!RunLinkError.isEmpty()) text = RunLinkError + QStringLiteral(". ") + text;
     RunLinkError.clear();
@@ -47,8 +49,11 @@ bool MainWindow::DrainFront(const TransferStatus& status) {
     if (!Transferring) {
       if (!stale) ShowStatusLine(text);
       Transferring = true;
-      OpenProgressDialog();
-      return false;
+      // After a failed entry the rest of a run the user sent back stays behind.
+      if (BackgroundRun != status.Run) {
+        OpenProgressDialog();
+        return false;
+      }
     }
     RunSummary.Record(status);
   }
@@ -58,9 +63,18 @@ bool MainWindow::DrainFront(const TransferStatus& status) {
   return true;
 }
 
+// Its failed entries so far come with the percentage: the dialog that would list
+// them is not up.
 void MainWindow::ShowRunInTitle(const TransferStatus& status) {
-  const bool behind = Transferring && (ProgressDialog == nullptr || !ProgressDialog->isVisible());
-  setWindowTitle(behind ? PercentTitle(status, Caption) : Caption);
+  const bool runGoesOn = Transferring || BackgroundRun == status.Run;
+  const bool behind = runGoesOn && (ProgressDialog == nullptr || !ProgressDialog->isVisible());
+  ShowTransfersItem->setVisible(behind);
+  if (!behind) {
+    setWindowTitle(Caption);
+    return;
+  }
+  const qsizetype failed = RunSummary.RunGoesOn() ? RunSummary.FailedColumns().size() : 0;
+  setWindowTitle(PercentTitle(status, failed == 0 ? Caption : QStringLiteral("%1 failed - %2").arg(failed).arg(Caption)));
 }
 
 void MainWindow::RelistAfter(const TransferStatus& finished) {
@@ -78,9 +92,25 @@ void MainWindow::RelistAfter(const TransferStatus& finished) {
     ListHandheldPane();
 }
 
+// A dialog opened over none, in the middle of a run, lists the run's failures so far.
 void MainWindow::OpenProgressDialog() {
+  const bool first = ProgressShared.OpenDialogs.empty();
   const auto dialog = std::make_unique<TransferProgressDialog>(this, &OwnedSession->Engine(), ProgressShared);
+  if (first && RunSummary.RunGoesOn()) dialog->ListFailures(RunSummary.FailedColumns());
   ProgressDialog = dialog.get();
+  const std::uint32_t run = LatestRun;
+  ShowTransfersItem->setVisible(false);
+  setWindowTitle(Caption);
   dialog->exec();
   ProgressDialog = nullptr;
+  if (dialog->SentToBackground() && (Transferring || RunSummary.RunGoesOn())) {
+    BackgroundRun = run;
+    ShowTransfersItem->setVisible(true);
+  }
+}
+
+void MainWindow::ShowTransfers() {
+  if (ProgressDialog != nullptr || !(Transferring || RunSummary.RunGoesOn())) return;
+  BackgroundRun.reset();
+  OpenProgressDialog();
 }

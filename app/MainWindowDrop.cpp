@@ -38,7 +38,7 @@ void MainWindow::CopyRowsFrom(Pane& source) {
 // Dropped files and folders go as F5 sends the PC pane's: whole folders, the same
 // questions, links and names the card cannot hold left out.
 void MainWindow::UploadDropped(const QStringList& paths) {
-  if (!CheckTransfer()) return;
+  if (!CheckTransfer([this, paths] { UploadDropped(paths); })) return;
   std::vector<SelectedEntry> selection;
   for (const QString& path : paths) {
     const QFileInfo entry(QDir::cleanPath(path));
@@ -51,7 +51,7 @@ void MainWindow::UploadDropped(const QStringList& paths) {
 
 // No link is needed, but a drop waits for no transfer either: refused as F5 would be.
 void MainWindow::CopyDroppedToPc(const QStringList& paths) {
-  if (RefusedWhileBusy()) return;
+  if (RefusedWhileBusy([this, paths] { CopyDroppedToPc(paths); })) return;
   const std::string folderPath = PcFiles().GetPath();
   const QString folder = QFile::decodeName(QByteArray::fromStdString(folderPath));
   auto* copying = new QFutureWatcher<PcCopyResult>(this);

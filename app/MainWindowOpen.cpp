@@ -31,7 +31,7 @@ void MainWindow::OpenWithDesktop(bool edit) {
     if (!OpenOnDesktop(path)) ShowNotOpened(path);
     return;
   }
-  if (!CheckTransfer()) return;
+  if (!CheckTransfer([this, edit] { OpenWithDesktop(edit); })) return;
   OpenedCopies->Open(CardFiles().GetPath(), entry->Name, static_cast<std::uint32_t>(entry->Size), edit);
 }
 

@@ -49,8 +49,7 @@ void RunReport::RecordFailure(const TransferStatus& status) {
   if (!EntryRunning) ++Entries;
   EntryRunning = false;
   Failures.append(FailureText(status));
-  FailedRows.append(QStringList{SourceDirText(status), DestDirText(status), FileNameText(status), FailureReason(status)}
-                        .join(QStringLiteral(" | ")));
+  FailedRows.append(FailureColumns(status));
 }
 
 void RunReport::Forget() {
@@ -59,6 +58,12 @@ void RunReport::Forget() {
   EntryRunning = false;
   Failures.clear();
   FailedRows.clear();
+}
+
+QStringList RunReport::FailedEntries() const {
+  QStringList rows;
+  for (const QStringList& columns : FailedRows) rows << columns.join(QStringLiteral(" | "));
+  return rows;
 }
 
 QString RunReport::ClosingText() const {

@@ -4,6 +4,7 @@
 // used to end in a bare "Done.", so the user never learnt a file was missing.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,11 @@ class RunReport {
   QString ClosingText() const;
   // The failed entries of the last run, each as the progress dialog's "Failed Transfers"
   // lists it: source, destination, file name and reason, separated by " | ".
-  const QStringList& FailedEntries() const { return FailedRows; }
+  QStringList FailedEntries() const;
+  // The same, each as its four columns.
+  const QList<QStringList>& FailedColumns() const { return FailedRows; }
+  // An entry has started and the queue has not run empty since.
+  bool RunGoesOn() const { return Phase == RunPhase::Running; }
 
  private:
   // Ended: the queue ran empty. LastEntryFailed: an entry failed with nothing queued
@@ -39,5 +44,5 @@ class RunReport {
   QByteArray RunningEntry;
   std::uint32_t RunningBytesLeft = 0;
   QStringList Failures;
-  QStringList FailedRows;
+  QList<QStringList> FailedRows;
 };

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "FolderEntry.h"
 #include "DisplayText.h"
 #include "TransferFailure.h"
@@ -13,6 +15,17 @@ QString Bytes(std::uint64_t size) {
 }
 
 QString Shown(const std::string& text, bool onCard) { return onCard ? HandheldText(text) : PcText(text); }
+
+// Longer lists go in the box's details.
+constexpr std::size_t LongestListInText = 10;
+
+// From the folder of the selection, in the card's separator whichever side it is on.
+QString ShownFromSelection(const LeftOutEntry& entry) {
+  std::string path = entry.Path.substr(std::min(entry.SelectionFolderLength, entry.Path.size()));
+  const bool onCard = entry.Reason == LeftOutEntry::PcCannotHold;
+  if (!onCard) std::replace(path.begin(), path.end(), '/', '\\');
+  return Shown(path, onCard);
+}
 
 // A question box whose buttons are given in order; the answer is the index of the one pressed.
 int Ask(QWidget* parent, const char* objectName, const QString& title, const QString& text,
@@ -53,16 +66,18 @@ ReplaceAnswer AskReplaceFile(QWidget* parent, const ReplaceQuestion& question) {
 
 bool AskGoOnWithout(QWidget* parent, const std::vector<LeftOutEntry>& leftOut) {
   QStringList lines;
-  for (const LeftOutEntry& entry : leftOut)
-    lines << QStringLiteral("%1: %2").arg(Shown(entry.Path, entry.Reason == LeftOutEntry::PcCannotHold), LeftOutReason(entry.Reason));
-  const QString text = QStringLiteral("%1 cannot be copied:\n\n%2\n\nCopy the rest without %3?")
-                           .arg(leftOut.size() == 1 ? QStringLiteral("This entry") : QStringLiteral("These entries"),
-                                lines.mid(0, 10).join(QLatin1Char('\n')) +
-                                    (lines.size() > 10 ? QStringLiteral("\n…") : QString()),
-                                leftOut.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+  for (const LeftOutEntry& entry : leftOut) lines << QStringLiteral("%1: %2").arg(ShownFromSelection(entry), LeftOutReason(entry.Reason));
+  const bool one = leftOut.size() == 1;
+  const bool inDetails = leftOut.size() > LongestListInText;
+  const QString listed =
+      inDetails ? QStringLiteral("These %1 entries cannot be copied; the details list them.").arg(leftOut.size())
+                : QStringLiteral("%1 cannot be copied:\n\n%2")
+                      .arg(one ? QStringLiteral("This entry") : QStringLiteral("These entries"), lines.join(QLatin1Char('\n')));
+  const QString text =
+      listed + QStringLiteral("\n\nCopy the rest without %1?").arg(one ? QStringLiteral("it") : QStringLiteral("them"));
   return Ask(parent, "LeftOutBox", QStringLiteral("Entries Left Out"), text,
              {QStringLiteral("Copy the Rest"), QStringLiteral("Cancel")}, QMessageBox::Warning,
-             lines.join(QLatin1Char('\n'))) == 0;
+             inDetails ? lines.join(QLatin1Char('\n')) : QString()) == 0;
 }
 
 bool AskGoOnDespiteSpace(QWidget* parent, std::uint64_t needed, std::uint32_t free) {

@@ -109,3 +109,7 @@ QString LeftOutReason(LeftOutEntry::Cause reason) {
   }
   return QString();
 }
+
+QStringList FailureColumns(const TransferStatus& status) {
+  return {SourceDirText(status), DestDirText(status), FileNameText(status), FailureReason(status)};
+}

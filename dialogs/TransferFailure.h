@@ -3,6 +3,7 @@
 // bar's closing text.
 
 #include <QString>
+#include <QStringList>
 
 #include "FileOperation.h"
 #include "TransferEngine.h"
@@ -15,6 +16,9 @@ bool EndsEntryInFailure(const TransferStatus& status);
 QString FailureReason(const TransferStatus& status);
 // The entry's name and why it failed, e.g. "'SAVE.DAT' could not be written on the PC".
 QString FailureText(const TransferStatus& status);
+// A failed entry as the progress dialog's "Failed Transfers" lists it: source,
+// destination, file name and reason.
+QStringList FailureColumns(const TransferStatus& status);
 // A snapshot's text fields as shown, each in the text of the side it names: a
 // download goes from the handheld to the PC; every other kind has the handheld as
 // its destination, and an upload's file name is the PC's.

@@ -93,7 +93,10 @@ TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* e
 
 TransferProgressDialog::~TransferProgressDialog() { std::erase(Shared.OpenDialogs, this); }
 
-void TransferProgressDialog::SendToBackground() { done(BackgroundResult); }
+void TransferProgressDialog::SendToBackground() {
+  UserSentBack = true;
+  done(BackgroundResult);
+}
 
 // The running entry goes on to its end; the dialog closes when the run ends.
 void TransferProgressDialog::AbortTransfers() { Engine->AbortTransfers(); }
@@ -194,9 +197,11 @@ void TransferProgressDialog::ShowTimeLeft(const TransferStatus& status) {
 }
 
 void TransferProgressDialog::AddFailedTransfer(const TransferStatus& status) {
-  FailedTransfersList->addTopLevelItem(new QTreeWidgetItem(
-      QStringList{SourceDirText(status), DestDirText(status),
-                  FileNameText(status), FailureReason(status)}));
+  ListFailures({FailureColumns(status)});
+}
+
+void TransferProgressDialog::ListFailures(const QList<QStringList>& rows) {
+  for (const QStringList& columns : rows) FailedTransfersList->addTopLevelItem(new QTreeWidgetItem(columns));
 }
 
 void TransferProgressDialog::TakeFailedTransfers(const TransferProgressDialog& beneath) {

@@ -2,6 +2,9 @@
 // The modal dialog that shows the running transfer: paths, progress, speed, block
 // size, the queue, and the entries of the run that failed.
 
+#include <QList>
+#include <QStringList>
+
 #include <vector>
 
 #include "FixedDialog.h"
@@ -45,6 +48,10 @@ class TransferProgressDialog : public FixedDialog {
   ~TransferProgressDialog() override;
 
   void UpdateProgress(const TransferStatus& status);
+  // The run's entries that failed before the dialog opened, each as its four columns.
+  void ListFailures(const QList<QStringList>& rows);
+  // The user chose Background, as opposed to the run ending.
+  bool SentToBackground() const { return UserSentBack; }
 
  private:
   QLabel* FromLabel;
@@ -74,4 +81,5 @@ class TransferProgressDialog : public FixedDialog {
 
   TransferEngine* Engine;
   ProgressDialogState& Shared;
+  bool UserSentBack = false;
 };

@@ -220,7 +220,7 @@ void FileOperation::PlanDownloads() {
     if (folder != pcFolderOf.end()) CountChild(folder->second.second);
   }
   for (const CardItem& item : Walk.Unusable()) {
-    LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold});
+    LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold, Request.SourceFolder.size()});
     const auto folder = pcFolderOf.find(item.Folder);
     if (folder != pcFolderOf.end()) CountChild(folder->second.second);
   }
@@ -242,6 +242,7 @@ void FileOperation::ScanPcSelection() {
     const std::string& folder = selected.Folder.empty() ? Request.SourceFolder : selected.Folder;
     const std::string path = folder + selected.Name;
     const fs::file_type type = PcTypeAt(path);
+    const std::size_t leftOutBefore = LeftOut.size();
     if (type == fs::file_type::symlink) {
       LeftOut.push_back({path, LeftOutEntry::Link});
     } else if (const auto reason = CardCannotHold(selected.Name)) {
@@ -254,6 +255,8 @@ void FileOperation::ScanPcSelection() {
     } else {
       Steps.push_back({PlanStep::Upload, folder, Request.DestFolder, selected.Name, PcSizeOf(path)});
     }
+    for (std::size_t found = leftOutBefore; found < LeftOut.size(); ++found)
+      LeftOut[found].SelectionFolderLength = folder.size();
   }
 }
 

@@ -60,6 +60,9 @@ struct LeftOutEntry {
   enum Cause { LongName, BadCharacter, Link, PcCannotHold };
   std::string Path;
   Cause Reason;
+  // Path begins with the folder of the selection it was found under, this long: the
+  // user reads the rest.
+  std::size_t SelectionFolderLength = 0;
 };
 
 struct FileQuestions {

@@ -65,6 +65,8 @@ class TestMainWindow : public QObject {
   void newFolder();
   void deleteOnThePcGoesToTheTrash_data();
   void deleteOnThePcGoesToTheTrash();
+  void deleteOnThePcMakesTheMissingDataFolder_data();
+  void deleteOnThePcMakesTheMissingDataFolder();
   void deleteOnThePcWithoutATrashAsks_data();
   void deleteOnThePcWithoutATrashAsks();
   void deleteOnTheCardAsksFirst_data();
@@ -74,6 +76,7 @@ class TestMainWindow : public QObject {
   void quickRunStillShowsTheDialog();
   void backgroundInTheFirstTickLeavesTheRunInPanelZero();
   void titleCarriesTheRunsPercentageInTheBackground();
+  void failedEntryLeavesTheRunInTheBackground();
   void failedEntryIsNamedAtTheEndOfTheRun();
   void refusedLastEntryEndsTheRunNamingIt();
   void upButtonDuringARunListsTheCardAfterIt();
@@ -622,6 +625,54 @@ void TestMainWindow::deleteOnThePcGoesToTheTrash() {
   QVERIFY(!rows.contains(QStringLiteral("gone.txt")) && !rows.contains(QStringLiteral("folder")));
 }
 
+void TestMainWindow::deleteOnThePcMakesTheMissingDataFolder_data() {
+  QTest::addColumn<bool>("fromHome");
+  QTest::newRow("a home without .local/share") << true;
+  QTest::newRow("XDG_DATA_HOME not made yet") << false;
+}
+
+// The data folder the trash lives in is made, private, each missing level of it, and
+// the entry goes to the trash there: no question, and nothing in the working folder.
+void TestMainWindow::deleteOnThePcMakesTheMissingDataFolder() {
+  QFETCH(bool, fromHome);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const QTemporaryDir home;
+  const fs::path homePath = home.path().toStdString();
+  const QByteArray wasHome = qgetenv("HOME");
+  const QByteArray wasData = qgetenv("XDG_DATA_HOME");
+  fs::path data;
+  if (fromHome) {
+    data = homePath / ".local" / "share";
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_DATA_HOME");
+  } else {
+    data = homePath / "data" / "here";
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
+  }
+  WriteFile(fixture.PcPath() / "gone.txt", 5);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Cancel"), asked); });
+  QTemporaryDir workingFolder;
+  const QString wasWorking = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(workingFolder.path()));
+
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("gone.txt")});
+  WindowFixture::PressKey(Qt::Key_F8);
+  QDir::setCurrent(wasWorking);
+  qputenv("HOME", wasHome);
+  qputenv("XDG_DATA_HOME", wasData);
+  QVERIFY(asked.isEmpty());
+  QVERIFY(!fs::exists(fixture.PcPath() / "gone.txt"));
+  QVERIFY(fs::exists(data / "Trash" / "files" / "gone.txt"));
+  QVERIFY(fs::is_empty(workingFolder.path().toStdString()));
+  for (fs::path made = data; made != homePath; made = made.parent_path())
+    QCOMPARE(int(fs::status(made).permissions() & fs::perms::all), int(fs::perms::owner_all));
+  QCOMPARE(fixture.Panel(0), QString());
+}
+
 void TestMainWindow::deleteOnThePcWithoutATrashAsks_data() {
   QTest::addColumn<QString>("answer");
   QTest::newRow("Delete") << "Delete";
@@ -845,6 +896,58 @@ void TestMainWindow::titleCarriesTheRunsPercentageInTheBackground() {
   QVERIFY(percentages.last() <= 100);
   QVERIFY(percentages.first() < 100);
   QCOMPARE(window.windowTitle(), caption);
+  QCOMPARE(FileBytes(fixture.CardPath() / "C.BIN"), FileBytes(fixture.PcPath() / "C.BIN"));
+}
+
+// The user sent the run to the background: the failed middle entry of three leaves it
+// there, counted in the title, and File > Show Transfers brings the dialog back with
+// the failure listed.
+void TestMainWindow::failedEntryLeavesTheRunInTheBackground() {
+  WindowFixture fixture(Paced());
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  WriteFile(fixture.PcPath() / "A.BIN", 40000);
+  WriteFile(fixture.PcPath() / "B.BIN", 40000);
+  // Long enough to bring the dialog back while it goes.
+  WriteFile(fixture.PcPath() / "C.BIN", 600000);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"),
+                            {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
+  fs::remove(fixture.PcPath() / "B.BIN");
+  QAction* showTransfers = window.findChild<QAction*>(QStringLiteral("ShowTransfersItem"));
+  QVERIFY(showTransfers != nullptr);
+  QVERIFY(!showTransfers->isVisible());
+
+  QList<TransferProgressDialog*> dialogs;
+  QStringList listedWhenBack;
+  ModalWatch watch([&](QWidget* modal) {
+    auto* progress = qobject_cast<TransferProgressDialog*>(modal);
+    if (progress == nullptr || dialogs.contains(progress)) return;
+    dialogs << progress;
+    if (dialogs.size() == 1) {
+      Find<QPushButton>(*progress, "BackgroundButton")->click();
+      return;
+    }
+    const QTreeWidget& failed = *Find<QTreeWidget>(*progress, "FailedTransfersList");
+    for (int row = 0; row < failed.topLevelItemCount(); ++row) listedWhenBack << failed.topLevelItem(row)->text(2);
+  });
+  WindowFixture::PressKey(Qt::Key_F5);
+  const QRegularExpression failedTitle(QStringLiteral("^\\d+% - 1 failed - Quillmere :-\\)$"));
+  QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(failedTitle), 5000);
+  QCOMPARE(dialogs.size(), 1);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QVERIFY(showTransfers->isVisible());
+  QVERIFY(!fixture.RunOver());
+
+  // Chosen from the menu, the dialog comes back over the window until the run ends.
+  showTransfers->trigger();
+  QVERIFY(fixture.RunEnded());
+  QCOMPARE(dialogs.size(), 2);
+  QCOMPARE(listedWhenBack, QStringList{QStringLiteral("B.BIN")});
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done. 1 of 3 failed: 'B.BIN' could not be opened on the PC"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Quillmere :-)"));
+  QVERIFY(!showTransfers->isVisible());
   QCOMPARE(FileBytes(fixture.CardPath() / "C.BIN"), FileBytes(fixture.PcPath() / "C.BIN"));
 }
 

@@ -2,9 +2,12 @@
 // is shown at once and stays readable, nothing on the PC is cut, and the window comes
 // back to work with the handheld.
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
 
+#include "HandheldInfoDialog.h"
 #include "TransferProgressDialog.h"
 #include "WindowFixture.h"
 
@@ -26,6 +29,9 @@ class TestWindowFaults : public QObject {
   void linkLossDuringADownloadShowsAtOnce();
   void commandsWaitForTheRunInTheBackground_data();
   void commandsWaitForTheRunInTheBackground();
+  void commandsGivenDuringAListingWaitForIt_data();
+  void commandsGivenDuringAListingWaitForIt();
+  void cardIsListedWhenTheLinkComesBack();
 };
 
 void TestWindowFaults::linkLossDuringADownloadShowsAtOnce_data() {
@@ -151,6 +157,113 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
   QCOMPARE(window.LinkSession().Engine().QueueLength(), queued);
   QCOMPARE(fixture.Handheld->PacketsReceived(), packetsBefore);
   QVERIFY(fs::exists(fixture.CardPath() / "A.GXB"));
+}
+
+void TestWindowFaults::commandsGivenDuringAListingWaitForIt_data() {
+  QTest::addColumn<bool>("onCard");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("presses");
+  QTest::newRow("F9") << true << int(Qt::Key_F9) << 1;
+  QTest::newRow("F7 on the card") << true << int(Qt::Key_F7) << 1;
+  QTest::newRow("F5 on the PC") << false << int(Qt::Key_F5) << 1;
+  // The second finds the first waiting, and is refused as during a run.
+  QTest::newRow("F9 twice") << true << int(Qt::Key_F9) << 2;
+  QTest::newRow("F5 on the PC twice") << false << int(Qt::Key_F5) << 2;
+}
+
+// A command given while the card is being listed (as in the first moments after the
+// handheld is plugged in) waits for the listing to end, then runs, with no box.
+void TestWindowFaults::commandsGivenDuringAListingWaitForIt() {
+  QFETCH(bool, onCard);
+  QFETCH(int, key);
+  QFETCH(int, presses);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  for (const char* name : {"A.GXB", "B.GXB", "C.GXB"}) WriteFile(fixture.CardPath() / name, 100);
+  WriteFile(fixture.PcPath() / "UP.GXB", 3000);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  auto& list = Named<QTreeView>(window, onCard ? "CardList" : "PcList");
+  WindowFixture::SelectRows(list, {onCard ? QStringLiteral("A.GXB") : QStringLiteral("UP.GXB")});
+  QTRY_COMPARE(MainWindowTestAccess::CardActive(window), onCard);
+
+  QList<SeenBox> boxes;
+  int infoShown = 0;
+  ModalWatch answer([&](QWidget* modal) {
+    if (AnswerMessageBox(modal, boxes)) return;
+    if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+      input->setTextValue(QStringLiteral("NEWDIR"));
+      input->accept();
+    } else if (auto* info = qobject_cast<HandheldInfoDialog*>(modal)) {
+      if (Named<QLineEdit>(*info, "BiosVersionEdit").text() == QLatin1String("Retrieving...")) return;
+      ++infoShown;
+      info->close();
+    }
+  });
+  // Each answer a while after its request: the listing lasts long enough to act in.
+  fixture.Handheld->SetAnswerDelay(std::chrono::milliseconds(60));
+  fixture.Handheld->RecordPackets(true);
+  MainWindowTestAccess::CardPaneFolder(window).Refresh();
+  for (int press = 0; press < presses; ++press) QTest::keyClick(&list, Qt::Key(key));
+  QVERIFY(MainWindowTestAccess::CardPaneFolder(window).Busy());
+
+  if (key == Qt::Key_F9) {
+    QTRY_COMPARE(infoShown, 1);
+  } else {
+    QVERIFY(fixture.RunEnded());
+    QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  }
+  if (key == Qt::Key_F7) QVERIFY(fs::is_directory(fixture.CardPath() / "NEWDIR"));
+  if (key == Qt::Key_F5) QCOMPARE(FileBytes(fixture.CardPath() / "UP.GXB"), FileBytes(fixture.PcPath() / "UP.GXB"));
+  QTest::qWait(100);
+  QCOMPARE(infoShown, key == Qt::Key_F9 ? 1 : 0);
+  QCOMPARE(boxes.size(), presses - 1);
+  if (presses > 1) QCOMPARE(boxes.front().Text, TransferRunningText);
+  // The listing went over the wire whole before the command's first packet.
+  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpNext, gpNext,
+                                             gpGetFreeSpace};
+  const std::vector<std::uint8_t> sent = fixture.OpcodesFromListing();
+  QVERIFY(sent.size() > listing.size());
+  QCOMPARE(std::vector<std::uint8_t>(sent.begin(), sent.begin() + std::ptrdiff_t(listing.size())), listing);
+}
+
+// An upload that fails because the handheld went away sends nothing into the dead link
+// (the card's relist would fail it once more); the card is listed when the handheld is
+// back, with no command from the user.
+void TestWindowFaults::cardIsListedWhenTheLinkComesBack() {
+  WindowFixture fixture(Paced());
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  WriteFile(fixture.PcPath() / "BIG.BIN", 200000);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  int linkFailures = 0;
+  connect(&window.LinkSession(), &Session::LinkFailed, this, [&linkFailures] { ++linkFailures; });
+  const std::size_t unplugAfter = fixture.Handheld->PacketsReceived() + 100;
+  ModalWatch unplug([&](QWidget*) {
+    if (fixture.Handheld->PluggedIn() && fixture.Handheld->PacketsReceived() >= unplugAfter) fixture.Handheld->Unplug();
+  });
+  WindowFixture::DoubleClickRow(Named<QTreeView>(window, "PcList"), QStringLiteral("BIG.BIN"));
+  QTRY_VERIFY_WITH_TIMEOUT(fixture.Panel(0).contains(QLatin1String("Done. 1 of 1 failed")), 5000);
+  QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
+  QTest::qWait(300);
+  QCOMPARE(linkFailures, 1);
+
+  // Made while the handheld was away: only a new listing shows it.
+  WriteFile(fixture.CardPath() / "NEW.GXB", 10);
+  fixture.Handheld->RecordPackets(true);
+  fixture.Handheld->PlugIn();
+  QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Connected"));
+  QTRY_VERIFY(WindowFixture::Names(Named<QTreeView>(window, "CardList")).contains(QStringLiteral("NEW.GXB")));
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
+  // The listing is the first thing sent, and the only one.
+  const std::vector<Packet> sent = fixture.Handheld->RecordedPackets();
+  QVERIFY(!sent.empty());
+  QCOMPARE(ReadOpcode(sent.front().data()), std::uint8_t(gpListFolder));
+  QCOMPARE(std::count_if(sent.begin(), sent.end(), [](const Packet& packet) { return ReadOpcode(packet.data()) == gpListFolder; }),
+           std::ptrdiff_t(1));
+  QCOMPARE(linkFailures, 1);
 }
 
 QTEST_MAIN(TestWindowFaults)

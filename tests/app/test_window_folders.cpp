@@ -64,6 +64,8 @@ class TestWindowFolders : public QObject {
   void replaceQuestionOnTheCard();
   void namesTheCardCannotHold_data();
   void namesTheCardCannotHold();
+  void leftOutEntriesReadFromTheSelectionsFolder_data();
+  void leftOutEntriesReadFromTheSelectionsFolder();
   void nameTakenByTheOtherKind();
   void moveKeepsTheSourceOfAFailedCopy();
   void moveTakesAFolderWhole();
@@ -256,6 +258,62 @@ void TestWindowFolders::namesTheCardCannotHold() {
   onCard.sort();
   QCOMPARE(onCard, (QStringList{QStringLiteral(".hidden"), QStringLiteral("OK.BIN"), QStringLiteral("SUB"),
                                 QStringLiteral("SUB/IN.BIN")}));
+}
+
+void TestWindowFolders::leftOutEntriesReadFromTheSelectionsFolder_data() {
+  QTest::addColumn<int>("count");
+  QTest::newRow("one") << 1;
+  QTest::newRow("ten, in the text") << 10;
+  QTest::newRow("eleven, in the details") << 11;
+}
+
+// Each entry the card cannot hold is named from the folder of the selection down, in
+// the card's separator, with its reason; a long list goes in the box's details with
+// its count in the text.
+void TestWindowFolders::leftOutEntriesReadFromTheSelectionsFolder() {
+  QFETCH(int, count);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const fs::path sub = fixture.PcPath() / "UPTREE" / "SUB1";
+  fs::create_directories(sub);
+  WriteFile(sub / "OK.BIN", 20);
+  QStringList lines;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "LONGFILENAME" + std::to_string(i) + ".BIN";
+    WriteFile(sub / name, 20);
+    lines << QStringLiteral("UPTREE\\SUB1\\%1: its name is longer than the card's 12 characters")
+                 .arg(QString::fromStdString(name));
+  }
+  lines.sort();
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  QString text;
+  QString details;
+  ModalWatch watch([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) return;
+    text = box->text();
+    details = box->detailedText();
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == QLatin1String("Cancel")) button->click();
+  });
+  fixture.Handheld->RecordPackets(true);
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("UPTREE")});
+  WindowFixture::PressKey(Qt::Key_F5);
+  QVERIFY(QTest::qWaitFor([&] { return !text.isEmpty() && !window.IsTransfering(); }, 10000));
+  QVERIFY2(!text.contains(fixture.Pc.path()), qPrintable(text));
+  if (count > 10) {
+    QCOMPARE(text, QStringLiteral("These %1 entries cannot be copied; the details list them.\n\nCopy the rest without them?")
+                       .arg(count));
+    QStringList listed = details.split(QLatin1Char('\n'));
+    listed.sort();
+    QCOMPARE(listed, lines);
+  } else {
+    for (const QString& line : lines) QVERIFY2(text.contains(line + QLatin1Char('\n')), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("OK.BIN")));
+  }
+  QVERIFY(fixture.Handheld->RecordedPackets().empty());
 }
 
 // A file never replaces a folder nor a folder a file: each is a failed row, and the
