@@ -310,7 +310,8 @@ void TestWindowFolders::leftOutEntriesReadFromTheSelectionsFolder() {
     listed.sort();
     QCOMPARE(listed, lines);
   } else {
-    for (const QString& line : lines) QVERIFY2(text.contains(line + QLatin1Char('\n')), qPrintable(text));
+    for (const QString& line : lines)
+      QVERIFY2(text.contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("OK.BIN")));
   }
   QVERIFY(fixture.Handheld->RecordedPackets().empty());
