@@ -21,15 +21,15 @@ void MainWindow::CreateFileMenu() {
   AddButtonItem(*menu, *NewFolderButton, QStringLiteral("New Folder"), {Qt::Key_F7});
   AddButtonItem(*menu, *DeleteButton, QStringLiteral("Delete"), {Qt::Key_F8, Qt::Key_Delete});
   AddButtonItem(*menu, *InfoButton, QStringLiteral("Information"), {Qt::Key_F9});
+  menu->addSeparator();
+  // The PC button's places, for the keyboard.
+  PcPane->PlacesMenu()->setTitle(QStringLiteral("PC Places"));
+  menu->addMenu(PcPane->PlacesMenu());
   // The Background button's way back.
   ShowTransfersItem = menu->addAction(QStringLiteral("Show Transfers"));
   ShowTransfersItem->setObjectName(QStringLiteral("ShowTransfersItem"));
   ShowTransfersItem->setVisible(false);
   connect(ShowTransfersItem, &QAction::triggered, this, &MainWindow::ShowTransfers);
-  menu->addSeparator();
-  // The PC button's places, for the keyboard.
-  PcPane->PlacesMenu()->setTitle(QStringLiteral("PC Places"));
-  menu->addMenu(PcPane->PlacesMenu());
   QuitSeparator = menu->addSeparator();
   QAction* quit = menu->addAction(QStringLiteral("Quit"));
   quit->setObjectName(QStringLiteral("QuitItem"));

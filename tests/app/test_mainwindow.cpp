@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSet>
@@ -919,7 +920,8 @@ void TestMainWindow::failedEntryLeavesTheRunInTheBackground() {
   QVERIFY(showTransfers != nullptr);
   QVERIFY(!showTransfers->isVisible());
 
-  QList<TransferProgressDialog*> dialogs;
+  // Guarded: the dialog brought back may take the address of the one sent back.
+  QList<QPointer<TransferProgressDialog>> dialogs;
   QStringList listedWhenBack;
   ModalWatch watch([&](QWidget* modal) {
     auto* progress = qobject_cast<TransferProgressDialog*>(modal);

@@ -296,8 +296,9 @@ void TestMainWindowKeys::fileMenuHoldsEveryCommandWithItsKeys() {
   window.AddToFileMenu(own);
 
   QStringList shown;
+  // As the menu shows them: Show Transfers is there only while a run goes on behind the window.
   for (const QAction* item : Find<QMenu>(window, "FileMenu")->actions()) {
-    if (item->isSeparator()) continue;
+    if (item->isSeparator() || !item->isVisible()) continue;
     QStringList keys;
     for (const QKeySequence& key : item->shortcuts()) keys << key.toString();
     shown << item->text() + (keys.isEmpty() ? QString() : QLatin1Char(' ') + keys.join(QLatin1Char(',')));
