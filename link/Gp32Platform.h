@@ -29,9 +29,12 @@ struct TransferStart {
 };
 
 // A descriptor the event loop watches so that it wakes when a transfer completes.
+// Windows has no descriptors to watch: there a backend gives a waitable object (an
+// event or a manual-reset timer) that stays signalled while a completion waits.
 struct WakeDescriptor {
   int Fd = -1;
   bool ForWrite = false;  // watch for writability rather than readability
+  void* WindowsHandle = nullptr;  // the waitable object's HANDLE, in place of Fd
 };
 
 // What a backend with hotplug heard since it was last asked.

@@ -24,18 +24,37 @@ void LinkWaker::SetEnabled(bool enabled) {
   if (IsEnabled && Comm.CompletionPending()) QueuedWake.Post();
 }
 
-void LinkWaker::RebuildNotifiers() {
-  // The set can change from inside a notifier's own signal (a failure closes the
-  // device), so the old notifiers go once control is back in the event loop.
-  for (auto& old : Notifiers) {
-    QSocketNotifier* retired = old.release();
+namespace {
+// The set can change from inside a notifier's own signal (a failure closes the device),
+// so the old notifiers go once control is back in the event loop.
+template <class Notifier>
+void Retire(std::vector<std::unique_ptr<Notifier>>& notifiers, QObject* owner) {
+  for (auto& old : notifiers) {
+    Notifier* retired = old.release();
     retired->setEnabled(false);
-    retired->disconnect(this);
-    retired->setParent(this);
+    retired->disconnect(owner);
+    retired->setParent(owner);
     retired->deleteLater();
   }
-  Notifiers.clear();
+  notifiers.clear();
+}
+}  // namespace
+
+void LinkWaker::RebuildNotifiers() {
+  Retire(Notifiers, this);
+#ifdef Q_OS_WIN
+  Retire(EventNotifiers, this);
+#endif
   for (const WakeDescriptor& descriptor : Comm.Platform().WakeDescriptors()) {
+#ifdef Q_OS_WIN
+    // Completions only: Windows' news of devices comes from the system through the session.
+    if (descriptor.WindowsHandle != nullptr) {
+      auto notifier = std::make_unique<QWinEventNotifier>(descriptor.WindowsHandle);
+      connect(notifier.get(), &QWinEventNotifier::activated, this, &LinkWaker::Wake);
+      EventNotifiers.push_back(std::move(notifier));
+      continue;
+    }
+#endif
     const auto type = descriptor.ForWrite ? QSocketNotifier::Write : QSocketNotifier::Read;
     auto notifier = std::make_unique<QSocketNotifier>(descriptor.Fd, type);
     const bool mayBringNews = !descriptor.ForWrite && Comm.WatchesPresence();
@@ -54,6 +73,9 @@ void LinkWaker::UpdateNotifiers() {
     const bool forWrite = notifier->type() == QSocketNotifier::Write;
     notifier->setEnabled(forWrite ? IsEnabled && transferInFlight : IsEnabled || watchNews);
   }
+#ifdef Q_OS_WIN
+  for (const auto& notifier : EventNotifiers) notifier->setEnabled(IsEnabled);
+#endif
 }
 
 void LinkWaker::WakeForNews() {

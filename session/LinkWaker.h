@@ -3,10 +3,14 @@
 // on the backend's descriptors, plus a queued call for transfers that completed at
 // once. The window turns it on while the link is up, as it would install an idle hook.
 // A backend with hotplug gives its news on a read descriptor, watched even while the
-// link is down.
+// link is down. Windows has no descriptors: its backends give waitable objects instead,
+// signalled while a completion waits, and event notifiers watch them.
 
 #include <QObject>
 #include <QSocketNotifier>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#endif
 
 #include <functional>
 #include <memory>
@@ -40,6 +44,9 @@ class LinkWaker : public QObject {
   std::function<void()> Dispatch;
   std::function<void()> News;
   std::vector<std::unique_ptr<QSocketNotifier>> Notifiers;
+#ifdef Q_OS_WIN
+  std::vector<std::unique_ptr<QWinEventNotifier>> EventNotifiers;
+#endif
   bool IsEnabled = false;
   // For transfers that complete at once: no descriptor announces them.
   PostedCall QueuedWake{this, [this] { Wake(); }};

@@ -1,12 +1,11 @@
 #include "HandheldSession.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <limits>
 #include <system_error>
 #include <utility>
+
+#include "CardFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -151,7 +150,7 @@ std::optional<Packet> HandheldSession::StartDownload(std::string_view path) {
   if (!file || !fs::is_regular_file(*file, error)) return std::nullopt;
   const std::uintmax_t size = fs::file_size(*file, error);
   if (error || size > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-  File.reset(std::fopen(file->c_str(), "rb"));
+  File.reset(OpenCardFileForReading(*file));
   if (!File) return std::nullopt;
   std::setvbuf(File.get(), nullptr, _IOFBF, FileBufferSize);
   Remaining = static_cast<std::uint32_t>(size);
@@ -281,11 +280,7 @@ std::optional<Packet> HandheldSession::FinishUpload() {
 HandheldSession::FilePtr HandheldSession::CreatePartialFile(const fs::path& path) {
   std::error_code error;
   fs::remove(path, error);
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return nullptr;
-  std::FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) close(fd);
-  return FilePtr(file);
+  return FilePtr(CreateNewCardFile(path));
 }
 
 Packet HandheldSession::EndUpload(std::uint8_t answer) {

@@ -1,36 +1,22 @@
 #include "SimulatedHandheld.h"
 
-#include <sys/timerfd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <utility>
 
 namespace {
 constexpr std::string_view InboundPipeName = "0";
 constexpr std::string_view OutboundPipeName = "2";
-
-timespec ToTimespec(SimulatedHandheld::Clock::time_point when) {
-  const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(when.time_since_epoch());
-  // An all-zero time would disarm the timer instead of firing it.
-  const std::int64_t nanoseconds = std::max<std::int64_t>(since.count(), 1);
-  return timespec{static_cast<time_t>(nanoseconds / 1'000'000'000), static_cast<long>(nanoseconds % 1'000'000'000)};
-}
 }  // namespace
 
 SimulatedHandheld::SimulatedHandheld(std::filesystem::path cardFolder, SimulatedHandheldOptions options)
     : Card(std::move(cardFolder), options.CardSize, options.UsedSummedOnce),
       Session(Card, options.DownloadBlock),
-      TransferTime(options.Paced ? PacedTransferTime : Clock::duration::zero()),
-      // steady_clock is CLOCK_MONOTONIC, so due times can be given to the timer as they are.
-      TimerFd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {}
+      TransferTime(options.Paced ? PacedTransferTime : Clock::duration::zero()) {}
 
-SimulatedHandheld::~SimulatedHandheld() {
-  if (TimerFd >= 0) ::close(TimerFd);
-}
+SimulatedHandheld::~SimulatedHandheld() = default;
 
 PlatformHandle SimulatedHandheld::OpenDevice(std::string& devicePath) {
-  if (!Plugged || TimerFd < 0) return InvalidPlatformHandle;
+  if (!Plugged || !Timer.Usable()) return InvalidPlatformHandle;
   devicePath = DevicePath;
   EndSession();
   DeviceOpen = true;
@@ -164,7 +150,7 @@ void SimulatedHandheld::EndSession() {
   Outbox.clear();
 }
 
-std::vector<WakeDescriptor> SimulatedHandheld::WakeDescriptors() const { return {WakeDescriptor{TimerFd, false}}; }
+std::vector<WakeDescriptor> SimulatedHandheld::WakeDescriptors() const { return {Timer.Descriptor()}; }
 
 // The one descriptor lives as long as the handheld, so the set never changes.
 void SimulatedHandheld::SetWakeDescriptorsChanged(std::function<void()>) {}
@@ -223,10 +209,7 @@ void SimulatedHandheld::RearmWake(Clock::time_point now, bool handedOver) {
   }
 }
 
-// Setting the timer also clears its readability.
 void SimulatedHandheld::SetTimer(std::optional<Clock::time_point> due) {
-  itimerspec setting{};
-  if (due) setting.it_value = ToTimespec(*due);
-  timerfd_settime(TimerFd, TFD_TIMER_ABSTIME, &setting, nullptr);
+  Timer.Set(due);
   WakeAt = due;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A GP32 on a simulated USB bus, as a backend of the link's platform layer. Its card
 // is a folder of the PC. Every transfer goes pending; completions are announced through
-// a timer descriptor that becomes readable when one is due, the same event-loop wake-up
+// a timer (WakeTimer) that becomes readable when one is due, the same event-loop wake-up
 // the libusb backend gives, and handed over by CollectCompletions.
 
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "HandheldCard.h"
 #include "HandheldSession.h"
 #include "Packet.h"
+#include "WakeTimer.h"
 
 struct SimulatedHandheldOptions {
   std::uint64_t CardSize = 64 * 1024 * 1024;
@@ -130,7 +131,7 @@ class SimulatedHandheld final : public Gp32Platform {
   HandheldCard Card;
   HandheldSession Session;
   Clock::duration TransferTime;
-  int TimerFd = -1;
+  WakeTimer Timer;
   std::optional<Clock::time_point> WakeAt;  // when the descriptor is due to turn readable
   // Collections in a row that found nothing due; this many mean the link is idle.
   // While packets stream, the link collects up to three times in a row between two

@@ -1,7 +1,11 @@
 #include "UsbPlatform.h"
 
 #include <libusb.h>
+#ifdef _WIN32
+#include "UsbEventThread.h"
+#else
 #include <poll.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -81,6 +85,7 @@ std::string TransferStatusName(int status) {
 // never writes into memory that its caller may already have given up.
 struct UsbPlatform::Pipe {
   UsbPlatform::Device* Owner = nullptr;
+  CompletionPost* Posted = nullptr;  // where the event thread posts its completions, if one runs
   std::uint8_t Endpoint = 0;
   std::unique_ptr<libusb_transfer, TransferDeleter> Transfer;
   Packet Buffer{};
@@ -119,6 +124,9 @@ UsbPlatform::UsbPlatform() {
     Context = nullptr;
     return;
   }
+#ifdef _WIN32
+  Posted = std::make_unique<CompletionPost>();
+#endif
   libusb_set_pollfd_notifiers(Context, &DescriptorAdded, &DescriptorRemoved, this);
   if (libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) == 0) return;
   const auto events = static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED |
@@ -158,6 +166,9 @@ PlatformHandle UsbPlatform::OpenDevice(std::string& devicePath) {
   devicePath = opened->Path;
   const PlatformHandle handle = NextHandle++;
   Devices.emplace(handle, std::move(opened));
+#ifdef _WIN32
+  StartEventThread();
+#endif
   return handle;
 }
 
@@ -231,6 +242,9 @@ PlatformHandle UsbPlatform::OpenPipe(const std::string& pipePath) {
 
   auto pipe = std::make_unique<Pipe>();
   pipe->Owner = device;
+#ifdef _WIN32
+  pipe->Posted = Posted.get();
+#endif
   pipe->Endpoint = device->Interface.Endpoints[*number];
   pipe->Transfer.reset(libusb_alloc_transfer(0));
   if (!pipe->Transfer) return InvalidPlatformHandle;
@@ -282,14 +296,22 @@ TransferStart UsbPlatform::Submit(Pipe& pipe) {
 
 void UsbPlatform::TransferDone(libusb_transfer* transfer) {
   Pipe& pipe = *static_cast<Pipe*>(transfer->user_data);
+#ifdef _WIN32
+  // On the event thread: the pipe is the UI thread's, which takes the completion over.
+  if (pipe.Posted) return pipe.Posted->Post({&pipe, transfer->status, transfer->actual_length});
+#endif
+  Finish(pipe, transfer->status, transfer->actual_length);
+}
+
+void UsbPlatform::Finish(Pipe& pipe, int status, int actualLength) {
   pipe.InFlight = false;
-  const auto length = static_cast<std::size_t>(std::max(transfer->actual_length, 0));
+  const auto length = static_cast<std::size_t>(std::max(actualLength, 0));
   // A packet written in part is as lost as one not written at all.
-  const bool completed = transfer->status == LIBUSB_TRANSFER_COMPLETED;
+  const bool completed = status == LIBUSB_TRANSFER_COMPLETED;
   const bool ok = completed && (IsInbound(pipe.Endpoint) || length == PacketSize);
   pipe.Done = TransferOutcome{ok, std::min(length, PacketSize)};
   if (!completed)
-    pipe.Failure = TransferStatusName(transfer->status);
+    pipe.Failure = TransferStatusName(status);
   else if (!ok)
     pipe.Failure = "short write of " + std::to_string(length) + " bytes";
 }
@@ -297,8 +319,13 @@ void UsbPlatform::TransferDone(libusb_transfer* transfer) {
 void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read,
                                      std::optional<TransferOutcome>& write) {
   if (Context == nullptr) return;
+#ifdef _WIN32
+  for (const CompletionPost::Completion& posted : Posted->TakeAll())
+    Finish(*static_cast<Pipe*>(const_cast<void*>(posted.From)), posted.Status, posted.Length);
+#else
   timeval immediately{0, 0};
   libusb_handle_events_timeout_completed(Context, &immediately, nullptr);
+#endif
   for (const auto& [handle, pipe] : Pipes) {
     if (!pipe->Done) continue;
     if (!pipe->Done->Ok) LogTransferError(*pipe, pipe->Failure);
@@ -324,6 +351,9 @@ void UsbPlatform::ClosePipe(PlatformHandle handle) {
   Pipes.erase(handle);
   // A transfer that did not come back stays with its device until that closes.
   if (!CancelAndWait(*pipe)) return;
+#ifdef _WIN32
+  Posted->Forget(pipe);
+#endif
   auto& owned = pipe->Owner->Pipes;
   owned.erase(
       std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == pipe; }));
@@ -343,10 +373,25 @@ void UsbPlatform::CloseDevice(PlatformHandle handle) {
     pipe = Pipes.erase(pipe);
   }
   Devices.erase(device);
+#ifdef _WIN32
+  // With the last handheld closed no transfer is left: the thread goes, and with it any
+  // completion of a pipe that never came back.
+  if (Devices.empty()) {
+    EventThread.reset();
+    Posted->TakeAll();
+  }
+#endif
 }
 
 bool UsbPlatform::CancelAndWait(Pipe& pipe) {
   if (pipe.InFlight) libusb_cancel_transfer(pipe.Transfer.get());
+#ifdef _WIN32
+  if (pipe.InFlight) {
+    if (const auto posted = Posted->TakeFrom(&pipe, CancelWaitLimit)) Finish(pipe, posted->Status, posted->Length);
+  }
+  pipe.Done.reset();
+  return !pipe.InFlight;
+#endif
   const auto deadline = std::chrono::steady_clock::now() + CancelWaitLimit;
   while (pipe.InFlight && std::chrono::steady_clock::now() < deadline) {
     timeval slice = CancelWaitSlice;
@@ -401,6 +446,24 @@ PresenceNews UsbPlatform::TakePresenceNews() {
   return std::exchange(News, {});
 }
 
+#ifdef _WIN32
+void UsbPlatform::StartEventThread() {
+  if (!EventThread) EventThread = std::make_unique<UsbEventThread>(Context);
+}
+
+// Windows tells the window of devices arriving (WM_DEVICECHANGE), and the command-line
+// program looks again now and then: neither needs libusb to scan on every tick.
+bool UsbPlatform::ReportsPresence() const { return true; }
+
+std::vector<WakeDescriptor> UsbPlatform::WakeDescriptors() const {
+  if (Context == nullptr) return {};
+  WakeDescriptor posted;
+  posted.WindowsHandle = Posted->Handle();
+  return {posted};
+}
+#else
+bool UsbPlatform::ReportsPresence() const { return Hotplug; }
+
 std::vector<WakeDescriptor> UsbPlatform::WakeDescriptors() const {
   std::vector<WakeDescriptor> descriptors;
   if (Context == nullptr) return descriptors;
@@ -413,6 +476,7 @@ std::vector<WakeDescriptor> UsbPlatform::WakeDescriptors() const {
   libusb_free_pollfds(polled);
   return descriptors;
 }
+#endif
 
 void UsbPlatform::SetWakeDescriptorsChanged(std::function<void()> changed) {
   WakeDescriptorsChanged = std::move(changed);

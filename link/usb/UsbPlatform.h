@@ -2,7 +2,8 @@
 // The handheld over libusb. The device path names one USB device ("usb:BBB:DDD", bus
 // and address); a pipe path is that path, "\" and pipe numbers, and the last number
 // picks the endpoint descriptor of the handheld's interface. Transfers are libusb's
-// asynchronous ones, completed on the calling thread from libusb's poll descriptors.
+// asynchronous ones, completed on the calling thread from libusb's poll descriptors;
+// on Windows, which has none, libusb's event thread posts them to the calling thread.
 
 #include <functional>
 #include <map>
@@ -18,6 +19,8 @@ struct libusb_context;
 struct libusb_device;
 struct libusb_device_handle;
 struct libusb_transfer;
+class CompletionPost;
+class UsbEventThread;
 
 class UsbPlatform : public Gp32Platform {
  public:
@@ -56,7 +59,7 @@ class UsbPlatform : public Gp32Platform {
   std::optional<HandheldSighting> HandheldFound() const override;
   void SetLog(LinkLog* log) override { Log = log; }
 
-  bool ReportsPresence() const override { return Hotplug; }
+  bool ReportsPresence() const override;
   PresenceNews TakePresenceNews() override;
 
   std::vector<WakeDescriptor> WakeDescriptors() const override;
@@ -82,6 +85,7 @@ class UsbPlatform : public Gp32Platform {
   void CloseDevice(PlatformHandle handle);
   void Report(const std::optional<LinkFailure>& notice, const std::optional<Sighting>& seen);
   static void TransferDone(libusb_transfer* transfer);
+  static void Finish(Pipe& pipe, int status, int length);
   static void DescriptorAdded(int fd, short events, void* self);
   static void DescriptorRemoved(int fd, void* self);
   static int HotplugEvent(libusb_context* context, libusb_device* device, int event, void* self);
@@ -106,4 +110,11 @@ class UsbPlatform : public Gp32Platform {
   bool Hotplug = false;
   int HotplugHandle = 0;
   PresenceNews News;
+#ifdef _WIN32
+  // No descriptors and no hotplug: completions come from an event thread that runs while
+  // a handheld is open, and the program hears of devices from the system.
+  void StartEventThread();
+  std::unique_ptr<CompletionPost> Posted;
+  std::unique_ptr<UsbEventThread> EventThread;
+#endif
 };

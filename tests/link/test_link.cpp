@@ -54,7 +54,18 @@ QByteArray ToBytes(const Packet& packet) {
   return QByteArray(reinterpret_cast<const char*>(packet.data()), PacketSize);
 }
 
+#ifdef _WIN32
+// Windows has no mallinfo: the C library's heap is summed block by block.
+std::size_t HeapInUse() {
+  std::size_t used = 0;
+  _HEAPINFO block{};
+  while (_heapwalk(&block) == _HEAPOK)
+    if (block._useflag == _USEDENTRY) used += block._size;
+  return used;
+}
+#else
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
+#endif
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "DemoCard.h"
 #include "SimulatedLink.h"
+#include "WakeWait.h"
 
 namespace fs = std::filesystem;
 
@@ -62,7 +63,7 @@ std::string ReadFile(const fs::path& path) {
 QStringList Tree(const fs::path& folder) {
   QStringList names;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    names << QString::fromStdString(fs::relative(entry.path(), folder).string());
+    names << QString::fromStdString(fs::relative(entry.path(), folder).generic_string());
   }
   names.sort();
   return names;
@@ -263,7 +264,9 @@ class TestSimulatedHandheld : public QObject {
   void identityAndVersion();
   void confinement_data();
   void confinement();
+#ifndef _WIN32  // libstdc++ makes no links on Windows (where they are an administrator's)
   void linkInsideCardIsNotFollowed();
+#endif
   void partialUploadFileIsMadeAfresh_data();
   void partialUploadFileIsMadeAfresh();
   void staySilentFromPacket();
@@ -619,6 +622,7 @@ void TestSimulatedHandheld::confinement() {
   QCOMPARE(ReadFile(beside / "VICTIM"), std::string("keep me"));
 }
 
+#ifndef _WIN32
 // A link planted in the card could reach anywhere on the PC: it is neither listed
 // nor followed.
 void TestSimulatedHandheld::linkInsideCardIsNotFollowed() {
@@ -645,10 +649,13 @@ void TestSimulatedHandheld::linkInsideCardIsNotFollowed() {
   QCOMPARE(ReadFile(target / "VICTIM"), std::string("keep me"));
   QVERIFY(fs::is_symlink(pc.Card() / "FILELINK"));
 }
+#endif
 
 void TestSimulatedHandheld::partialUploadFileIsMadeAfresh_data() {
   QTest::addColumn<QString>("planted");
+#ifndef _WIN32  // libstdc++ makes no links on Windows
   QTest::newRow("link to a file outside the card") << "link";
+#endif
   QTest::newRow("leftover of a killed session") << "leftover";
 }
 
@@ -819,7 +826,7 @@ void TestSimulatedHandheld::wakeDescriptorReadableOnlyWhenDue() {
   QVERIFY(pc.Connect());
   const std::vector<WakeDescriptor> wakes = pc.Handheld().WakeDescriptors();
   QCOMPARE(wakes.size(), std::size_t{1});
-  pollfd wake{wakes.front().Fd, POLLIN, 0};
+
   // A few empty polls in a row are what tells the handheld that the link is idle.
   const auto drain = [&] {
     for (int i = 0; i < 6; ++i) pc.Link.Comm.Poll();
@@ -827,16 +834,16 @@ void TestSimulatedHandheld::wakeDescriptorReadableOnlyWhenDue() {
 
   pc.Handheld().SetAnswerDelay(std::chrono::milliseconds(200));
   pc.Command(gpGetFreeSpace);
-  QCOMPARE(::poll(&wake, 1, 100), 1);  // the write completes at once
+  QVERIFY(WaitForWake(wakes, 100));  // the write completes at once
   drain();
-  QCOMPARE(::poll(&wake, 1, 100), 0);  // the answer is not due yet
-  QCOMPARE(::poll(&wake, 1, 1000), 1);
+  QVERIFY(!WaitForWake(wakes, 100));  // the answer is not due yet
+  QVERIFY(WaitForWake(wakes, 1000));
   ReceivedPacketSlot& slot = pc.Link.Comm.Poll();
   QVERIFY(slot.Packet != nullptr);
   QCOMPARE(ReadOpcode(slot.Packet), std::uint8_t{gpFreeSpace});
   slot.Packet = nullptr;
   drain();
-  QCOMPARE(::poll(&wake, 1, 50), 0);  // idle: no busy loop
+  QVERIFY(!WaitForWake(wakes, 50));  // idle: no busy loop
 }
 
 // Closing the link ends the exchange under way, and an upload cut short leaves nothing.
@@ -878,7 +885,7 @@ void TestSimulatedHandheld::demoCardLooksLikeACard() {
 
   std::size_t files = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(card)) {
-    QVERIFY2(IsCardName(entry.path().filename().string()), entry.path().c_str());
+    QVERIFY2(IsCardName(entry.path().filename().string()), entry.path().string().c_str());
     if (entry.is_regular_file()) ++files;
   }
   QVERIFY(files >= 5);
