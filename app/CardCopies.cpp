@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "PcPaths.h"
 #include "TransferEngine.h"
 
 namespace {
@@ -55,7 +56,7 @@ QString CardCopies::MakeCopyFolder(int id) {
 void CardCopies::Open(const std::string& cardFolder, const std::string& name, std::uint32_t size, bool edit) {
   const int id = ++LastId;
   const QString folder = MakeCopyFolder(id);
-  TransferEntry entry(cardFolder, QFile::encodeName(folder).toStdString() + "/", name, xkDownload, size);
+  TransferEntry entry(cardFolder, PcFolderText(folder), name, xkDownload, size);
   // Without a folder to put it in, the download fails in its turn like any other.
   if (folder.isEmpty()) entry.KnownFailure = xsOpenFailed;
   Copies[id] = {cardFolder, name, folder, folder + QLatin1Char('/') + LocalPath(name), {}, false};
@@ -118,7 +119,7 @@ bool CardCopies::CheckCopy(CardFileCopy& copy) {
   copy.Asking = false;
   if (upload) {
     const auto size = static_cast<std::uint32_t>(QFileInfo(copy.Path).size());
-    Engine.AddEntry(TransferEntry(QFile::encodeName(copy.Folder).toStdString() + "/", copy.CardFolder, copy.Name, xkUpload, size));
+    Engine.AddEntry(TransferEntry(PcFolderText(copy.Folder), copy.CardFolder, copy.Name, xkUpload, size));
   }
   return true;
 }

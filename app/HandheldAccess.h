@@ -57,6 +57,7 @@ class HandheldAccess : public QObject {
 // The File menu's "Allow access to this handheld…": offered while a handheld is present
 // that this user may not open. It writes the rule for that handheld and every other one
 // seen; where pkexec is missing or refused, a box shows the commands that do it by hand.
+// On Windows it shows how to install the WinUSB driver for the handheld with Zadig.
 class AllowAccessItem : public QObject {
   Q_OBJECT
 
@@ -75,6 +76,7 @@ class AllowAccessItem : public QObject {
 
  private:
   void AllowAccess();
+  void ShowDriverGuide(UsbIds ids);
   void Finished(HandheldAccess::Outcome outcome);
 
   QWidget& Window;

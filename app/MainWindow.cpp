@@ -22,6 +22,7 @@
 #include "CardCopies.h"
 #include "DesignedControls.h"
 #include "CardListing.h"
+#include "PcPaths.h"
 #include "FileOperation.h"
 #include "CardFolder.h"
 #include "HandheldInfoDialog.h"
@@ -233,7 +234,7 @@ void MainWindow::FitOnScreen() {
 void MainWindow::RestorePlaces() {
   const RememberedPlaces places = LoadPlaces();
   std::error_code error;
-  if (places.PcFolder.starts_with('/') && std::filesystem::is_directory(places.PcFolder, error))
+  if (IsAbsolutePcPath(places.PcFolder) && std::filesystem::is_directory(places.PcFolder, error))
     PcFiles().ChangeDir(places.PcFolder.c_str());
   const std::string cardRoot = CardFiles().GetPath();
   if (places.CardFolder.starts_with(cardRoot)) {

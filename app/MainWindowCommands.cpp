@@ -63,6 +63,10 @@ bool TrashAvailable() {
 bool MoveToTrash(const std::string& path) {
   QString inTrash;
   if (!QFile::moveToTrash(QFile::decodeName(path.c_str()), &inTrash)) return false;
+#ifdef Q_OS_WIN
+  // Windows' shell moved it into the Recycle Bin.
+  return true;
+#endif
   if (QDir::isAbsolutePath(inTrash)) return true;
   const QFileInfo misplaced(inTrash);
   std::error_code error;

@@ -15,6 +15,7 @@
 #include "PcFolder.h"
 #include "Pane.h"
 #include "PcCopy.h"
+#include "PcPaths.h"
 
 namespace {
 QString CopyingText(int count, const QString& folder) {
@@ -44,7 +45,7 @@ void MainWindow::UploadDropped(const QStringList& paths) {
     const QFileInfo entry(QDir::cleanPath(path));
     selection.push_back({QFile::encodeName(entry.fileName()).toStdString(), entry.isDir(),
                          static_cast<std::uint64_t>(entry.size()),
-                         QFile::encodeName(entry.absolutePath()).toStdString() + "/"});
+                         PcFolderText(entry.absolutePath())});
   }
   StartCopy(std::move(selection), false, std::string(), false);
 }

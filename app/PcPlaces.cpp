@@ -9,7 +9,39 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
+#ifdef Q_OS_WIN
+// Every drive letter in use, A to Z, removable drives and those with no medium in them
+// too, as the designed drive menu lists them.
+QStringList VolumeRoots() {
+  QStringList roots;
+  const DWORD drives = GetLogicalDrives();
+  for (int letter = 0; letter < 26; ++letter)
+    if (drives & (DWORD{1} << letter)) roots.append(QStringLiteral("%1:\\").arg(QChar(u'A' + letter)));
+  return roots;
+}
+
+// "System (C:)", as Explorer names a drive; one with no medium by its kind of drive.
+QString DriveName(const QString& root) {
+  const QString letter = QStringLiteral("(%1)").arg(root.left(2));
+  const QStorageInfo volume(root);
+  if (volume.isValid() && volume.isReady() && !volume.name().isEmpty()) return volume.name() + u' ' + letter;
+  switch (GetDriveTypeW(reinterpret_cast<const wchar_t*>(root.utf16()))) {
+    case DRIVE_REMOVABLE:
+      return QStringLiteral("Removable Disk ") + letter;
+    case DRIVE_CDROM:
+      return QStringLiteral("CD Drive ") + letter;
+    case DRIVE_REMOTE:
+      return QStringLiteral("Network Drive ") + letter;
+    default:
+      return QStringLiteral("Local Disk ") + letter;
+  }
+}
+#else
 // Kernel and memory file systems hold no user files.
 bool IsRealFileSystem(const QStorageInfo& volume) {
   static const QSet<QByteArray> virtualTypes = {
@@ -27,6 +59,7 @@ QStringList VolumeRoots() {
   std::sort(roots.begin(), roots.end());
   return roots;
 }
+#endif
 }  // namespace
 
 QStringList PcPlacePaths() {
@@ -34,13 +67,17 @@ QStringList PcPlacePaths() {
   for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::MusicLocation,
                               QStandardPaths::DesktopLocation}) {
     const QString folder = QStandardPaths::writableLocation(location);
-    if (!folder.isEmpty()) paths.append(folder);
+    if (!folder.isEmpty()) paths.append(QDir::toNativeSeparators(folder));
   }
   return paths;
 }
 
 PcPlace DescribePcPlace(const QString& path) {
   const QFileInfo info(path);
+#ifdef Q_OS_WIN
+  if (path.size() == 3 && path.endsWith(QStringLiteral(":\\")))
+    return {DriveName(path), QFileIconProvider().icon(info)};
+#endif
   if (!info.isDir()) return {};
   const QStorageInfo volume(path);
   const bool isVolumeRoot = volume.isValid() && QDir(volume.rootPath()) == QDir(path);

@@ -3,6 +3,9 @@
 #include <QApplication>
 
 #include "HandheldAccess.h"
+#ifdef Q_OS_WIN
+#include "DeviceArrivals.h"
+#endif
 #include "LinkFailureText.h"
 #include "MainWindow.h"
 #include "Session.h"
@@ -35,5 +38,9 @@ int main(int argc, char* argv[]) {
       allowAccess->Withdraw();
   });
   window.show();
+#ifdef Q_OS_WIN
+  // libusb has no hotplug on Windows: the system tells the window of devices instead.
+  const DeviceArrivals arrivals(window, [&window] { window.LinkSession().DevicesChanged(); });
+#endif
   return app.exec();
 }

@@ -80,13 +80,13 @@ void CliRun::PlanTree(const std::string& cardFolder, const std::string& pcFolder
     const std::string folder = pcFolder + PcRelative(item.Folder, cardFolder);
     // What a folder that could not be made would have held is not fetched at all.
     if (FailedPcFolders.count(folder) != 0) {
-      if (item.IsFolder) FailedPcFolders.insert(folder + item.Name + '/');
+      if (item.IsFolder) FailedPcFolders.insert(folder + item.Name + PcSeparator);
       continue;
     }
     if (!item.IsFolder) {
       PlanDownload(item, folder);
     } else if (!MakePcFolderFor(item, folder)) {
-      FailedPcFolders.insert(folder + item.Name + '/');
+      FailedPcFolders.insert(folder + item.Name + PcSeparator);
     }
   }
 }
@@ -115,6 +115,11 @@ void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
 }
 
 bool CliRun::MakePcFolder(const std::string& path) {
+  const std::string name = path.substr(path.find_last_of(PcSeparator) + 1);
+  if (PcRefusesName(name)) {
+    Fail(QStringLiteral("'%1' was not copied: Windows cannot hold that name").arg(ShownPc(path)));
+    return false;
+  }
   std::error_code error;
   fs::create_directory(path, error);
   // An existing folder is copied into; a link to one is not, nor anything else.

@@ -14,6 +14,7 @@
 namespace {
 // As long as a card listing may stay silent before it is given up.
 constexpr int AnswerLimitMs = 15000;
+constexpr int RescanIntervalMs = 1000;
 
 // A failed entry named by its whole path, where its data came from: many folders may
 // hold a file of the same name. Deletes and new folders name what they act on.
@@ -34,6 +35,8 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
       ShowsProgress(terminal && !Request.Quiet) {
   WaitLimit.setSingleShot(true);
   connect(&WaitLimit, &QTimer::timeout, this, &CliRun::GiveUpWaiting);
+  Rescan.setInterval(RescanIntervalMs);
+  connect(&Rescan, &QTimer::timeout, OwnedSession.get(), &Session::DevicesChanged);
   AnswerLimit.setSingleShot(true);
   AnswerLimit.setInterval(AnswerLimitMs);
   connect(&Walk, &CardWalk::Finished, this, [this] {
@@ -43,6 +46,7 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
     if (up && !WasConnected) {
       WasConnected = true;
       WaitLimit.stop();
+      Rescan.stop();
       Connected();
     }
   });
@@ -93,9 +97,13 @@ void CliRun::Start() {
   }
   // A timer counts milliseconds in an int: a longer wait is as good as for ever.
   WaitLimit.start(std::min(Request.WaitSeconds, std::numeric_limits<int>::max() / 1000) * 1000);
+#ifdef Q_OS_WIN
+  Rescan.start();
+#endif
 }
 
 void CliRun::GiveUpWaiting() {
+  Rescan.stop();
   if (WasConnected) return;
   // A report matters most when no handheld could be reached.
   if (Request.Command == QLatin1String("report")) return RunReport();

@@ -111,6 +111,9 @@ class CliRun : public QObject {
   QIODevice& Err;
   bool ShowsProgress;
   QTimer WaitLimit;
+  // Windows tells a program without a window nothing of devices arriving: while it
+  // waits, it looks for the handheld again once a second.
+  QTimer Rescan;
   QTimer AnswerLimit;
   bool WasConnected = false;
   bool Ended = false;

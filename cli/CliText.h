@@ -1,6 +1,7 @@
 #pragma once
 // How quillmere-cli turns what is typed into card and PC paths, and paths into words.
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -11,24 +12,25 @@
 
 #include "DisplayText.h"
 #include "FolderEntry.h"
+#include "PcPaths.h"
 
 inline const std::string CardRoot = "gp:\\";
 
 inline QString Shown(const std::string& text) { return HandheldText(text); }
 inline QString ShownPc(const std::string& text) { return PcText(text); }
 inline std::string CardText(const QString& typed) { return typed.toLocal8Bit().toStdString(); }
-inline std::string PcBytes(const QString& typed) { return QFile::encodeName(typed).toStdString(); }
+inline std::string PcBytes(const QString& typed) { return QFile::encodeName(QDir::toNativeSeparators(typed)).toStdString(); }
 inline QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
 
 // The PC path of a file below a copied card folder: the card's separators become the PC's.
 inline std::string PcRelative(const std::string& cardFolder, const std::string& below) {
   std::string relative = cardFolder.substr(below.size());
-  std::replace(relative.begin(), relative.end(), '\\', '/');
+  std::replace(relative.begin(), relative.end(), '\\', PcSeparator);
   return relative;
 }
 
 inline std::string WithSlash(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
+  if (folder.empty() || folder.back() != PcSeparator) folder += PcSeparator;
   return folder;
 }
 

@@ -1,6 +1,7 @@
 // quillmere-cli: the handheld's card from the command line, for scripts and backups.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -18,9 +19,11 @@
 
 namespace {
 // The card of quillmere-demo, so that both programs show the same one.
+// quillmere-demo's card, in its data folder beside this program's own (on Windows in the
+// roaming application data, which no variable moves).
 QString DemoCardFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         QStringLiteral("/Quillmere/quillmere-demo/card");
+  return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                         QStringLiteral("/../quillmere-demo/card"));
 }
 }  // namespace
 

@@ -6,6 +6,17 @@ QString UsbIdText(std::uint16_t id) { return QStringLiteral("%1").arg(id, 4, 16,
 
 QString FormatUsbIds(UsbIds ids) { return UsbIdText(ids.Vendor) + QLatin1Char(':') + UsbIdText(ids.Product); }
 
+QStringList WinUsbDriverSteps(UsbIds ids) {
+  const QString vendor = UsbIdText(ids.Vendor).toUpper();
+  const QString product = UsbIdText(ids.Product).toUpper();
+  return {QStringLiteral("1. Download Zadig from https://zadig.akeo.ie and start it; allow it to make changes."),
+          QStringLiteral("2. With the handheld plugged in and switched on, choose Options > List All Devices."),
+          QStringLiteral("3. In the list, choose the device whose USB ID reads %1 %2.").arg(vendor, product),
+          QStringLiteral("4. Choose WinUSB as the driver to the right of the arrow."),
+          QStringLiteral("5. Click Install Driver (Replace Driver if another one is bound) and wait until it is done."),
+          QStringLiteral("6. Unplug the handheld and plug it in again: Quillmere shows \"Connected\".")};
+}
+
 QString HandheldRuleText(QList<UsbIds> ids) {
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());

@@ -23,3 +23,7 @@ inline constexpr char HandheldRulePath[] = "/etc/udev/rules.d/70-quillmere.rules
 
 // The rule file: one line for each pair of ids, in order, each pair once.
 QString HandheldRuleText(QList<UsbIds> ids);
+
+// Windows has no udev: libusb opens the handheld through the WinUSB driver, which Zadig
+// installs for exactly the handheld's ids. The steps, one a line, the ids filled in.
+QStringList WinUsbDriverSteps(UsbIds ids);

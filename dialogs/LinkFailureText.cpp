@@ -13,6 +13,14 @@ QString NoPermissionText(const UsbDevice& device) {
                         "or see the README)")
       .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
 }
+
+// Windows: the handheld is there but has no driver libusb can open it through.
+QString NoDriverText(const UsbDevice& device) {
+  return QStringLiteral("GP32: ERROR: the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: "
+                        "install it with Zadig (in Quillmere, File, Allow access to this handheld; "
+                        "or see the README)")
+      .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
+}
 }  // namespace
 
 QString LinkFailureText(const LinkFailure& failure) {
@@ -21,6 +29,8 @@ QString LinkFailureText(const LinkFailure& failure) {
       return QStringLiteral("GP32: ERROR: SendData: GP32 is not connected");
     case LinkFailureKind::NoPermission:
       return NoPermissionText(failure.Device);
+    case LinkFailureKind::NoDriver:
+      return NoDriverText(failure.Device);
     case LinkFailureKind::ReadPipeNotOpened:
       return QStringLiteral("GP32: ERROR: couldn't open pipe for read");
     case LinkFailureKind::WritePipeNotOpened:

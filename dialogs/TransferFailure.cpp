@@ -33,6 +33,7 @@ bool EndsEntryInFailure(const TransferStatus& status) {
     case xsFolderNotMade:
     case xsFolderUnreadable:
     case xsFolderNotListed:
+    case xsNameRefusedByPc:
       return true;
     case xsUnexpectedReply:
       return MovesFileData(status);
@@ -73,6 +74,9 @@ QString FailureReason(const TransferStatus& status) {
       return QStringLiteral("could not be read on the PC");
     case xsFolderNotListed:
       return QStringLiteral("was not deleted: its contents could not all be listed");
+    case xsNameRefusedByPc:
+      return QStringLiteral("was not copied: Windows cannot hold that name (a device name such as CON, "
+                            "NUL, COM1 or LPT1, or a dot or space at its end)");
     default:
       return QString();
   }

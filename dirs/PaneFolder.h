@@ -31,6 +31,8 @@ struct PathStyle {
 inline constexpr PathStyle HandheldPaths{"\\", true, true};
 // The PC's paths on Linux and macOS: / and slashes, names in the locale's text.
 inline constexpr PathStyle PosixPaths{"/", false, false};
+// The PC's paths on Windows: drive letters and backslashes, names in the ANSI code page's text.
+inline constexpr PathStyle WindowsPaths{"\\", true, false};
 
 // Cuts the path just after its first separator; a path without one stays as it is.
 void CutToRoot(std::string& path, const PathStyle& style);

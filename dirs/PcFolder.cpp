@@ -5,60 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-
-#include <filesystem>
-#include <string_view>
+#include "PcFileSystem.h"
+#include "PcPaths.h"
 
 namespace {
 constexpr std::int64_t Kibibyte = 1024;
-
-struct DiskSpace {
-  std::int64_t Free = -1;
-  std::int64_t Total = -1;
-};
-
-// The space of the file system that holds the path, or of the nearest folder above
-// it that exists, as a drive still has its space when a folder on it is gone.
-DiskSpace SpaceOf(const std::string& path) {
-  std::filesystem::path at(path);
-  for (;;) {
-    struct statvfs figures {};
-    if (statvfs(at.c_str(), &figures) == 0) {
-      const auto unit = static_cast<std::int64_t>(figures.f_frsize);
-      return {static_cast<std::int64_t>(figures.f_bavail) * unit,
-              static_cast<std::int64_t>(figures.f_blocks) * unit};
-    }
-    std::filesystem::path parent = at.parent_path();
-    if (parent == at) return {};
-    at = std::move(parent);
-  }
-}
-
-// Names that begin with a dot are hidden, but "." and ".." are listed.
-bool IsHidden(std::string_view name) { return name.front() == '.' && name != "." && name != ".."; }
-
-struct FoundEntry {
-  bool Listed = false;
-  bool Folder = false;
-  std::int64_t Size = 0;
-};
-
-// Links are followed: a link to a folder is a folder. Anything that is neither a
-// folder nor a regular file is left out.
-FoundEntry Examine(int folder, const char* name) {
-  struct stat status {};
-  if (fstatat(folder, name, &status, 0) != 0) return {};
-  if (S_ISDIR(status.st_mode)) return {true, true, static_cast<std::int64_t>(status.st_size)};
-  if (S_ISREG(status.st_mode)) return {true, false, static_cast<std::int64_t>(status.st_size)};
-  return {};
-}
 }  // namespace
 
 PcFolder::PcFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel)
-    : PaneFolder(listView, pathEdit, freeLabel, PosixPaths, PosixPaths.SeparatorText) {}
+    : PaneFolder(listView, pathEdit, freeLabel, PcSeparator == '\\' ? WindowsPaths : PosixPaths, PcRoot()) {}
 
 bool PcFolder::Refresh() {
   ClearEntries();
@@ -70,22 +25,16 @@ bool PcFolder::Refresh() {
 }
 
 void PcFolder::ShowFreeSpace() {
-  const DiskSpace space = SpaceOf(Path);
+  const PcSpace space = SpaceOf(Path);
   FreeLabel->setText(QString::fromStdString(FormatThousands(space.Free / Kibibyte) + " k of " +
                                             FormatThousands(space.Total / Kibibyte)));
 }
 
 // A folder that cannot be read lists as empty.
 void PcFolder::ReadFolder() {
-  DIR* folder = opendir(Path.c_str());
-  if (folder == nullptr) return;
-  const int handle = dirfd(folder);
-  while (const dirent* found = readdir(folder)) {
-    if (IsHidden(found->d_name)) continue;
-    const FoundEntry entry = Examine(handle, found->d_name);
-    if (entry.Listed) AddEntry(std::make_unique<FolderEntry>(found->d_name, entry.Size, entry.Folder ? 1 : 0));
-  }
-  closedir(folder);
+  ListPcFolder(Path, [this](const char* name, std::int64_t size, bool folder) {
+    AddEntry(std::make_unique<FolderEntry>(name, size, folder ? 1 : 0));
+  });
   SortEntries();
 }
 

@@ -14,6 +14,8 @@ const char* FailureName(LinkFailureKind kind) {
       return "not connected";
     case LinkFailureKind::NoPermission:
       return "no permission";
+    case LinkFailureKind::NoDriver:
+      return "no WinUSB driver";
     case LinkFailureKind::ReadPipeNotOpened:
       return "read pipe not opened";
     case LinkFailureKind::WritePipeNotOpened:

@@ -51,6 +51,9 @@ class Gp32Comm {
   // Acts on the backend's hotplug news: the handheld the link holds leaving takes the
   // link down at once, and an arrival connects.
   void ServicePresence();
+  // The system says a USB device came or went (Windows' WM_DEVICECHANGE, where libusb
+  // has no hotplug): the handheld may be there now.
+  void DevicesChanged() { HandheldMayBeThere = true; }
   // A completion is waiting that the next Poll will service. It asks the backend
   // too, without waiting, so a caller can go on dispatching while transfers keep
   // completing instead of going back to the event loop for each one.

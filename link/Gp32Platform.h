@@ -50,6 +50,9 @@ struct HandheldSighting {
   bool Denied = false;  // this user may not open it
   // Its USB descriptors as the backend read them, one line each.
   std::vector<std::string> Descriptors;
+  // Why it could not be opened, in the backend's words (libusb's error name); empty when
+  // it could.
+  std::string Refusal;
 };
 
 class Gp32Platform {

@@ -10,6 +10,9 @@ enum class LinkFailureKind : std::uint8_t {
   Unplugged,
   // A handheld is on the bus that this user has no permission to open.
   NoPermission,
+  // Windows: a handheld is on the bus with no driver bound that libusb can open it
+  // through (WinUSB).
+  NoDriver,
   // A pipe of the handheld could not be opened.
   ReadPipeNotOpened,
   WritePipeNotOpened,
@@ -29,7 +32,7 @@ struct UsbDevice {
 
 struct LinkFailure {
   LinkFailureKind Kind = LinkFailureKind::Unplugged;
-  // The handheld that could not be opened, for NoPermission.
+  // The handheld that could not be opened, for NoPermission and NoDriver.
   UsbDevice Device;
   bool operator==(const LinkFailure&) const = default;
 };

@@ -85,6 +85,11 @@ bool Session::ReportLinkState() {
 }
 
 // Hotplug news: the link follows the handheld the moment it comes or goes.
+void Session::DevicesChanged() {
+  Comm.DevicesChanged();
+  HandheldCameOrWent();
+}
+
 void Session::HandheldCameOrWent() {
   Comm.ServicePresence();
   ReportLinkState();

@@ -78,6 +78,9 @@ class Session : public QObject {
   // One tick: reports the link, connects when due, drains the status queue. Public so
   // that programs and tests without a running timer can tick it.
   void RunTick();
+  // The system tells of USB devices coming and going (Windows: WM_DEVICECHANGE, or the
+  // command-line program's rescan): the handheld is looked for at once.
+  void DevicesChanged();
   // Services one completion of the link and hands a received packet down the chain.
   void ServiceLink();
 

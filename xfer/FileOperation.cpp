@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "FolderEntry.h"
+#include "PcPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -199,12 +200,14 @@ void FileOperation::PlanDownloads() {
     const fs::file_type there = PcTypeAt(step.DestPath());
     if (!Fits(pcFolder, item.Name) || !Fits(item.Folder, item.Name)) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
+    } else if (PcRefusesName(item.Name)) {
+      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.IsFolder ? 0 : item.Size, xsNameRefusedByPc};
     } else if (item.IsFolder) {
       if (there != fs::file_type::not_found && there != fs::file_type::directory) {
         step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
       } else {
         step.Node = AddFolderNode(true, item.Folder, item.Name, parentNode);
-        pcFolderOf[item.Path() + "\\"] = {step.DestPath() + "/", step.Node};
+        pcFolderOf[item.Path() + "\\"] = {step.DestPath() + PcSeparator, step.Node};
       }
     } else if (there == fs::file_type::directory) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
@@ -251,7 +254,7 @@ void FileOperation::ScanPcSelection() {
       PlanStep step{PlanStep::MakeCardFolder, folder, Request.DestFolder, selected.Name};
       step.Node = AddFolderNode(false, folder, selected.Name, -1);
       Steps.push_back(step);
-      ScanPcFolder(path + "/", step.DestPath() + "\\", step.Node);
+      ScanPcFolder(path + PcSeparator, step.DestPath() + "\\", step.Node);
     } else {
       Steps.push_back({PlanStep::Upload, folder, Request.DestFolder, selected.Name, PcSizeOf(path)});
     }
@@ -269,7 +272,7 @@ void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string&
   for (; !error && entries != fs::directory_iterator(); entries.increment(error)) found.push_back(*entries);
   if (error) {
     const std::string path = pcFolder.substr(0, pcFolder.size() - 1);
-    const std::size_t cut = path.rfind('/') + 1;
+    const std::size_t cut = path.rfind(PcSeparator) + 1;
     Steps.push_back({PlanStep::Failure, path.substr(0, cut), cardFolder, path.substr(cut), 0, xsFolderUnreadable});
     CountChild(parent);
     return;
@@ -290,7 +293,7 @@ void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string&
       step.Parent = parent;
       step.Node = AddFolderNode(false, pcFolder, name, parent);
       Steps.push_back(step);
-      ScanPcFolder(path + "/", step.DestPath() + "\\", step.Node);
+      ScanPcFolder(path + PcSeparator, step.DestPath() + "\\", step.Node);
     } else if (type == fs::file_type::regular) {
       PlanStep step{PlanStep::Upload, pcFolder, cardFolder, name, PcSizeOf(path)};
       step.Parent = parent;
@@ -429,7 +432,7 @@ void FileOperation::QueueStep(PlanStep& step, std::vector<TransferEntry>& entrie
         if (Tracker) Tracker->Nodes[step.Node].Copied = true;
         return;
       }
-      FailedFolders.insert(step.DestPath() + "/");
+      FailedFolders.insert(step.DestPath() + PcSeparator);
       entry.KnownFailure = xsFolderNotMade;
       break;
     }

@@ -25,7 +25,7 @@ struct SelectedEntry {
   std::string Name;
   bool IsFolder = false;
   std::uint64_t Size = 0;
-  // The PC folder holding it, ending in "/", where it is not the request's source
+  // The PC folder holding it, ending in the PC's separator, where it is not the request's source
   // folder: entries dropped from the desktop may come from several.
   std::string Folder;
 };

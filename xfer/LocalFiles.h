@@ -43,7 +43,8 @@ class UploadSource {
 // file of that name is never cut short and a program killed half-way leaves nothing.
 // Where the file system has no such files, a hidden temporary file stands in, and
 // what killed downloads left of those is removed by the next download into the folder.
-// Whatever is not committed is removed.
+// Windows has none: there the hidden file is always used, and it replaces the earlier
+// file in one step (MoveFileEx, written through). Whatever is not committed is removed.
 class DownloadTarget {
  public:
   // Nothing, and nothing created, when the target could not be written: a folder,
@@ -62,7 +63,9 @@ class DownloadTarget {
   DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file,
                   bool replaces);
 
+#ifndef _WIN32
   bool LinkIntoPlace();
+#endif
 
   std::string TargetPath;
   std::string Folder;

@@ -6,6 +6,7 @@
 
 #include "Gp32Comm.h"
 #include "Packet.h"
+#include "PcPaths.h"
 
 namespace {
 constexpr int WatchdogIntervalMs = 1000;
@@ -351,6 +352,7 @@ void TransferEngine::StartWatchdog() {
 bool TransferEngine::StartDownload() {
   const TransferEntry& entry = RunningEntry();
   if (!entry.FileName || !IsSingleEntryName(*entry.FileName)) return FailWith(xsCannotStart);
+  if (PcRefusesName(*entry.FileName)) return FailWith(xsNameRefusedByPc);
   const std::string handheldPath = JoinPath(entry.SourceDir, *entry.FileName);
   const std::string pcPath = JoinPath(entry.DestDir, *entry.FileName);
   if (!FitsPath(handheldPath) || !FitsPath(pcPath)) return FailWith(xsCannotStart);

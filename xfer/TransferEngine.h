@@ -51,6 +51,9 @@ enum TransferStatusCode : std::uint8_t {
   xsFolderNotMade = 84,
   xsFolderUnreadable = 85,
   xsFolderNotListed = 86,
+  // A card name this PC cannot hold as it is (Windows' device names, a dot or space at
+  // the end): refused by the planner and by the engine, never written under another name.
+  xsNameRefusedByPc = 87,
 };
 
 inline constexpr std::uint8_t xsFinishedBit = 0x40;

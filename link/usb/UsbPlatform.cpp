@@ -31,9 +31,20 @@ std::string BusAndAddress(libusb_device* device, const char* format) {
   return text;
 }
 
-LinkFailure PermissionNotice(libusb_device* device, const UsbPlatform::Sighting& seen) {
-  return {LinkFailureKind::NoPermission,
+LinkFailure RefusalNotice(libusb_device* device, const UsbPlatform::Sighting& seen, bool needsDriver) {
+  return {needsDriver ? LinkFailureKind::NoDriver : LinkFailureKind::NoPermission,
           {seen.Vendor, seen.Product, libusb_get_bus_number(device), libusb_get_device_address(device)}};
+}
+
+// Windows: libusb opens a device only through a driver it can use (WinUSB); without
+// one the handheld is there but needs its driver installed, not a permission.
+bool NeedsDriver(int opened) {
+#ifdef _WIN32
+  return opened == LIBUSB_ERROR_NOT_SUPPORTED;
+#else
+  (void)opened;
+  return false;
+#endif
 }
 
 std::optional<std::size_t> ParsePipeNumber(std::string_view text) {
@@ -182,17 +193,19 @@ std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* de
   libusb_device_handle* handle = nullptr;
   const int opened = libusb_open(device, &handle);
   // The handheld reported is the one opened, else the first found.
-  const Sighting sighting{descriptor.idVendor, descriptor.idProduct, opened == LIBUSB_ERROR_ACCESS};
+  const Sighting sighting{descriptor.idVendor, descriptor.idProduct,
+                          opened == LIBUSB_ERROR_ACCESS || NeedsDriver(opened)};
   if (!seen || opened == LIBUSB_SUCCESS) {
     seen = sighting;
     SightingDescriptors = DescribeHandheld(device);
+    SightingRefusal = opened == LIBUSB_SUCCESS ? std::string() : libusb_error_name(opened);
   }
   const std::string found = FoundEvent(device, sighting, *handheld);
   // Without access the handheld looks absent; that is the most common trouble on Linux.
-  if (sighting.Denied && !denied) denied = PermissionNotice(device, sighting);
+  if (sighting.Denied && !denied) denied = RefusalNotice(device, sighting, NeedsDriver(opened));
   if (opened != LIBUSB_SUCCESS) {
-    LogRefusal(found, std::string(sighting.Denied ? "permission refused: " : "not opened: ") +
-                          libusb_error_name(opened));
+    const char* why = NeedsDriver(opened) ? "no WinUSB driver: " : sighting.Denied ? "permission refused: " : "not opened: ";
+    LogRefusal(found, why + std::string(libusb_error_name(opened)));
     return nullptr;
   }
   // An interface that a kernel driver holds belongs to that driver: never detach it.
@@ -435,7 +448,8 @@ std::string UsbPlatform::BackendName() const {
 
 std::optional<HandheldSighting> UsbPlatform::HandheldFound() const {
   if (!LastSighting) return std::nullopt;
-  return HandheldSighting{LastSighting->Vendor, LastSighting->Product, LastSighting->Denied, SightingDescriptors};
+  return HandheldSighting{LastSighting->Vendor, LastSighting->Product, LastSighting->Denied, SightingDescriptors,
+                          SightingRefusal};
 }
 
 PresenceNews UsbPlatform::TakePresenceNews() {

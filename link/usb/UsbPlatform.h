@@ -101,6 +101,7 @@ class UsbPlatform : public Gp32Platform {
   std::optional<Sighting> LastSighting;
   // The descriptors of the handheld last sighted, for a problem report.
   std::vector<std::string> SightingDescriptors;
+  std::string SightingRefusal;
   LinkLog* Log = nullptr;
   // The last refusal logged: a connect retried every 100 ms logs it once.
   std::string LastRefusal;

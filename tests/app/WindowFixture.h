@@ -26,6 +26,7 @@
 #include "CardFolder.h"
 #include "MainWindow.h"
 #include "PcFolder.h"
+#include "PcPaths.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
 
@@ -122,6 +123,8 @@ class WindowFixture {
  public:
   // Each window starts with nothing remembered from another test.
   explicit WindowFixture(SimulatedHandheldOptions options = {}) : Options(options) {
+    // Without an organisation Windows' registry keeps no settings at all.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QSettings().clear();
     // The trash F8 sends PC files to is the fixture's own.
     qputenv("XDG_DATA_HOME", Data.path().toLocal8Bit());
@@ -137,6 +140,9 @@ class WindowFixture {
 
   fs::path CardPath() const { return Card.path().toStdString(); }
   fs::path PcPath() const { return Pc.path().toStdString(); }
+  // A PC folder as the PC pane writes it: in the system's own form ("C:\\...\\" on
+  // Windows), ending in the separator.
+  static std::string PaneFolderText(const fs::path& folder) { return PcFolderText(QString::fromStdString(folder.string())); }
   QString Panel(int index) const { return Window->StatusPanel(index)->text(); }
 
   // The window up, active, connected with the card pane's first listing done, and the
@@ -150,7 +156,7 @@ class WindowFixture {
   }
 
   void ShowPcFolder(const std::string& path) {
-    MainWindowTestAccess::PcPaneFolder(*Window).ChangeDir(path.c_str());
+    MainWindowTestAccess::PcPaneFolder(*Window).ChangeDir(PaneFolderText(path).c_str());
     MainWindowTestAccess::PcPaneFolder(*Window).Refresh();
   }
 

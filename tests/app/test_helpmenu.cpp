@@ -117,7 +117,7 @@ class TestHelpMenu : public QObject {
     }
     const QString report = QApplication::clipboard()->text();
     QCOMPARE(ReadAll(saved), report);
-    const QString pc = QString::fromStdString(fixture.PcPath().string()) + QLatin1Char('/');
+    const QString pc = QString::fromStdString(WindowFixture::PaneFolderText(fixture.PcPath()));
     QVERIFY(report.contains(QStringLiteral("\nFolders shown\n  card: gp:\\\n  PC: %1\n").arg(pc)));
     QVERIFY(report.contains(QStringLiteral("\nFailed transfers of the last run\n  %1 | gp:\\ | SAVE.DAT | "
                                            "was refused by the handheld\n").arg(pc)));

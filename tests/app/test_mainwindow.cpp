@@ -64,10 +64,12 @@ class TestMainWindow : public QObject {
   void driveMenuTakesThePcPaneToAPlace();
   void newFolder_data();
   void newFolder();
+#ifndef _WIN32  // the trash: Wine's shell has no Recycle Bin, and the data folder it lives in is Linux's
   void deleteOnThePcGoesToTheTrash_data();
   void deleteOnThePcGoesToTheTrash();
   void deleteOnThePcMakesTheMissingDataFolder_data();
   void deleteOnThePcMakesTheMissingDataFolder();
+#endif
   void deleteOnThePcWithoutATrashAsks_data();
   void deleteOnThePcWithoutATrashAsks();
   void deleteOnTheCardAsksFirst_data();
@@ -81,7 +83,9 @@ class TestMainWindow : public QObject {
   void failedEntryIsNamedAtTheEndOfTheRun();
   void refusedLastEntryEndsTheRunNamingIt();
   void upButtonDuringARunListsTheCardAfterIt();
+#ifndef _WIN32  // the simulated card on Windows keeps names as UTF-8, so a Latin-1 byte name cannot be planted
   void cardNameShowsTheSameEverywhere();
+#endif
 };
 
 void TestMainWindow::controlsAsDesigned_data() {
@@ -206,7 +210,7 @@ void TestMainWindow::checkTransferRefusesInEachState() {
       if (auto* progress = qobject_cast<TransferProgressDialog*>(modal))
         Find<QPushButton>(*progress, "BackgroundButton")->click();
     });
-    window.LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+    window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN", xkDownload, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   }
@@ -419,7 +423,7 @@ void TestMainWindow::streamingDownloadLeavesTheWindowResponsive() {
     if (window.LinkSession().Engine().QueueLength() != 0) ++turnsDuringTransfer;
   });
   turn.start(0);
-  window.LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, size);
+  window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN", xkDownload, size);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(fs::file_size(fixture.PcPath() / "BIG.BIN"), std::uintmax_t{size});
@@ -446,7 +450,7 @@ void TestMainWindow::doubleClickOnAPcFolderNeedsTheLink() {
   QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), start);
   // The ".." button needs no link.
   QTest::mouseClick(Find<QPushButton>(window, "PcUpButton"), Qt::LeftButton);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), fixture.PcPath().parent_path().string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath().parent_path()));
 }
 
 void TestMainWindow::upAndRootButtonsMoveBothPanes() {
@@ -465,8 +469,8 @@ void TestMainWindow::upAndRootButtonsMoveBothPanes() {
   QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "CardList")), QStringList{QStringLiteral("GPMM")});
 
   QTest::mouseClick(Find<QPushButton>(window, "PcRootButton"), Qt::LeftButton);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), std::string("/"));
-  QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(), QStringLiteral("/"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), PcRoot());
+  QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(), QString::fromStdString(PcRoot()));
 }
 
 void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
@@ -515,13 +519,13 @@ void TestMainWindow::driveMenuTakesThePcPaneToAPlace() {
     paths << item->data().toString();
   }
   // The root file system is a mounted volume; volumes come in order of their root.
-  QVERIFY(paths.contains(QStringLiteral("/")));
-  QCOMPARE(paths.front(), QStringLiteral("/"));
+  QVERIFY(paths.contains(QString::fromStdString(PcRoot())));
+  QCOMPARE(paths.front(), QString::fromStdString(PcRoot()));
 
-  const int root = int(paths.indexOf(QStringLiteral("/")));
+  const int root = int(paths.indexOf(QString::fromStdString(PcRoot())));
   items[root]->trigger();
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), std::string("/"));
-  QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(), QStringLiteral("/"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), PcRoot());
+  QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(), QString::fromStdString(PcRoot()));
 }
 
 void TestMainWindow::newFolder_data() {
@@ -587,6 +591,7 @@ void TestMainWindow::newFolder() {
   QVERIFY(boxes.isEmpty());
 }
 
+#ifndef _WIN32
 void TestMainWindow::deleteOnThePcGoesToTheTrash_data() {
   QTest::addColumn<int>("modifiers");
   QTest::newRow("F8") << int(Qt::NoModifier);
@@ -673,6 +678,7 @@ void TestMainWindow::deleteOnThePcMakesTheMissingDataFolder() {
     QCOMPARE(int(fs::status(made).permissions() & fs::perms::all), int(fs::perms::owner_all));
   QCOMPARE(fixture.Panel(0), QString());
 }
+#endif
 
 void TestMainWindow::deleteOnThePcWithoutATrashAsks_data() {
   QTest::addColumn<QString>("answer");
@@ -980,7 +986,7 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done. 1 of 3 failed: 'B.BIN' could not be opened on the PC"));
   QCOMPARE(mostDialogsAtOnce, qsizetype(2));
-  QCOMPARE(failedRow, (QStringList{QString::fromStdString(fixture.PcPath().string() + "/"),
+  QCOMPARE(failedRow, (QStringList{QString::fromStdString(WindowFixture::PaneFolderText(fixture.PcPath())),
                                    QStringLiteral("gp:\\"), QStringLiteral("B.BIN")}));
   QCOMPARE(FileBytes(fixture.CardPath() / "A.BIN"), FileBytes(fixture.PcPath() / "A.BIN"));
   QVERIFY(!fs::exists(fixture.CardPath() / "B.BIN"));
@@ -1050,6 +1056,7 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
 }
 
 QTEST_MAIN(TestMainWindow)
+#ifndef _WIN32
 // A name with a byte above 127 reads the same in the pane, the status line and the
 // progress dialog.
 void TestMainWindow::cardNameShowsTheSameEverywhere() {
@@ -1074,5 +1081,6 @@ void TestMainWindow::cardNameShowsTheSameEverywhere() {
   QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(transferring); }));
   QVERIFY(fromLines.contains(QStringLiteral("From: gp:\\") + shown));
 }
+#endif
 
 #include "test_mainwindow.moc"

@@ -96,7 +96,7 @@ void TestMainWindowAccessible::progressFiguresAreRead() {
     read << (spokenBar->valueInterface()->currentValue().toInt() == bar->value() ? QStringLiteral("value read")
                                                                                  : QStringLiteral("value misread"));
   });
-  fixture.Window->LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "GAME.GXB", xkDownload,
+  fixture.Window->LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "GAME.GXB", xkDownload,
                                                  600000);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(read.size(), 7);

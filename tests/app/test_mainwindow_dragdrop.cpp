@@ -160,7 +160,9 @@ void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5() {
   WriteFile(from / "GAME" / "DATA" / "LEVEL1.DAT", 500, 'l');
   WriteFile(other / "SAVE.SAV", 100, 'n');
   WriteFile(other / "A VERY LONG NAME.TXT", 10, 'x');
+#ifndef _WIN32  // libstdc++ makes no links on Windows
   fs::create_symlink(other / "SAVE.SAV", other / "LINK.SAV");
+#endif
   QList<SeenQuestion> asked;
   ModalWatch watch([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -169,12 +171,17 @@ void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5() {
   });
   fixture.Handheld->RecordPackets(true);
 
-  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "CardList"),
-               *DesktopFiles({from / "GAME", other / "SAVE.SAV", other / "A VERY LONG NAME.TXT", other / "LINK.SAV"})));
+  std::vector<fs::path> dropped{from / "GAME", other / "SAVE.SAV", other / "A VERY LONG NAME.TXT"};
+#ifndef _WIN32
+  dropped.push_back(other / "LINK.SAV");
+#endif
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "CardList"), *DesktopFiles(dropped)));
   QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !fixture.Window->IsTransfering(); }, 10000));
   QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
   QVERIFY(asked[0].Text.contains(QLatin1String("A VERY LONG NAME.TXT")));
+#ifndef _WIN32
   QVERIFY(asked[0].Text.contains(QLatin1String("LINK.SAV")));
+#endif
   if (leftOutAnswer == QLatin1String("Cancel")) {
     QTest::qWait(100);
     QCOMPARE(asked.size(), 1);
@@ -210,7 +217,7 @@ void TestMainWindowDragDrop::desktopFilesDroppedOnThePcAreCopied() {
   QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "PcList"), *DesktopFiles({from / "notes.txt", from / "saves"})));
   QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Copied")));
   QCOMPARE(fixture.Panel(0),
-           QStringLiteral("Copied 2 of 2 dropped entries into '%1'.").arg(QString::fromStdString(fixture.PcPath().string() + "/")));
+           QStringLiteral("Copied 2 of 2 dropped entries into '%1'.").arg(QString::fromStdString(WindowFixture::PaneFolderText(fixture.PcPath()))));
   for (const fs::path& relative : {fs::path("notes.txt"), fs::path("saves/a.sav"), fs::path("saves/old/.hidden")})
     QCOMPARE(FileBytes(fixture.PcPath() / relative), FileBytes(from / relative));
   // The PC pane shows them.
@@ -273,7 +280,7 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is() {
     ModalWatch background([](QWidget* modal) {
       if (auto* progress = qobject_cast<TransferProgressDialog*>(modal)) Find<QPushButton>(*progress, "BackgroundButton")->click();
     });
-    window.LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+    window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN", xkDownload, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   } else {

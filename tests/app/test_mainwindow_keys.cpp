@@ -123,7 +123,7 @@ void TestMainWindowKeys::enterOpensTheFolderUnderTheCursor() {
 
   CursorTo(PcList(fixture), QStringLiteral("saves"));
   WindowFixture::PressKey(Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
   QCOMPARE(WindowFixture::Names(PcList(fixture)),
            (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("QUEST.SAV")}));
 }
@@ -162,10 +162,10 @@ void TestMainWindowKeys::backspaceGoesUpAndCtrlBackslashToTheRoot() {
 
   PcList(fixture);
   WindowFixture::PressKey(Qt::Key_Backspace);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), (fixture.PcPath() / "a").string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath() / "a"));
   QVERIFY(WindowFixture::Names(PcList(fixture)).contains(QStringLiteral("b")));
   WindowFixture::PressKey(Qt::Key_Backslash, Qt::ControlModifier);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), std::string("/"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), PcRoot());
 
   CardList(fixture);
   WindowFixture::PressKey(Qt::Key_Backspace);
@@ -177,7 +177,15 @@ void TestMainWindowKeys::backspaceGoesUpAndCtrlBackslashToTheRoot() {
   QTRY_COMPARE(WindowFixture::Names(CardList(fixture)), QStringList{QStringLiteral("GPMM")});
 }
 
-void TestMainWindowKeys::deleteKeyDeletesAsF8Does_data() { PaneRows("onCard"); }
+void TestMainWindowKeys::deleteKeyDeletesAsF8Does_data() {
+#ifdef _WIN32
+  // Wine's shell has no Recycle Bin to take a PC entry: the card's row alone.
+  QTest::addColumn<bool>("onCard");
+  QTest::newRow("card") << true;
+#else
+  PaneRows("onCard");
+#endif
+}
 
 void TestMainWindowKeys::deleteKeyDeletesAsF8Does() {
   QFETCH(bool, onCard);

@@ -49,9 +49,9 @@ void TestMainWindowPlaces::foldersComeBack() {
   fixture.Restart();
   fixture.Handheld->RecordPackets(true);
   MainWindow& window = *fixture.Window;
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
   QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(),
-           QString::fromStdString((fixture.PcPath() / "saves").string() + "/"));
+           QString::fromStdString(WindowFixture::PaneFolderText(fixture.PcPath() / "saves")));
   // The card's folder is the first and only one listed once the handheld connects.
   QVERIFY(Reconnected(fixture));
   QCOMPARE(CardListingsAsked(fixture), QStringList{QStringLiteral("gp:\\GPMM\\")});
@@ -76,7 +76,7 @@ void TestMainWindowPlaces::goneFoldersFallBackSilently() {
   fixture.Restart();
   fixture.Handheld->RecordPackets(true);
   MainWindow& window = *fixture.Window;
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), std::string("/"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), PcRoot());
   QVERIFY(Reconnected(fixture));
   QCOMPARE(CardListingsAsked(fixture), (QStringList{QStringLiteral("gp:\\GPMM\\"), QStringLiteral("gp:\\")}));
   QCOMPARE(Find<QLineEdit>(window, "CardPathEdit")->text(), QStringLiteral("gp:\\"));

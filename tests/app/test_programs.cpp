@@ -23,8 +23,14 @@ Finished Run(const QString& program, const QStringList& arguments, const QProces
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
   if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return {};
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
+  QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+  QString err = QString::fromLocal8Bit(process.readAllStandardError());
+#ifdef Q_OS_WIN
+  // Windows' console programs end their lines with CR LF.
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+  return {process.exitCode(), out, err};
 }
 
 // The demo's card goes under a data folder of the test's own.

@@ -128,7 +128,7 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
     if (auto* progress = qobject_cast<TransferProgressDialog*>(modal))
       Named<QPushButton>(*progress, "BackgroundButton").click();
   });
-  window.LinkSession().Engine().AddTransfer("gp:\\", fixture.PcPath().string() + "/", "BIG.BIN", xkDownload, 1000);
+  window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN", xkDownload, 1000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   const std::size_t queued = window.LinkSession().Engine().QueueLength();

@@ -228,10 +228,16 @@ void TestWindowFolders::namesTheCardCannotHold() {
   WriteFile(kit / "OK.BIN", 20);
   WriteFile(kit / ".hidden", 3);
   WriteFile(kit / "LONGFILENAME.BIN", 20);
-  WriteFile(kit / "BAD:NAME", 20);
   WriteFile(kit / "SUB" / "IN.BIN", 20);
+#ifdef _WIN32
+  // Windows holds no name with a colon, and libstdc++ makes no links there.
+  const std::vector<const char*> leftOut{"LONGFILENAME.BIN"};
+#else
+  WriteFile(kit / "BAD:NAME", 20);
   fs::create_directory_symlink(kit / "SUB", kit / "DIRLINK");
   fs::create_symlink(kit / "OK.BIN", kit / "LINK.BIN");
+  const std::vector<const char*> leftOut{"LONGFILENAME.BIN", "BAD:NAME", "DIRLINK", "LINK.BIN"};
+#endif
   fixture.ShowPcFolder(fixture.PcPath().string());
   QVERIFY(fixture.ListCard());
   QList<SeenQuestion> asked;
@@ -243,8 +249,7 @@ void TestWindowFolders::namesTheCardCannotHold() {
   QTest::qWait(100);
   QCOMPARE(asked.size(), 1);
   QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
-  for (const char* name : {"LONGFILENAME.BIN", "BAD:NAME", "DIRLINK", "LINK.BIN"})
-    QVERIFY2(asked[0].Text.contains(QLatin1String(name)), name);
+  for (const char* name : leftOut) QVERIFY2(asked[0].Text.contains(QLatin1String(name)), name);
   QVERIFY(!asked[0].Text.contains(QLatin1String("OK.BIN:")));
   if (answer == QLatin1String("Cancel")) {
     QVERIFY(fixture.Handheld->RecordedPackets().empty());
@@ -254,7 +259,7 @@ void TestWindowFolders::namesTheCardCannotHold() {
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QStringList onCard;
   for (const auto& entry : fs::recursive_directory_iterator(fixture.CardPath() / "KIT"))
-    onCard << QString::fromStdString(fs::relative(entry.path(), fixture.CardPath() / "KIT").string());
+    onCard << QString::fromStdString(fs::relative(entry.path(), fixture.CardPath() / "KIT").generic_string());
   onCard.sort();
   QCOMPARE(onCard, (QStringList{QStringLiteral(".hidden"), QStringLiteral("OK.BIN"), QStringLiteral("SUB"),
                                 QStringLiteral("SUB/IN.BIN")}));

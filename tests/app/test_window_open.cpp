@@ -218,9 +218,9 @@ void TestWindowOpen::viewOpensAFolderAndEditLeavesItAlone() {
   auto* right = Find<QTreeView>(*fixture.Window, "PcList");
   WindowFixture::SelectRows(*right, {QStringLiteral("saves")});
   WindowFixture::PressKey(Qt::Key_F4);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(), fixture.PcPath().string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath()));
   WindowFixture::PressKey(Qt::Key_F3);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(), (fixture.PcPath() / "saves").string() + "/");
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
 
   fixture.Handheld->RecordPackets(true);
   PutCursorOnCard(fixture, QStringLiteral("GPGAME"));

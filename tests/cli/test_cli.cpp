@@ -1,10 +1,12 @@
 // quillmere-cli against the simulated handheld: every command, files compared byte for
 // byte, exit statuses, what crossed the link, and the program itself as a process.
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +23,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+// A path as typed on the command line.
+QString PathText(const fs::path& path) { return QDir::toNativeSeparators(QString::fromStdString(path.string())); }
+
 std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -163,7 +168,7 @@ void TestCli::listsAsJson() {
 
 void TestCli::getsFilesByteForByte() {
   const CliResult result =
-      Run({"get", "gp:\\GPGAME\\RACER.GPE", "gp:/GPMM/VIEWER.FXE", "README.TXT", QString::fromStdString(Pc)});
+      Run({"get", "gp:\\GPGAME\\RACER.GPE", "gp:/GPMM/VIEWER.FXE", "README.TXT", PathText(Pc)});
   QCOMPARE(result.Status, 0);
   QVERIFY(result.Err.isEmpty());
   for (const char* file : {"GPGAME/RACER.GPE", "GPMM/VIEWER.FXE", "README.TXT"})
@@ -174,7 +179,7 @@ void TestCli::getsFilesByteForByte() {
 
 // The parent's listing tells; no download is asked for, so no empty file can appear.
 void TestCli::missingCardPathIsNeverFetched() {
-  const CliResult result = Run({"get", "gp:\\GPGAME\\GONE.SAV", "gp:\\NOWHERE\\X", QString::fromStdString(Pc)});
+  const CliResult result = Run({"get", "gp:\\GPGAME\\GONE.SAV", "gp:\\NOWHERE\\X", PathText(Pc)});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\GPGAME\\GONE.SAV' is not on the card"));
   QVERIFY(result.Err.contains("'gp:\\NOWHERE\\X' is not on the card"));
@@ -186,7 +191,7 @@ void TestCli::missingCardPathIsNeverFetched() {
 void TestCli::existingFileIsSkippedWithoutForce() {
   WriteFile(Pc / "QUEST.SAV", "mine");
   WriteFile(Pc / "PUZZLE.SAV", "mine too");
-  const QString pc = QString::fromStdString(Pc);
+  const QString pc = PathText(Pc);
   CliResult result = Run({"get", "gp:\\GPGAME\\SAVES\\QUEST.SAV", "gp:\\GPGAME\\SAVES\\PUZZLE.SAV", pc});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'QUEST.SAV' is already in"));
@@ -200,7 +205,7 @@ void TestCli::existingFileIsSkippedWithoutForce() {
 }
 
 void TestCli::getsFolderTreesWithR() {
-  const QString pc = QString::fromStdString(Pc);
+  const QString pc = PathText(Pc);
   CliResult result = Run({"get", "gp:\\GPGAME", pc});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\GPGAME' is a folder: use -r"));
@@ -226,7 +231,7 @@ void TestCli::namesFromTheHandheldStayInTheDestination() {
   const fs::path destination = Pc / "a" / "b";
   fs::create_directories(destination);
   Handheld->AnswerNextWith(MakeListingEntryPacket({"../../ESCAPE", folder, 4}));
-  const CliResult result = Run({"backup", QString::fromStdString(destination)});
+  const CliResult result = Run({"backup", PathText(destination)});
   QCOMPARE(result.Status, 1);
   QVERIFY2(result.Err.contains("'gp:\\../../ESCAPE' was left out"), result.Err.constData());
   QVERIFY(!fs::exists(Pc / "ESCAPE"));
@@ -237,18 +242,18 @@ void TestCli::namesFromTheHandheldStayInTheDestination() {
 
 void TestCli::backsUpTheWholeCard() {
   const fs::path destination = Pc / "nightly" / "2026-12-17";
-  CliResult result = Run({"backup", QString::fromStdString(destination)});
+  CliResult result = Run({"backup", PathText(destination)});
   QCOMPARE(result.Status, 0);
   QVERIFY(result.Out.isEmpty() && result.Err.isEmpty());
   QVERIFY(Tree(destination) == Tree(Card));
 
   // Again into the same folder: every file is there already and nothing is replaced.
   WriteFile(destination / "README.TXT", "changed");
-  result = Run({"backup", QString::fromStdString(destination)});
+  result = Run({"backup", PathText(destination)});
   QCOMPARE(result.Status, 1);
   QCOMPARE(result.Err.count("skipped"), 12);
   QCOMPARE(Contents(destination / "README.TXT"), std::string("changed"));
-  result = Run({"backup", "--force", QString::fromStdString(destination)});
+  result = Run({"backup", "--force", PathText(destination)});
   QCOMPARE(result.Status, 0);
   QVERIFY(Tree(destination) == Tree(Card));
 }
@@ -258,28 +263,28 @@ void TestCli::putsFilesAndTrees() {
   fs::create_directories(Pc / "MUSIC" / "LIVE");
   WriteFile(Pc / "MUSIC" / "ONE.MP3", "one");
   WriteFile(Pc / "MUSIC" / "LIVE" / "TWO.MP3", std::string(3000, '\x01'));
-  CliResult result = Run({"put", QString::fromStdString(Pc / "NEW.SAV"), "gp:\\GPGAME\\SAVES"});
+  CliResult result = Run({"put", PathText(Pc / "NEW.SAV"), "gp:\\GPGAME\\SAVES"});
   QCOMPARE(result.Status, 0);
   QVERIFY(Contents(CardFile("GPGAME/SAVES/NEW.SAV")) == Contents(Pc / "NEW.SAV"));
 
-  result = Run({"put", QString::fromStdString(Pc / "MUSIC"), "gp:\\GPMM"});
+  result = Run({"put", PathText(Pc / "MUSIC"), "gp:\\GPMM"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("is a folder: use -r"));
-  result = Run({"put", "-r", QString::fromStdString(Pc / "MUSIC"), QString::fromStdString(Pc / "NONE"), "gp:\\GPMM"});
+  result = Run({"put", "-r", PathText(Pc / "MUSIC"), PathText(Pc / "NONE"), "gp:\\GPMM"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("NONE' is not on the PC"));
   QVERIFY(Tree(Card / "GPMM" / "MUSIC") == Tree(Pc / "MUSIC"));
 
   // "." is the folder it stands for, under its own name.
   const QString here = QDir::currentPath();
-  QDir::setCurrent(QString::fromStdString(Pc / "MUSIC" / "LIVE"));
+  QDir::setCurrent(PathText(Pc / "MUSIC" / "LIVE"));
   result = Run({"put", "-r", ".", "gp:\\GPAPPS"});
   QDir::setCurrent(here);
   QCOMPARE(result.Status, 0);
   QVERIFY(Tree(Card / "GPAPPS" / "LIVE") == Tree(Pc / "MUSIC" / "LIVE"));
 
   // A destination that is not on the card gets nothing sent.
-  result = Run({"put", QString::fromStdString(Pc / "NEW.SAV"), "gp:\\NOWHERE"});
+  result = Run({"put", PathText(Pc / "NEW.SAV"), "gp:\\NOWHERE"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\NOWHERE' is not on the card"));
   const std::vector<std::uint8_t> sent = Requests(Sent);
@@ -290,11 +295,11 @@ void TestCli::failedEntriesAreNamedWithTheirReason() {
   WriteFile(Pc / "A.SAV", "a");
   WriteFile(Pc / "B.SAV", "b");
   Handheld->RefuseNextUpload();
-  const CliResult result = Run({"put", QString::fromStdString(Pc / "A.SAV"), QString::fromStdString(Pc / "B.SAV"),
+  const CliResult result = Run({"put", PathText(Pc / "A.SAV"), PathText(Pc / "B.SAV"),
                                  "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
   QCOMPARE(QString::fromLocal8Bit(result.Err),
-           QStringLiteral("quillmere-cli: '%1' was refused by the handheld\n").arg(QString::fromStdString(Pc / "A.SAV")));
+           QStringLiteral("quillmere-cli: '%1' was refused by the handheld\n").arg(PathText(Pc / "A.SAV")));
   QVERIFY(!fs::exists(CardFile("GPGAME/A.SAV")));
   QCOMPARE(Contents(CardFile("GPGAME/B.SAV")), std::string("b"));
 }
@@ -302,14 +307,14 @@ void TestCli::failedEntriesAreNamedWithTheirReason() {
 void TestCli::putNeverReplacesWithoutForce() {
   WriteFile(Pc / "QUEST.SAV", "newer");
   const std::string before = Contents(CardFile("GPGAME/SAVES/QUEST.SAV"));
-  CliResult result = Run({"put", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
+  CliResult result = Run({"put", PathText(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
   QCOMPARE(result.Status, 1);
   QVERIFY(result.Err.contains("'gp:\\GPGAME\\SAVES\\QUEST.SAV' is already on the card: skipped"));
   QCOMPARE(Contents(CardFile("GPGAME/SAVES/QUEST.SAV")), before);
   const std::vector<std::uint8_t> sent = Requests(Sent);
   QVERIFY(std::find(sent.begin(), sent.end(), gpUploadFile) == sent.end());
 
-  result = Run({"put", "--force", QString::fromStdString(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
+  result = Run({"put", "--force", PathText(Pc / "QUEST.SAV"), "gp:\\GPGAME\\SAVES"});
   QCOMPARE(result.Status, 0);
   QCOMPARE(Contents(CardFile("GPGAME/SAVES/QUEST.SAV")), std::string("newer"));
 }
@@ -460,7 +465,7 @@ void TestCli::cutListingIsAFailure() {
 }
 
 void TestCli::progressOnlyOnATerminal() {
-  const QString pc = QString::fromStdString(Pc);
+  const QString pc = PathText(Pc);
   CliResult result = Run({"get", "gp:\\GPGAME\\QUEST.GXB", pc}, true);
   QCOMPARE(result.Status, 0);
   QVERIFY(result.Out.isEmpty());
@@ -489,7 +494,17 @@ void TestCli::runsAsAProgram() {
   const QJsonArray entries = QJsonDocument::fromJson(cli.readAllStandardOutput())["entries"].toArray();
   QCOMPARE(entries.size(), 2);
   QCOMPARE(entries[1]["name"].toString(), QStringLiteral("QUEST.SAV"));
-  QVERIFY(QFileInfo::exists(Scratch->path() + QStringLiteral("/data/Quillmere/quillmere-demo/card/README.TXT")));
+#ifdef Q_OS_WIN
+  // Windows keeps it in the user's roaming application data, which no variable moves.
+  QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  QCoreApplication::setApplicationName(QStringLiteral("quillmere-demo"));
+  const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/card");
+  QCoreApplication::setOrganizationName(QString());
+  QCoreApplication::setApplicationName(QStringLiteral("test_cli"));
+#else
+  const QString card = Scratch->path() + QStringLiteral("/data/Quillmere/quillmere-demo/card");
+#endif
+  QVERIFY(QFileInfo::exists(card + QStringLiteral("/README.TXT")));
 
   cli.start(QStringLiteral(QUILLMERE_CLI), {"ls", "-r"});
   QVERIFY(cli.waitForFinished(60000));

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "HandheldRule.h"
+#include "PcPaths.h"
 #include "LogLines.h"
 #include "ProblemReport.h"
 #include "Session.h"
@@ -25,7 +27,7 @@ constexpr std::size_t FileSize = 3000;
 // No packet of the protocol begins with these two bytes; every data packet does.
 constexpr std::uint8_t DataMark = 0xEE;
 
-std::string Slashed(const QTemporaryDir& dir) { return dir.path().toStdString() + "/"; }
+std::string Slashed(const QTemporaryDir& dir) { return PcFolderText(dir.path()); }
 
 // The file's bytes: the mark, with each packet's number and a fixed byte in it, so that a
 // shifted or repeated packet would show.
@@ -183,8 +185,23 @@ class TestDiagnostics : public QObject {
                                      << QStringList{"link: not connected", "on USB: no handheld found"}
                                      << QStringList{"(none: no handheld found on USB)"}
                                      << QStringList{"(no handheld found)"};
+#ifdef Q_OS_WIN
+    QTest::newRow("without its WinUSB driver")
+        << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, true, descriptors, "LIBUSB_ERROR_NOT_SUPPORTED"})
+        << false << QStringList{"link: not connected", "on USB: 1234:abcd"}
+        << QStringList{QString::fromStdString(descriptors[0]), QString::fromStdString(descriptors[1])}
+        << QStringList{"driver: none that libusb can use (libusb: LIBUSB_ERROR_NOT_SUPPORTED): WinUSB is not bound "
+                       "to the handheld",
+                       "the steps that bind it:"} +
+               WinUsbDriverSteps({0x1234, 0xabcd});
+    QTest::newRow("connected")
+        << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, false, descriptors, ""}) << true
+        << QStringList{"link: connected", "on USB: 1234:abcd"}
+        << QStringList{QString::fromStdString(descriptors[0]), QString::fromStdString(descriptors[1])}
+        << QStringList{"driver: WinUSB (libusb opens the handheld through it)"};
+#else
     QTest::newRow("refused to this user")
-        << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, true, descriptors}) << false
+        << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, true, descriptors, "LIBUSB_ERROR_ACCESS"}) << false
         << QStringList{"link: not connected", "on USB: 1234:abcd"}
         << QStringList{QString::fromStdString(descriptors[0]), QString::fromStdString(descriptors[1])}
         << QStringList{"this user may not open the handheld (permission refused)",
@@ -193,11 +210,12 @@ class TestDiagnostics : public QObject {
                        "# may open these GP32 handhelds, and no other USB device.",
                        "SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", ATTR{idVendor}==\"1234\", "
                        "ATTR{idProduct}==\"abcd\", TAG+=\"uaccess\""};
-    QTest::newRow("connected") << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, false, descriptors})
+    QTest::newRow("connected") << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, false, descriptors, ""})
                                << true << QStringList{"link: connected", "on USB: 1234:abcd"}
                                << QStringList{QString::fromStdString(descriptors[0]),
                                               QString::fromStdString(descriptors[1])}
                                << QStringList{"this user may open the handheld"};
+#endif
   }
 
   void reportSections() {

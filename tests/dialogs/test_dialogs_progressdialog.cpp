@@ -1,6 +1,7 @@
 // The progress dialog: its form, the labels fed by snapshots, the speed measured on a
 // clock the test sets, its buttons, and the list of failed entries.
 
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -318,9 +319,10 @@ class ProgressDialogTest : public QObject {
     QTest::newRow("download of a Latin-1 name")
         << int(xkDownload) << QByteArray("gp:\\GAMES\\") << QByteArray("/home/user/") << QByteArray("CAF\xC9.GXB")
         << QStringList{"gp:\\GAMES\\", "/home/user/", QStringLiteral("CAF\u00C9.GXB")};
-    QTest::newRow("upload of a UTF-8 PC name into a Latin-1 folder")
-        << int(xkUpload) << QByteArray("/home/caf\xC3\xA9/") << QByteArray("gp:\\CAF\xC9\\")
-        << QByteArray("CAF\xC3\x89.GXB")
+    // The PC's 8-bit text is the locale's: UTF-8 on Linux, the ANSI code page on Windows.
+    QTest::newRow("upload of a PC name in the locale's text into a Latin-1 folder")
+        << int(xkUpload) << QFile::encodeName(QStringLiteral("/home/caf\u00E9/")) << QByteArray("gp:\\CAF\xC9\\")
+        << QFile::encodeName(QStringLiteral("CAF\u00C9.GXB"))
         << QStringList{QStringLiteral("/home/caf\u00E9/"), QStringLiteral("gp:\\CAF\u00C9\\"),
                        QStringLiteral("CAF\u00C9.GXB")};
     QTest::newRow("delete of a name with a control byte")

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <fstream>
 
+#include "PcPaths.h"
 #include "DialogTestSupport.h"
 #include "TransferProgressDialog.h"
 #include "FindControl.h"
@@ -44,7 +45,7 @@ class ProgressRunTest : public QObject {
   std::unique_ptr<TransferEngine> Engine;
   std::unique_ptr<QTemporaryDir> PcDir;
 
-  std::string PcFolder() const { return PcDir->path().toStdString() + "/"; }
+  std::string PcFolder() const { return PcFolderText(PcDir->path()); }
 
   bool RunUntilIdle(const std::function<void(const TransferStatus&)>& take) {
     return Link->PumpUntil(

@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "PcPaths.h"
 #include "PcFolder.h"
 
 namespace {
@@ -158,9 +159,9 @@ class TestFolderModel : public QObject {
     PcFolder pane(&View, &Edit, &Label);
     pane.ChangeDir("tmp");
     pane.ChangeDir(nullptr);
-    QCOMPARE(pane.GetPath(), std::string("/tmp/"));
+    QCOMPARE(pane.GetPath(), PcRoot() + "tmp" + PcSeparator);
     pane.ChangeDir(pane.RootStep());
-    QCOMPARE(pane.GetPath(), std::string("/"));
+    QCOMPARE(pane.GetPath(), PcRoot());
   }
 
   void SortOrder_data() {

@@ -17,25 +17,6 @@
 #include "PaneRows.h"
 
 namespace {
-struct PaneOnFolder {
-  QTreeView View;
-  QLineEdit Edit;
-  QLabel Label;
-  PcFolder Pane{&View, &Edit, &Label};
-
-  void ListFolder(const QString& folder) {
-    Pane.ChangeDir(QFile::encodeName(folder).constData());
-    QVERIFY(Pane.Refresh());
-  }
-  QString Cell(int row, int column) const { return ::Cell(View, row, column); }
-  void ClickHeader(int section) {
-    QHeaderView& header = *View.header();
-    const QPoint middle(header.sectionViewportPosition(section) + header.sectionSize(section) / 2, header.height() / 2);
-    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
-  }
-  QStringList Column(int column) const { return ::Column(View, column); }
-};
-
 // Free space moves while others write, so the free figure is only checked for its form.
 bool ShowsSpaceOf(const QLabel& label, const QString& folder) {
   const QString total = QString::fromStdString(FormatThousands(QStorageInfo(folder).bytesTotal() / 1024));

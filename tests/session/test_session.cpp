@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "PcPaths.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
 
@@ -24,7 +25,7 @@ void WriteFile(const fs::path& path, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) out.put(static_cast<char>('a' + i % 23));
 }
 
-std::string Slashed(const QTemporaryDir& dir) { return dir.path().toStdString() + "/"; }
+std::string Slashed(const QTemporaryDir& dir) { return PcFolderText(dir.path()); }
 
 struct SessionOnSim {
   SessionOnSim() {

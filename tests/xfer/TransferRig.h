@@ -5,9 +5,11 @@
 
 #include <QTemporaryDir>
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "PcPaths.h"
 #include "SimulatedLink.h"
 #include "TimeOfDay.h"
 #include "TransferEngine.h"
@@ -47,10 +50,11 @@ inline std::vector<char> SampleBytes(std::size_t size) {
 // Names everything a folder holds, hidden entries included.
 inline std::vector<std::string> FolderContents(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   return names;
 }
 
+#ifndef _WIN32
 // Runs `act` in a child process as an unprivileged user, where access checks apply
 // even when the suite runs as root: true when it held there. Nothing when there is no
 // such user to run it as.
@@ -65,6 +69,7 @@ inline std::optional<bool> HoldsAsUnprivileged(const std::function<bool()>& act)
   int status = 0;
   return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 class TransferRig {
  public:
@@ -77,7 +82,7 @@ class TransferRig {
     Link.Connect();
   }
 
-  std::string PcFolder() const { return PcDir.path().toStdString() + "/"; }
+  std::string PcFolder() const { return PcFolderText(PcDir.path()); }
   std::filesystem::path PcPath(const std::string& name) const { return PcFolder() + name; }
   std::filesystem::path CardPath(const std::string& name) const { return Link.CardPath() / name; }
   SimulatedHandheld& Handheld() { return *Link.Handheld; }

@@ -3,12 +3,16 @@
 
 #include <QtTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -39,9 +43,19 @@ class TestTransferDownload : public QObject {
   void failedDownloadLeavesEarlierFile_data();
   void failedDownloadLeavesEarlierFile();
   void completeDownloadReplacesEarlierFile();
+#ifndef _WIN32  // Windows keeps a folder while a file in it is open
   void folderRemovedDuringDownload();
+#endif
   void blockLengthOutsideTheFile_data();
   void blockLengthOutsideTheFile();
+#ifdef _WIN32
+  void earlierFileStaysWholeUntilReplacedAtTheEnd();
+  void readOnlyFileIsLeftAlone();
+  void leftoversOfKilledDownloadsAreRemoved();
+  void namesWindowsCannotHoldAreRefused_data();
+  void namesWindowsCannotHoldAreRefused();
+#else
+  // Links, a second user, mounts, fork and flock: Linux's own.
   void downloadOntoALinkWritesThrough();
   void readOnlyFileIsLeftAlone();
   void unwritableFolderAndUnreadableFileAreRefused();
@@ -49,6 +63,7 @@ class TestTransferDownload : public QObject {
   void killedDownloadLeavesNothing_data();
   void killedDownloadLeavesNothing();
   void leftoversOfKilledDownloadsAreRemoved();
+#endif
 };
 
 void TestTransferDownload::downloadsWholeFile_data() {
@@ -127,23 +142,28 @@ void TestTransferDownload::failedDownloadLeavesEarlierFile() {
   QCOMPARE(FileBytes(rig.PcPath(Name)), earlier);
 }
 
-// The new file takes the earlier one's place, and its access rights.
+// The new file takes the earlier one's place, and (where files have them) its access rights.
 void TestTransferDownload::completeDownloadReplacesEarlierFile() {
   TransferRig rig;
   const std::vector<char> contents = SampleBytes(3000);
   WriteFileBytes(rig.CardPath(Name), contents);
   WriteFileBytes(rig.PcPath(Name), SampleBytes(9000));
+#ifndef _WIN32
   const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(rig.PcPath(Name), rights);
+#endif
 
   rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
   QVERIFY(rig.RunUntilIdle());
   QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
   QCOMPARE(FileBytes(rig.PcPath(Name)), contents);
+#ifndef _WIN32
   QCOMPARE(fs::status(rig.PcPath(Name)).permissions(), rights);
+#endif
   QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
 }
 
+#ifndef _WIN32
 // The file cannot be put in place at the end: the download fails rather than
 // report a copy that is not there.
 void TestTransferDownload::folderRemovedDuringDownload() {
@@ -159,6 +179,7 @@ void TestTransferDownload::folderRemovedDuringDownload() {
   QCOMPARE(codes.mid(codes.size() - 2), QList<int>({xsFileIoFailed, xsQueueDone}));
   QVERIFY(FolderContents(rig.PcFolder()).empty());
 }
+#endif
 
 void TestTransferDownload::blockLengthOutsideTheFile_data() {
   QTest::addColumn<int>("length");
@@ -190,6 +211,7 @@ void TestTransferDownload::blockLengthOutsideTheFile() {
   QCOMPARE(FileBytes(rig.PcPath(Name)), earlier);
 }
 
+#ifndef _WIN32
 // The link stays a link; the file it points at gets the new contents.
 void TestTransferDownload::downloadOntoALinkWritesThrough() {
   TransferRig rig;
@@ -333,6 +355,99 @@ void TestTransferDownload::leftoversOfKilledDownloadsAreRemoved() {
   QCOMPARE(FileBytes(outsideFile), std::vector<char>({'k'}));
   QCOMPARE(FileBytes(rig.PcPath(Name)), FileBytes(rig.CardPath(Name)));
 }
+
+#endif
+
+#ifdef _WIN32
+namespace {
+DWORD Attributes(const fs::path& path) { return GetFileAttributesW(path.wstring().c_str()); }
+
+// The hidden files beside the target: a download's own while it runs.
+std::vector<std::string> HiddenFiles(const std::string& folder) {
+  std::vector<std::string> hidden;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (Attributes(entry.path()) & FILE_ATTRIBUTE_HIDDEN) hidden.push_back(entry.path().filename().string());
+  return hidden;
+}
+}  // namespace
+
+// Windows: while the download runs the earlier file is untouched and the data goes
+// into a hidden file beside it, which takes the earlier file's place in one step at the
+// end, no longer hidden.
+void TestTransferDownload::earlierFileStaysWholeUntilReplacedAtTheEnd() {
+  TransferRig rig;
+  const std::vector<char> earlier = SampleBytes(9000);
+  const std::vector<char> contents = SampleBytes(40000);
+  WriteFileBytes(rig.CardPath(Name), contents);
+  WriteFileBytes(rig.PcPath(Name), earlier);
+
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 40000);
+  QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsSent() > 40; }));
+  QCOMPARE(FileBytes(rig.PcPath(Name)), earlier);
+  QCOMPARE(HiddenFiles(rig.PcFolder()).size(), std::size_t{1});
+  QVERIFY(rig.RunUntilIdle());
+  QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
+  QCOMPARE(FileBytes(rig.PcPath(Name)), contents);
+  QCOMPARE(Attributes(rig.PcPath(Name)) & FILE_ATTRIBUTE_HIDDEN, DWORD{0});
+  QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
+}
+
+// A read-only file is not replaced, and nothing is left beside it.
+void TestTransferDownload::readOnlyFileIsLeftAlone() {
+  QTemporaryDir folder;
+  const fs::path path = fs::path(folder.path().toStdWString()) / Name;
+  const std::vector<char> earlier = {'r', 'o'};
+  WriteFileBytes(path, earlier);
+  QVERIFY(SetFileAttributesW(path.wstring().c_str(), FILE_ATTRIBUTE_READONLY));
+  QVERIFY(DownloadTarget::Create(path.string()) == nullptr);
+  QCOMPARE(FileBytes(path), earlier);
+  QCOMPARE(FolderContents(folder.path().toStdString()), std::vector<std::string>({Name}));
+  SetFileAttributesW(path.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Hidden files of the program's own pattern that a killed download left behind go with
+// the next download into the folder; anything else, and a download's file that is still
+// being written (open for that download alone), stay.
+void TestTransferDownload::leftoversOfKilledDownloadsAreRemoved() {
+  TransferRig rig;
+  WriteFileBytes(rig.CardPath(Name), SampleBytes(3000));
+  for (const std::string name : {".quillmere-1f2e3d", ".quillmere-0"}) WriteFileBytes(rig.PcPath(name), SampleBytes(500));
+  WriteFileBytes(rig.PcPath(".quillmere-notes"), {'n'});
+  WriteFileBytes(rig.PcPath(".quillmere-123456789"), {'l'});
+  WriteFileBytes(rig.PcPath(".quillmere-beef"), {'b'});
+  const HANDLE running = CreateFileW(rig.PcPath(".quillmere-beef").wstring().c_str(), GENERIC_WRITE, 0, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  QVERIFY(running != INVALID_HANDLE_VALUE);
+
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  QVERIFY(rig.RunUntilIdle());
+  CloseHandle(running);
+  std::vector<std::string> contents = FolderContents(rig.PcFolder());
+  std::sort(contents.begin(), contents.end());
+  QCOMPARE(contents, std::vector<std::string>({".quillmere-123456789", ".quillmere-beef", ".quillmere-notes", Name}));
+  QCOMPARE(FileBytes(rig.PcPath(Name)), FileBytes(rig.CardPath(Name)));
+}
+
+void TestTransferDownload::namesWindowsCannotHoldAreRefused_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name : {"CON", "prn", "AUX.TXT", "NUL.GXB", "COM1", "com9.sav", "LPT1", "LPT9.X", "CON .TXT",
+                           "GAME.", "GAME "})
+    QTest::newRow(name) << name;
+}
+
+// A card file Windows cannot hold is refused with its reason, nothing asked of the
+// handheld and nothing written on the PC under this name or another.
+void TestTransferDownload::namesWindowsCannotHoldAreRefused() {
+  QFETCH(QString, name);
+  TransferRig rig;
+  rig.Handheld().RecordPackets(true);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name.toStdString(), xkDownload, 10);
+  QVERIFY(rig.RunUntilIdle());
+  QVERIFY(rig.TakeCodes().contains(int(xsNameRefusedByPc)));
+  QVERIFY(rig.Handheld().RecordedPackets().empty());
+  QVERIFY(FolderContents(rig.PcFolder()).empty());
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestTransferDownload)
 #include "test_xfer_download.moc"

@@ -202,7 +202,9 @@ void TestTransferUpload::fileChangesAroundTheUpload_data() {
   QTest::newRow("grows while sent") << 100000 << 100000 << "grow" << int(xsSourceChanged);
   QTest::newRow("shrinks while sent") << 100000 << 100000 << "shrink" << int(xsSourceChanged);
   QTest::newRow("rewritten while sent") << 100000 << 100000 << "rewrite" << int(xsSourceChanged);
+#ifndef _WIN32  // Windows refuses to remove a file that is open for sending
   QTest::newRow("removed while sent") << 100000 << 100000 << "remove" << int(xsSourceChanged);
+#endif
 }
 
 // The size sent is the file's own as its upload starts, a file that changes after

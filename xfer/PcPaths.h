@@ -1,0 +1,38 @@
+#pragma once
+// The PC's paths as this system writes them, and the names from the card it cannot hold.
+// Windows: drive letters and "\" (C:\GAMES\), Linux and macOS: "/" (/home/me/games/).
+//
+// Windows reserves device names (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with
+// any extension) and drops dots and spaces at a name's end: such a name would open a
+// device or write the file under another name, so it is refused instead.
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#ifdef _WIN32
+inline constexpr char PcSeparator = '\\';
+#else
+inline constexpr char PcSeparator = '/';
+#endif
+
+// Where the PC pane starts: the system drive's root on Windows, "/" elsewhere.
+std::string PcRoot();
+// A path from the root of a drive (or a share) on Windows, from "/" elsewhere.
+bool IsAbsolutePcPath(std::string_view path);
+
+// A folder as Qt names it ("C:/GAMES"), written as the PC pane writes its folders
+// ("C:\GAMES\"), in 8-bit text.
+inline std::string PcFolderText(const QString& folder) {
+  std::string text = QFile::encodeName(QDir::toNativeSeparators(folder)).toStdString();
+  if (text.empty() || text.back() != PcSeparator) text += PcSeparator;
+  return text;
+}
+
+// Whether Windows refuses the name, whatever system this runs on.
+bool WindowsRefusesName(std::string_view name);
+// Whether this PC refuses it: Windows as above; Linux and macOS take every card name.
+bool PcRefusesName(std::string_view name);
