@@ -334,12 +334,12 @@ void TestCli::putLeavesOutNamesTheCardCannotHold() {
   fs::create_symlink(tree / "SUB1" / "GOOD.SAV", tree / "LINK.SAV");
   WriteFile(Pc / "SINGLE_TOO_LONG.SAV", "single");
 
-  const CliResult result = Run({"put", "-r", QString::fromStdString(tree), QString::fromStdString(Pc / "SINGLE_TOO_LONG.SAV"),
+  const CliResult result = Run({"put", "-r", PathText(tree), PathText(Pc / "SINGLE_TOO_LONG.SAV"),
                                 "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
   const QString err = QString::fromLocal8Bit(result.Err);
   const auto leftOut = [&](const fs::path& path, const char* reason) {
-    return err.contains(QStringLiteral("'%1' was left out: %2").arg(QString::fromStdString(path), QLatin1String(reason)));
+    return err.contains(QStringLiteral("'%1' was left out: %2").arg(PathText(path), QLatin1String(reason)));
   };
   QVERIFY2(leftOut(tree / "THIRTEEN.BIN1", "its name is longer than the card's 12 characters"), qPrintable(err));
   QVERIFY(leftOut(tree / "SUB1" / "LONGFILENAME.BIN", "its name is longer than the card's 12 characters"));
