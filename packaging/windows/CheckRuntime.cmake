@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # The install tree holds every DLL its programs and plugins import that Windows does
 # not have itself, and no DLL that nothing imports:
 #   cmake -DSTAGE=DIR -DOBJDUMP=x86_64-w64-mingw32-objdump -P CheckRuntime.cmake

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Writes the installer's file lists from the staged install tree, so that the uninstaller
 # removes exactly what the installer put there:
 #   cmake -DSTAGE=DIR -DINSTALL_LIST=FILE -DUNINSTALL_LIST=FILE -P StagedFiles.cmake
