@@ -66,6 +66,12 @@ MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   connect(&OwnedSession->Listing(), &CardListing::Unanswered, this, [this](bool entriesComplete) {
     ShowStatusLine(entriesComplete ? QLatin1String(SpaceUnansweredText) : QLatin1String(ListingUnansweredText));
   });
+  // A run that may have left an incomplete file on the card says so again each time
+  // the card answers a listing (the handheld may have been out of step until then),
+  // until the next run.
+  connect(&OwnedSession->Listing(), &CardListing::SpaceReceived, this, [this] {
+    if (RunSummary.CardFilesInDoubt() && !Transferring) ShowStatusLine(RunSummary.ClosingText());
+  });
   InfoDialog = new HandheldInfoDialog(this, &OwnedSession->Info());
   Operation = std::make_unique<FileOperation>(OwnedSession->Engine(), WindowQuestions(this));
   OpenedCopies = std::make_unique<CardCopies>(

@@ -17,6 +17,8 @@
 
 namespace {
 QString TransferText(const TransferStatus& status) {
+  // A folder's copy or delete walking the card: what it reads and has found.
+  if (status.RunWalking) return FileOfFilesText(status) + QStringLiteral(" (") + RunBytesText(status) + QLatin1Char(')');
   return QStringLiteral("Transferring '%1' to '%2' (%3 bytes left, of %4 bytes total) (%5 left in queue)")
       .arg(FileNameText(status), DestDirText(status))
       .arg(static_cast<std::int32_t>(status.BytesLeft))

@@ -38,7 +38,8 @@ bool RunReport::StartsEntry(const TransferStatus& status) const {
 void RunReport::RecordStart(const TransferStatus& status) {
   if (Phase != RunPhase::Running) Forget();
   Phase = RunPhase::Running;
-  ++Entries;
+  EntryCounted = (status.Kind & 0x7F) != xkListFolder;
+  if (EntryCounted) ++Entries;
   EntryRunning = true;
   RunningEntry = EntryOf(status);
   RunningBytesLeft = status.BytesLeft;
@@ -46,8 +47,9 @@ void RunReport::RecordStart(const TransferStatus& status) {
 
 void RunReport::RecordFailure(const TransferStatus& status) {
   // Entries the watchdog drops from the queue fail without having started.
-  if (!EntryRunning) ++Entries;
+  if (!EntryRunning || !EntryCounted) ++Entries;
   EntryRunning = false;
+  if (status.CardFileInDoubt) InDoubt = true;
   Failures.append(FailureText(status));
   FailedRows.append(FailureColumns(status));
 }
@@ -56,6 +58,8 @@ void RunReport::Forget() {
   Phase = RunPhase::Ended;
   Entries = 0;
   EntryRunning = false;
+  EntryCounted = false;
+  InDoubt = false;
   Failures.clear();
   FailedRows.clear();
 }

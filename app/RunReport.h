@@ -25,6 +25,9 @@ class RunReport {
   const QList<QStringList>& FailedColumns() const { return FailedRows; }
   // An entry has started and the queue has not run empty since.
   bool RunGoesOn() const { return Phase == RunPhase::Running; }
+  // The last run left card files that may be incomplete (an upload cut short after the
+  // handheld began the file): its closing text names them.
+  bool CardFilesInDoubt() const { return InDoubt; }
 
  private:
   // Ended: the queue ran empty. LastEntryFailed: an entry failed with nothing queued
@@ -40,6 +43,10 @@ class RunReport {
   RunPhase Phase = RunPhase::Ended;
   int Entries = 0;
   bool EntryRunning = false;
+  // The running entry is counted among the run's entries: listings (a folder copy's
+  // walk of the card) count only when they fail.
+  bool EntryCounted = false;
+  bool InDoubt = false;
   // The running entry, to tell its progress from the start of the next one.
   QByteArray RunningEntry;
   std::uint32_t RunningBytesLeft = 0;

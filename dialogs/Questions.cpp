@@ -52,10 +52,20 @@ FileQuestions WindowQuestions(QWidget* parent) {
 }
 
 ReplaceAnswer AskReplaceFile(QWidget* parent, const ReplaceQuestion& question) {
-  const QString text =
+  const bool onCard = question.DestOnCard;
+  QString text =
       QStringLiteral("'%1' already exists in '%2'.\n\nReplace the existing file (%3)\nwith the one being copied (%4)?")
-          .arg(Shown(question.Name, question.DestOnCard), Shown(question.DestFolder, question.DestOnCard),
-               Bytes(question.ExistingSize), Bytes(question.NewSize));
+          .arg(Shown(question.Name, onCard), Shown(question.DestFolder, onCard), Bytes(question.ExistingSize),
+               Bytes(question.NewSize));
+  // Both come from this copy: each is named by where it comes from.
+  if (question.WithinCopy) {
+    text = QStringLiteral("Two of the entries being copied would both be '%1' in '%2'%3.\n\n"
+                          "Replace '%4' (%5)\nwith '%6' (%7)?")
+               .arg(Shown(question.Name, onCard), Shown(question.DestFolder, onCard),
+                    onCard ? QStringLiteral(" (the card does not tell upper from lower case)") : QString(),
+                    Shown(question.EarlierSource, !onCard), Bytes(question.ExistingSize),
+                    Shown(question.NewSource, !onCard), Bytes(question.NewSize));
+  }
   static constexpr ReplaceAnswer Answers[] = {ReplaceAnswer::Replace, ReplaceAnswer::Skip,
                                                ReplaceAnswer::ReplaceAll, ReplaceAnswer::SkipAll,
                                                ReplaceAnswer::Cancel};

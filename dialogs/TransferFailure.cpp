@@ -42,7 +42,8 @@ bool EndsEntryInFailure(const TransferStatus& status) {
   }
 }
 
-QString FailureReason(const TransferStatus& status) {
+namespace {
+QString StatusReason(const TransferStatus& status) {
   switch (status.Status) {
     case xsOpenFailed:
       return IsDownload(status) ? QStringLiteral("could not be created on the PC")
@@ -81,10 +82,22 @@ QString FailureReason(const TransferStatus& status) {
       return QString();
   }
 }
+}  // namespace
+
+// An upload the handheld may still be finishing with other bytes: the card file is named.
+QString FailureReason(const TransferStatus& status) {
+  QString reason = StatusReason(status);
+  if (status.CardFileInDoubt && IsUpload(status))
+    reason += QStringLiteral("; %1 may be incomplete on the card: delete it or copy it again")
+                  .arg(HandheldText(std::string(status.DestDir) + status.FileName));
+  return reason;
+}
 
 QString FailureText(const TransferStatus& status) {
-  // A folder to make has no file name; its path names it.
-  const QString name = status.FileName[0] != '\0' ? FileNameText(status) : DestDirText(status);
+  // A folder to make has no file name; its path names it, as a listing's names the
+  // card folder it reads.
+  QString name = status.FileName[0] != '\0' ? FileNameText(status) : DestDirText(status);
+  if ((status.Kind & 0x7F) == xkListFolder) name = SourceDirText(status);
   return QStringLiteral("'%1' %2").arg(name, FailureReason(status));
 }
 

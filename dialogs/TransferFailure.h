@@ -12,7 +12,8 @@
 // acknowledgement of a folder or delete request is not one: the engine keeps
 // waiting for the right one.
 bool EndsEntryInFailure(const TransferStatus& status);
-// Why the entry failed, e.g. "could not be written on the PC".
+// Why the entry failed, e.g. "could not be written on the PC"; for an upload that left
+// its card file in doubt, the card file too, and what to do about it.
 QString FailureReason(const TransferStatus& status);
 // The entry's name and why it failed, e.g. "'SAVE.DAT' could not be written on the PC".
 QString FailureText(const TransferStatus& status);

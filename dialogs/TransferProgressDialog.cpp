@@ -177,8 +177,14 @@ void TransferProgressDialog::ShowRunFigures(const TransferStatus& status) {
 }
 
 // From the run's average speed since its first snapshot was shown; blank until a few
-// seconds have passed and some bytes have moved.
+// seconds have passed and some bytes have moved. A run that walks the card first knows
+// nothing of its bytes yet: its clock starts with its first copy, and goes on from
+// there to the run's end.
 void TransferProgressDialog::ShowTimeLeft(const TransferStatus& status) {
+  if (status.RunWalking) {
+    SetLabelCaption(*TimeLeftLabel, QString());
+    return;
+  }
   const TimeOfDay now = ReadTimeOfDay();
   if (!Shared.RunClockStarted || Shared.ClockRun != status.Run || status.RunBytesDone < Shared.RunStartBytes) {
     Shared.RunClockStarted = true;

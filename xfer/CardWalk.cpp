@@ -15,9 +15,10 @@ bool FolderOrder(const CardItem& left, const CardItem& right) {
 
 CardWalk::CardWalk(TransferEngine& engine) : Engine(engine) {}
 
-void CardWalk::Start(std::vector<std::string> folders, bool deep) {
+void CardWalk::Start(std::vector<std::string> folders, bool deep, bool countFound) {
   ++Generation;
   Deep = deep;
+  CountFound = countFound;
   Pending = 0;
   Found.clear();
   Incomplete.clear();
@@ -55,6 +56,17 @@ void CardWalk::TakeListing(const std::string& folder, const EntryOutcome& outcom
       items.push_back(std::move(item));
     }
     std::stable_sort(items.begin(), items.end(), FolderOrder);
+    if (CountFound) {
+      std::uint32_t files = 0;
+      std::uint64_t bytes = 0;
+      for (const CardItem& item : items) {
+        if (item.IsFolder) continue;
+        ++files;
+        bytes += item.Size;
+      }
+      // Before the folders below are queued, so that the next listing's start shows it.
+      Engine.AddRunFound(files, bytes);
+    }
     for (CardItem& item : items) {
       if (Deep && item.IsFolder) List(item.Path() + "\\");
       Found.push_back(std::move(item));

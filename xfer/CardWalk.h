@@ -32,8 +32,10 @@ class CardWalk : public QObject {
   explicit CardWalk(TransferEngine& engine);
 
   // Lists each folder (ending in "\"), and with `deep` every folder below them.
-  // Finished comes once, from the event loop, when the last listing has ended.
-  void Start(std::vector<std::string> folders, bool deep);
+  // Finished comes once, from the event loop, when the last listing has ended. With
+  // `countFound`, the files found and their bytes are added to the engine's run as
+  // each listing ends, for the progress shown while the walk goes on.
+  void Start(std::vector<std::string> folders, bool deep, bool countFound = false);
   void Start(std::string folder, bool deep) { Start(std::vector<std::string>{std::move(folder)}, deep); }
   bool Running() const { return Pending != 0; }
 
@@ -57,6 +59,7 @@ class CardWalk : public QObject {
 
   TransferEngine& Engine;
   bool Deep = false;
+  bool CountFound = false;
   int Pending = 0;
   // Tells the listings of an earlier walk, still queued, from this one's.
   unsigned Generation = 0;

@@ -38,6 +38,13 @@ std::uint64_t PcSizeOf(const std::string& path) {
 std::uint32_t SentSize(std::uint64_t size) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)); }
 }  // namespace
 
+// Checked here, where a PC path is made of it, on its own: the card walk's check and
+// the engine's check of file names are others, so that no one check stands alone.
+bool OneEntryName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+}
+
 std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& name) {
   if (name.size() > LongestCardName) return LeftOutEntry::LongName;
   for (const char c : name) {
@@ -46,6 +53,13 @@ std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& name) {
   }
   return std::nullopt;
 }
+
+// A destination path the plan writes: the step that writes it, and whether a folder
+// is made (or copied into) there.
+struct FileOperation::Claim {
+  std::size_t Step;
+  bool Folder;
+};
 
 // One thing the request will do, decided before anything is queued.
 struct FileOperation::PlanStep {
@@ -77,6 +91,9 @@ class FileOperation::MoveTracker {
     int Parent;
     int Left = 0;
     bool Copied = false;
+    // Folders of this request copied into the one this node's copy makes: theirs is
+    // made when this one is.
+    std::vector<int> Twins;
   };
 
   explicit MoveTracker(TransferEngine& engine) : Engine(engine) {}
@@ -86,6 +103,7 @@ class FileOperation::MoveTracker {
   void FolderCopied(int node) {
     Nodes[node].Copied = true;
     RemoveFolderIfDone(node);
+    for (const int twin : std::vector<int>(Nodes[node].Twins)) FolderCopied(twin);
   }
 
   void CardFileCopied(const std::string& folder, const std::string& name, int parent) {
@@ -128,9 +146,11 @@ class FileOperation::MoveTracker {
 };
 
 FileOperation::FileOperation(TransferEngine& engine, FileQuestions questions)
-    : Engine(engine), Questions(std::move(questions)), Walk(engine), OnCard(CardNameLess) {}
+    : Engine(engine), Questions(std::move(questions)), Walk(engine), OnCard(CardNameLess), Claimed(CardNameLess) {}
 
-FileOperation::~FileOperation() = default;
+FileOperation::~FileOperation() {
+  if (Holding) Engine.ReleaseRun();
+}
 
 void FileOperation::Copy(CopyRequest request) {
   Request = std::move(request);
@@ -139,6 +159,8 @@ void FileOperation::Copy(CopyRequest request) {
   LeftOut.clear();
   FailedFolders.clear();
   OnCard.clear();
+  Claimed.clear();
+  Walked = false;
   CardFree.reset();
   StandingAnswer.reset();
   Cancelled = false;
@@ -156,12 +178,35 @@ void FileOperation::Copy(CopyRequest request) {
 
 void FileOperation::Finish() {
   Busy = false;
+  if (std::exchange(Holding, false)) Engine.ReleaseRun();
   emit Planned();
+}
+
+// The walk and what the request queues after it are one run of the engine: the
+// first walk holds it, with what is found already, and Finish lets it go.
+void FileOperation::WalkCard(std::vector<std::string> folders, bool deep, bool countFound, std::uint32_t filesFound,
+                             std::uint64_t bytesFound, std::function<void()> then) {
+  Walked = true;
+  if (!Holding) {
+    Holding = true;
+    Engine.HoldRun();
+    Engine.AddRunFound(filesFound, bytesFound);
+  }
+  connect(&Walk, &CardWalk::Finished, this, std::move(then), Qt::SingleShotConnection);
+  Walk.Start(std::move(folders), deep, countFound);
+}
+
+bool FileOperation::InFailedFolder(const PlanStep& step) const {
+  return std::any_of(FailedFolders.begin(), FailedFolders.end(), [&](const std::string& failed) {
+    if (Request.FromCard) return step.DestFolder.starts_with(failed);
+    // The card's names ignore case.
+    return step.DestFolder.size() >= failed.size() && CompareNames(step.DestFolder.substr(0, failed.size()), failed) == 0;
+  });
 }
 
 int FileOperation::AddFolderNode(bool onCard, const std::string& folder, const std::string& name, int parent) {
   if (!Tracker) return -1;
-  Tracker->Nodes.push_back({onCard, folder, name, parent});
+  Tracker->Nodes.push_back({onCard, folder, name, parent, 0, false, {}});
   return static_cast<int>(Tracker->Nodes.size()) - 1;
 }
 
@@ -173,61 +218,91 @@ void FileOperation::CountChild(int parent) {
 
 void FileOperation::CopyFromCard() {
   std::vector<std::string> folders;
-  for (const SelectedEntry& selected : Request.Selection)
-    if (selected.IsFolder) folders.push_back(Request.SourceFolder + selected.Name + "\\");
+  std::uint32_t files = 0;
+  std::uint64_t bytes = 0;
+  for (const SelectedEntry& selected : Request.Selection) {
+    if (!selected.IsFolder) {
+      ++files;
+      bytes += selected.Size;
+    } else if (OneEntryName(selected.Name)) {
+      folders.push_back(Request.SourceFolder + selected.Name + "\\");
+    }
+  }
   if (folders.empty()) return PlanDownloads();
-  connect(&Walk, &CardWalk::Finished, this, &FileOperation::PlanDownloads, Qt::SingleShotConnection);
-  Walk.Start(std::move(folders), true);
+  WalkCard(std::move(folders), true, true, files, bytes, [this] { PlanDownloads(); });
 }
 
 void FileOperation::PlanDownloads() {
+  // Abort during the walk: nothing more goes out.
+  if (Walked && Engine.RunAborted()) return Finish();
   // Each card folder's PC folder and move node, from the top down.
   std::map<std::string, std::pair<std::string, int>> pcFolderOf{{Request.SourceFolder, {Request.DestFolder, -1}}};
   std::vector<CardItem> items;
   for (const SelectedEntry& selected : Request.Selection)
     items.push_back({Request.SourceFolder, selected.Name, SentSize(selected.Size), selected.IsFolder});
-  const bool walked = std::any_of(Request.Selection.begin(), Request.Selection.end(),
-                                  [](const SelectedEntry& selected) { return selected.IsFolder; });
-  if (walked) items.insert(items.end(), Walk.Items().begin(), Walk.Items().end());
+  if (Walked) items.insert(items.end(), Walk.Items().begin(), Walk.Items().end());
   for (const CardItem& item : items) {
     const auto parent = pcFolderOf.find(item.Folder);
     // Below a folder that is not copied.
     if (parent == pcFolderOf.end()) continue;
     const auto& [pcFolder, parentNode] = parent->second;
     CountChild(parentNode);
+    // The handheld named it: a PC path is made of it only if it stays one entry of
+    // the PC folder (a folder of that name would otherwise be made elsewhere).
+    if (!OneEntryName(item.Name)) {
+      LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold, Request.SourceFolder.size()});
+      continue;
+    }
     PlanStep step{item.IsFolder ? PlanStep::MakePcFolder : PlanStep::Download, item.Folder, pcFolder, item.Name, item.Size};
     step.Parent = parentNode;
     const fs::file_type there = PcTypeAt(step.DestPath());
+    const auto claimed = Claimed.find(step.DestPath());
+    const bool taken = claimed != Claimed.end();
     if (!Fits(pcFolder, item.Name) || !Fits(item.Folder, item.Name)) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
     } else if (PcRefusesName(item.Name)) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.IsFolder ? 0 : item.Size, xsNameRefusedByPc};
     } else if (item.IsFolder) {
-      if (there != fs::file_type::not_found && there != fs::file_type::directory) {
+      if ((taken && !claimed->second.Folder) ||
+          (!taken && there != fs::file_type::not_found && there != fs::file_type::directory)) {
         step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
       } else {
+        // A second folder of the name is copied into the PC folder the first makes.
         step.Node = AddFolderNode(true, item.Folder, item.Name, parentNode);
         pcFolderOf[item.Path() + "\\"] = {step.DestPath() + PcSeparator, step.Node};
       }
+    } else if (taken && claimed->second.Folder) {
+      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
+    } else if (taken) {
+      // Another entry of this copy writes the name: the later one would replace it.
+      PlanStep& earlier = Steps[claimed->second.Step];
+      if (!DecideReplace(step, earlier.Size, false, &earlier)) {
+        if (Cancelled) return Finish();
+        continue;
+      }
+      step.ReplacedSize = earlier.ReplacedSize;
+      earlier.Action = PlanStep::Nothing;
+      Claimed.erase(claimed);
     } else if (there == fs::file_type::directory) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
     } else if (there != fs::file_type::not_found && !DecideReplace(step, PcSizeOf(step.DestPath()), false)) {
       if (Cancelled) return Finish();
       continue;
     }
+    if (step.Action != PlanStep::Failure) Claimed.emplace(step.DestPath(), Claim{Steps.size(), step.IsFolder()});
     Steps.push_back(std::move(step));
   }
   // A folder whose listing did not complete is never known to be empty.
-  for (const std::string& unlisted : Walk.Unlisted()) {
+  for (const std::string& unlisted : Walked ? Walk.Unlisted() : std::vector<std::string>()) {
     const auto folder = pcFolderOf.find(unlisted);
     if (folder != pcFolderOf.end()) CountChild(folder->second.second);
   }
-  for (const CardItem& item : Walk.Unusable()) {
+  for (const CardItem& item : Walked ? Walk.Unusable() : std::vector<CardItem>()) {
     LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold, Request.SourceFolder.size()});
     const auto folder = pcFolderOf.find(item.Folder);
     if (folder != pcFolderOf.end()) CountChild(folder->second.second);
   }
-  if (walked && !LeftOut.empty() && !Questions.GoOnWithout(LeftOut)) return Finish();
+  if (!LeftOut.empty() && !Questions.GoOnWithout(LeftOut)) return Finish();
   QueueSteps();
   Finish();
 }
@@ -310,14 +385,14 @@ void FileOperation::ListCardDestination() {
     for (const CardItem& item : *Request.DestListing) OnCard.emplace(item.Path(), item);
     return WalkExistingCardFolders();
   }
-  connect(&Walk, &CardWalk::Finished, this, [this] {
+  const auto [files, bytes] = UploadsFound();
+  WalkCard({Request.DestFolder}, false, false, files, bytes, [this] {
     // Without the whole listing a file on the card could be replaced unasked.
-    if (!Walk.Unlisted().empty()) return Finish();
+    if (!Walk.Unlisted().empty() || Engine.RunAborted()) return Finish();
     if (Walk.Space()) CardFree = Walk.Space()->second;
     for (const CardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
     WalkExistingCardFolders();
-  }, Qt::SingleShotConnection);
-  Walk.Start(Request.DestFolder, false);
+  });
 }
 
 void FileOperation::WalkExistingCardFolders() {
@@ -328,33 +403,76 @@ void FileOperation::WalkExistingCardFolders() {
     if (there != OnCard.end() && there->second.IsFolder) shared.push_back(there->second.Path() + "\\");
   }
   if (shared.empty()) return PlanUploads();
-  connect(&Walk, &CardWalk::Finished, this, [this] {
-    if (!Walk.Unlisted().empty()) return Finish();
+  const auto [files, bytes] = UploadsFound();
+  WalkCard(std::move(shared), true, false, files, bytes, [this] {
+    if (!Walk.Unlisted().empty() || Engine.RunAborted()) return Finish();
     for (const CardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
     PlanUploads();
-  }, Qt::SingleShotConnection);
-  Walk.Start(std::move(shared), true);
+  });
 }
 
+// What the PC side holds to send, shown while the card's side is walked.
+std::pair<std::uint32_t, std::uint64_t> FileOperation::UploadsFound() const {
+  std::uint32_t files = 0;
+  std::uint64_t bytes = 0;
+  for (const PlanStep& step : Steps) {
+    if (step.Action != PlanStep::Upload) continue;
+    ++files;
+    bytes += step.Size;
+  }
+  return {files, bytes};
+}
+
+// Each step in turn against what the card holds and what the steps before it write:
+// two entries of one card name are asked about as a file on the card is.
 void FileOperation::PlanUploads() {
-  for (PlanStep& step : Steps) {
-    if (std::any_of(FailedFolders.begin(), FailedFolders.end(),
-                    [&](const std::string& failed) { return step.DestFolder.starts_with(failed); })) {
+  for (std::size_t index = 0; index < Steps.size(); ++index) {
+    PlanStep& step = Steps[index];
+    if (InFailedFolder(step)) {
       step.Action = PlanStep::Nothing;
       continue;
     }
     if (step.Action == PlanStep::Failure) continue;
     const auto there = OnCard.find(step.DestPath());
+    const auto claimed = Claimed.find(step.DestPath());
     const bool folder = step.IsFolder();
     if (!Fits(step.DestFolder, step.Name)) {
       step.Action = PlanStep::Failure;
       step.FailureStatus = xsCannotStart;
+    } else if (claimed != Claimed.end() && folder && claimed->second.Folder) {
+      // Copied into the folder the earlier one makes, or copies into.
+      step.Action = PlanStep::Nothing;
+      if (Tracker) {
+        const PlanStep& earlier = Steps[claimed->second.Step];
+        if (earlier.Action == PlanStep::MakeCardFolder)
+          Tracker->Nodes[earlier.Node].Twins.push_back(step.Node);
+        else
+          Tracker->Nodes[step.Node].Copied = true;
+      }
+      continue;
+    } else if (claimed != Claimed.end() && (folder || claimed->second.Folder)) {
+      step.Action = PlanStep::Failure;
+      step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
+    } else if (claimed != Claimed.end()) {
+      // Another entry of this copy writes the name: the later one would replace it.
+      PlanStep& earlier = Steps[claimed->second.Step];
+      if (!DecideReplace(step, earlier.Size, true, &earlier)) {
+        if (Cancelled) return Finish();
+        step.Action = PlanStep::Nothing;
+        continue;
+      }
+      step.ReplacedSize = std::exchange(earlier.ReplacedSize, 0);
+      earlier.Action = PlanStep::Nothing;
+      claimed->second.Step = index;
+      continue;
     } else if (there == OnCard.end()) {
+      Claimed.emplace(step.DestPath(), Claim{index, folder});
       continue;
     } else if (folder && there->second.IsFolder) {
       // Copied into as it stands.
       step.Action = PlanStep::Nothing;
       if (Tracker) Tracker->Nodes[step.Node].Copied = true;
+      Claimed.emplace(step.DestPath(), Claim{index, true});
       continue;
     } else if (folder || there->second.IsFolder) {
       step.Action = PlanStep::Failure;
@@ -362,6 +480,9 @@ void FileOperation::PlanUploads() {
     } else if (!DecideReplace(step, there->second.Size, true)) {
       if (Cancelled) return Finish();
       step.Action = PlanStep::Nothing;
+      continue;
+    } else {
+      Claimed.emplace(step.DestPath(), Claim{index, false});
       continue;
     }
     if (folder && step.Action == PlanStep::Failure) FailedFolders.insert(step.DestPath() + "\\");
@@ -387,10 +508,21 @@ bool FileOperation::AskAboutSpace() {
 
 // ---- both ways
 
-bool FileOperation::DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard) {
+bool FileOperation::DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard, const PlanStep* earlier) {
   ReplaceAnswer answer = StandingAnswer.value_or(ReplaceAnswer::Cancel);
   if (!StandingAnswer) {
-    answer = Questions.Replace({step.Name, step.DestFolder, destOnCard, existingSize, step.Size});
+    ReplaceQuestion question;
+    question.Name = step.Name;
+    question.DestFolder = step.DestFolder;
+    question.DestOnCard = destOnCard;
+    question.ExistingSize = existingSize;
+    question.NewSize = step.Size;
+    if (earlier != nullptr) {
+      question.WithinCopy = true;
+      question.EarlierSource = earlier->SourceFolder + earlier->Name;
+      question.NewSource = step.SourceFolder + step.Name;
+    }
+    answer = Questions.Replace(question);
     if (answer == ReplaceAnswer::ReplaceAll || answer == ReplaceAnswer::SkipAll) StandingAnswer = answer;
   }
   Cancelled = answer == ReplaceAnswer::Cancel;
@@ -402,9 +534,7 @@ void FileOperation::QueueSteps() {
   FailedFolders.clear();
   std::vector<TransferEntry> entries;
   for (PlanStep& step : Steps) {
-    if (std::any_of(FailedFolders.begin(), FailedFolders.end(),
-                    [&](const std::string& failed) { return step.DestFolder.starts_with(failed); }))
-      continue;
+    if (InFailedFolder(step)) continue;
     QueueStep(step, entries);
   }
   Engine.AddEntries(std::move(entries));
@@ -469,21 +599,31 @@ void FileOperation::DeleteFromCard(std::string folder, std::vector<SelectedEntry
   Busy = true;
   DeleteFolder = std::move(folder);
   DeleteSelection = std::move(selection);
+  Walked = false;
   std::vector<std::string> folders;
-  for (const SelectedEntry& selected : DeleteSelection)
-    if (selected.IsFolder) folders.push_back(DeleteFolder + selected.Name + "\\");
+  std::uint32_t files = 0;
+  std::uint64_t bytes = 0;
+  for (const SelectedEntry& selected : DeleteSelection) {
+    if (selected.IsFolder) {
+      folders.push_back(DeleteFolder + selected.Name + "\\");
+    } else {
+      ++files;
+      bytes += selected.Size;
+    }
+  }
   if (folders.empty()) {
     QueueCardDeletes();
     return;
   }
-  connect(&Walk, &CardWalk::Finished, this, &FileOperation::QueueCardDeletes, Qt::SingleShotConnection);
-  Walk.Start(std::move(folders), true);
+  WalkCard(std::move(folders), true, true, files, bytes, [this] { QueueCardDeletes(); });
 }
 
 // Each folder goes deepest first: the files in it and below, the folders below from
 // the deepest up, then the folder itself; the card removes only empty folders. A
 // folder not listed in full would not be empty when its turn came, so it is left.
 void FileOperation::QueueCardDeletes() {
+  // Abort during the walk: nothing is deleted.
+  if (Walked && Engine.RunAborted()) return Finish();
   std::vector<TransferEntry> entries;
   const auto remove = [&](const std::string& folder, const std::string& name, std::uint8_t kind) {
     entries.emplace_back(std::nullopt, folder, name, kind, 0);

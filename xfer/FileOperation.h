@@ -1,10 +1,11 @@
 #pragma once
 // Turns what the user selected (files and folders, on either side) into entries of
 // the transfer engine's queue: a copy or move to the other side, or a delete on the
-// card. Card folders are walked through the engine's queue, PC folders read from the
-// disk, and every question (replace, names the card cannot hold, space) is asked
-// through a callback before anything is queued, so that the window supplies the
-// boxes and tests the answers. Free of widgets.
+// card. Card folders are walked through the engine's queue, in the engine run that
+// what the request queues after the walk joins (one command, one run); PC folders are
+// read from the disk. Every question (replace, two entries of one destination name,
+// names the card cannot hold, space) is asked through a callback before anything is
+// queued, so that the window supplies the boxes and tests the answers. Free of widgets.
 
 #include <QObject>
 
@@ -53,6 +54,12 @@ struct ReplaceQuestion {
   bool DestOnCard = false;
   std::uint64_t ExistingSize = 0;
   std::uint64_t NewSize = 0;
+  // Two entries of this one copy would take the same name at the destination (from
+  // different PC folders, or names the card takes as one since it ignores case): the
+  // file replaced is the earlier entry, not one already there. Each by its source path.
+  bool WithinCopy = false;
+  std::string EarlierSource;
+  std::string NewSource;
 };
 
 // An entry left out of a copy, and why.
@@ -75,6 +82,9 @@ struct FileQuestions {
 
 // Why a name cannot go onto the card, if it cannot.
 std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& name);
+// A name from the handheld that can stand for one entry of a PC folder and of the card
+// folder it was listed in: not empty, "." or "..", no "/", "\\" or zero byte.
+bool OneEntryName(const std::string& name);
 
 class FileOperation : public QObject {
   Q_OBJECT
@@ -100,6 +110,8 @@ class FileOperation : public QObject {
   struct PlanStep;
   class MoveTracker;
 
+  struct Claim;
+
   void CopyFromCard();
   void PlanDownloads();
   void CopyFromPc();
@@ -109,7 +121,11 @@ class FileOperation : public QObject {
   void WalkExistingCardFolders();
   void PlanUploads();
   bool AskAboutSpace();
-  bool DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard);
+  bool DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard, const PlanStep* earlier = nullptr);
+  bool InFailedFolder(const PlanStep& step) const;
+  std::pair<std::uint32_t, std::uint64_t> UploadsFound() const;
+  void WalkCard(std::vector<std::string> folders, bool deep, bool countFound, std::uint32_t filesFound,
+                std::uint64_t bytesFound, std::function<void()> then);
   void QueueSteps();
   void QueueStep(PlanStep& step, std::vector<TransferEntry>& entries);
   void QueueCardDeletes();
@@ -131,6 +147,11 @@ class FileOperation : public QObject {
   std::shared_ptr<MoveTracker> Tracker;
   // Card entries by path, upper and lower case taken as one: folder or not, size.
   std::map<std::string, CardItem, bool (*)(const std::string&, const std::string&)> OnCard;
+  // The destination paths the planned steps write, upper and lower case taken as one.
+  std::map<std::string, Claim, bool (*)(const std::string&, const std::string&)> Claimed;
+  // This request walked the card, and holds the engine's run open meanwhile.
+  bool Walked = false;
+  bool Holding = false;
   std::optional<std::uint32_t> CardFree;
   std::string DeleteFolder;
   std::vector<SelectedEntry> DeleteSelection;

@@ -59,6 +59,10 @@ class DownloadTarget {
   // Puts the whole file in place of the target.
   bool Commit();
 
+  // For tests: every download goes through a hidden temporary file, as where the file
+  // system has no unnamed files.
+  static void UseHiddenFilesOnly(bool on);
+
  private:
   DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file,
                   bool replaces);

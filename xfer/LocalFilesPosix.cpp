@@ -12,6 +12,9 @@
 #include <string_view>
 
 namespace {
+// Set by tests, to take the way of a file system without unnamed files.
+bool HiddenFilesOnly = false;
+
 constexpr int TemporaryNameAttempts = 16;
 
 constexpr std::string_view TemporaryPrefix = ".quillmere-";
@@ -92,6 +95,8 @@ bool UploadSource::Unchanged() const {
          info.st_mtim.tv_sec == Modified.tv_sec && info.st_mtim.tv_nsec == Modified.tv_nsec;
 }
 
+void DownloadTarget::UseHiddenFilesOnly(bool on) { HiddenFilesOnly = on; }
+
 std::unique_ptr<DownloadTarget> DownloadTarget::Create(const std::string& path) {
   std::string targetPath = path;
   struct stat existing {};
@@ -108,8 +113,8 @@ std::unique_ptr<DownloadTarget> DownloadTarget::Create(const std::string& path) 
   if (folder.empty()) folder = ".";
   RemoveLeftovers(folder);
   std::string temporaryPath;
-  std::FILE* file = CreateUnnamedIn(folder);
-  if (file == nullptr && UnnamedUnsupported(errno)) file = CreateTemporaryIn(folder, temporaryPath);
+  std::FILE* file = HiddenFilesOnly ? nullptr : CreateUnnamedIn(folder);
+  if (file == nullptr && (HiddenFilesOnly || UnnamedUnsupported(errno))) file = CreateTemporaryIn(folder, temporaryPath);
   if (file == nullptr) return nullptr;
   if (replaces) fchmod(fileno(file), existing.st_mode & 07777);
   return std::unique_ptr<DownloadTarget>(

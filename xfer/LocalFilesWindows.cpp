@@ -122,6 +122,9 @@ bool UploadSource::Unchanged() const {
          modified.tv_sec == Modified.tv_sec && modified.tv_nsec == Modified.tv_nsec;
 }
 
+// Downloads here always go through a hidden temporary file.
+void DownloadTarget::UseHiddenFilesOnly(bool) {}
+
 std::unique_ptr<DownloadTarget> DownloadTarget::Create(const std::string& path) {
   const std::wstring target = WidePath(path);
   const DWORD existing = GetFileAttributesW(target.c_str());

@@ -95,7 +95,8 @@ void TransferEngine::AddEntries(std::vector<TransferEntry> entries) {
   if (entries.empty()) return;
   const WorkScope scope(*this);
   const bool idle = Queue.empty();
-  if (idle) Tally = RunTally{.Run = Tally.Run + 1};
+  // Entries queued on an idle engine begin a run, unless a command holds one open.
+  if (idle && !Held) StartRun();
   for (TransferEntry& entry : entries) {
     CountIn(entry);
     Queue.push_back(std::make_unique<TransferEntry>(std::move(entry)));
@@ -132,6 +133,34 @@ bool TransferEngine::HandlePacket(const std::uint8_t* packet) {
 
 void TransferEngine::AbortTransfers() {
   if (!Queue.empty()) AbortRequested = true;
+  if (InRun) Aborted = true;
+}
+
+void TransferEngine::HoldRun() {
+  if (!InRun) StartRun();
+  Held = true;
+}
+
+void TransferEngine::ReleaseRun() {
+  const WorkScope scope(*this);
+  Held = false;
+  if (!InRun || !Queue.empty()) return;
+  if (Tally.Entries == 0) {
+    InRun = false;
+    return;
+  }
+  EndRun();
+}
+
+void TransferEngine::AddRunFound(std::uint32_t files, std::uint64_t bytes) {
+  Tally.FilesFound += files;
+  Tally.BytesFound += bytes;
+}
+
+void TransferEngine::StartRun() {
+  Tally = RunTally{.Run = Tally.Run + 1};
+  InRun = true;
+  Aborted = false;
 }
 
 void TransferEngine::WatchdogTimer() {
@@ -154,6 +183,7 @@ void TransferEngine::FailRunIfLinkLost() {
 void TransferEngine::FailRun(std::uint8_t status) {
   Ticks = 0;
   CurrentStatus.Status = status;
+  CurrentStatus.CardFileInDoubt = UploadInDoubt;
   PushStatus();
   EndEntry(EntryOutcome::Failed);
   if (AbortRequested) {
@@ -166,7 +196,7 @@ void TransferEngine::FailRun(std::uint8_t status) {
     PushStatus();
     DropUnstartedHead();
   }
-  EndRun();
+  QueueRanEmpty();
 }
 
 bool TransferEngine::StartTransfer() {
@@ -201,11 +231,11 @@ void TransferEngine::FinishTransfer() {
   if (AbortRequested) {
     AbortRequested = false;
     ClearQueue();
-    EndRun();
+    QueueRanEmpty();
     return;
   }
   if (Queue.empty()) {
-    EndRun();
+    QueueRanEmpty();
     return;
   }
   StartWaitingEntries();
@@ -229,10 +259,14 @@ void TransferEngine::FillRunFigures() {
   CurrentStatus.RunBytesDone = std::min(Tally.Bytes, Tally.BytesEnded + inFlight);
   CurrentStatus.RunEntries = Tally.Entries;
   CurrentStatus.RunEntriesEnded = Tally.EntriesEnded;
+  CurrentStatus.RunWalking = Held && !Tally.Work;
+  CurrentStatus.RunFilesFound = Tally.FilesFound;
+  CurrentStatus.RunBytesFound = Tally.BytesFound;
 }
 
 void TransferEngine::CountIn(const TransferEntry& entry) {
   ++Tally.Entries;
+  if ((entry.Kind & KindMask) != xkListFolder) Tally.Work = true;
   if (!IsCopy(entry)) return;
   ++Tally.Files;
   Tally.Bytes += entry.Size;
@@ -273,6 +307,7 @@ void TransferEngine::FillStatus(const TransferEntry& entry) {
   CurrentStatus.BytesLeft = entry.Size;
   CurrentStatus.QueueCount = Waiting;
   CurrentStatus.Kind = entry.Kind;
+  CurrentStatus.CardFileInDoubt = false;
 }
 
 bool TransferEngine::FailWith(std::uint8_t status) {
@@ -281,6 +316,7 @@ bool TransferEngine::FailWith(std::uint8_t status) {
 }
 
 void TransferEngine::EndFailedEntry() {
+  CurrentStatus.CardFileInDoubt = UploadInDoubt;
   PushStatus();
   FinishTransfer();
 }
@@ -297,6 +333,8 @@ void TransferEngine::EndEntry(EntryOutcome::ResultKind result) {
   Block = 0;
   State = stIdle;
   SubState = dlAwaitSize;
+  UploadInDoubt = false;
+  CurrentStatus.CardFileInDoubt = false;
   if (!Queue.empty()) TellEnded(*Queue.front(), result);
   DropQueueHead();
   CurrentStatus.QueueCount = Waiting;
@@ -318,7 +356,7 @@ void TransferEngine::StartWaitingEntries() {
     if (StartTransfer()) return;
     PushStatus();
     DropUnstartedHead();
-    if (Queue.empty()) EndRun();
+    if (Queue.empty()) QueueRanEmpty();
   }
 }
 
@@ -337,8 +375,17 @@ void TransferEngine::DropQueueHead() {
 }
 
 // The watchdog runs only while the queue holds work: an idle engine has nothing
-// to time out.
+// to time out. A held run goes on, waiting for what its command queues next.
+void TransferEngine::QueueRanEmpty() {
+  if (Held) {
+    Watchdog.stop();
+    return;
+  }
+  EndRun();
+}
+
 void TransferEngine::EndRun() {
+  InRun = false;
   CurrentStatus.Status = xsQueueDone;
   PushStatus();
   Watchdog.stop();
@@ -455,15 +502,21 @@ bool TransferEngine::StartUpload() {
 }
 
 bool TransferEngine::HandleUploadRequest(const std::uint8_t* packet) {
+  const std::uint8_t opcode = ReadOpcode(packet);
+  // The handheld ended the exchange itself: it waits for nothing more of this file.
+  if (opcode == gpUploadDone || opcode == gpUploadRefused || opcode == gpUploadFailed) UploadInDoubt = false;
   // The handheld was told to stop; whatever it answers, the entry ends for that reason.
   if (SourceFailure) return FailWith(*SourceFailure);
-  switch (ReadOpcode(packet)) {
+  switch (opcode) {
     case gpUploadWantName:
       Comm->SendString(*RunningEntry().FileName);
       return true;
     case gpUploadWantSize:
       Comm->SendValue(RunningEntry().Size);
       UploadStamp = ReadTimeOfDay();
+      // From here on the handheld makes the file, and only its own answer tells that
+      // it has stopped waiting for the file's bytes.
+      UploadInDoubt = true;
       return true;
     case gpUploadWantBlockSize:
       // The block announced is already read: reading the next one would send the

@@ -84,6 +84,17 @@ struct TransferStatus {
   // Every entry of the run, listings and deletes included, for a run that moves no bytes.
   std::uint32_t RunEntriesEnded = 0;
   std::uint32_t RunEntries = 0;
+  // The command that began the run still lists the card to learn what it will do (a
+  // card folder's copy or delete): nothing but listings is queued yet. The files and
+  // bytes it has found so far.
+  bool RunWalking = false;
+  std::uint32_t RunFilesFound = 0;
+  std::uint64_t RunBytesFound = 0;
+  // Set on the snapshot of an upload that failed after its size went out and before
+  // the handheld ended the exchange itself: the handheld may still wait for the file's
+  // bytes and take whatever the PC sends next as them, so the card may keep an
+  // incomplete file under the entry's name.
+  bool CardFileInDoubt = false;
 };
 
 inline bool IsFinished(const TransferStatus& status) { return (status.Status & xsFinishedBit) != 0; }
@@ -161,6 +172,19 @@ class TransferEngine {
   bool HandlePacket(const std::uint8_t* packet);
   // Drops the entries waiting behind the running one once it ends.
   void AbortTransfers();
+  // A command that lists the card before it knows what it will do (a card folder's copy
+  // or delete) holds its run from its first listing to the last entry it queues: the
+  // queue running empty in between does not end the run, so that the command is one
+  // run, its figures and its time left counted once. While held, the watchdog rests
+  // whenever the queue is empty.
+  void HoldRun();
+  // The hold ends; a run whose queue is empty ends now (one that never queued
+  // anything ends without a word).
+  void ReleaseRun();
+  // Abort was pressed during the current run: a held run's command queues nothing more.
+  bool RunAborted() const { return Aborted; }
+  // What a walking command has found so far, shown while it walks.
+  void AddRunFound(std::uint32_t files, std::uint64_t bytes);
   // One tick of the 1000 ms watchdog; public so that tests can tick it.
   void WatchdogTimer();
   // The link went down: the running entry and every one behind it fail at once
@@ -202,6 +226,8 @@ class TransferEngine {
   void StartWaitingEntries();
   void DropUnstartedHead();
   void DropQueueHead();
+  void StartRun();
+  void QueueRanEmpty();
   void EndRun();
   void StartWatchdog();
   void FailRun(std::uint8_t status);
@@ -258,6 +284,13 @@ class TransferEngine {
   EntryOutcome Listing;
   // The running entry ended well; read as it leaves the queue.
   bool EntrySucceeded = false;
+  // The running upload's size has gone out and the handheld has not ended the exchange
+  // itself (done, refused or failed): failing now leaves the card's file in doubt.
+  bool UploadInDoubt = false;
+  // A run has begun and not ended; a command holds it; Abort was pressed during it.
+  bool InRun = false;
+  bool Held = false;
+  bool Aborted = false;
   // What the run holds so far and what of it has ended, for the run's figures.
   struct RunTally {
     std::uint32_t Run = 0;
@@ -267,6 +300,10 @@ class TransferEngine {
     std::uint64_t BytesEnded = 0;
     std::uint32_t Entries = 0;
     std::uint32_t EntriesEnded = 0;
+    // Something other than a listing has been queued.
+    bool Work = false;
+    std::uint32_t FilesFound = 0;
+    std::uint64_t BytesFound = 0;
   };
   RunTally Tally;
 };

@@ -58,6 +58,8 @@ class TestMainWindowDragDrop : public QObject {
   void desktopFilesDroppedOnTheCardAreUploaded();
   void desktopDropsOnTheCardArePlannedAsF5_data();
   void desktopDropsOnTheCardArePlannedAsF5();
+  void desktopDropsOfOneNameAreAsked_data();
+  void desktopDropsOfOneNameAreAsked();
   void desktopFilesDroppedOnThePcAreCopied();
   void pcDropsReplaceNothingAndNeverCopyAFolderIntoItself();
   void dropsAreRefusedAsF5Is_data();
@@ -202,6 +204,47 @@ void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5() {
   for (const auto& entry : fs::directory_iterator(fixture.CardPath())) onCard << QString::fromStdString(entry.path().filename().string());
   onCard.sort();
   QCOMPARE(onCard, (QStringList{QStringLiteral("GAME"), QStringLiteral("SAVE.SAV")}));
+}
+
+void TestMainWindowDragDrop::desktopDropsOfOneNameAreAsked_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::newRow("Replace: the second") << "Replace";
+  QTest::newRow("Skip: the first") << "Skip";
+}
+
+// Two dropped files of one name from two desktop folders would be one card file: asked
+// before anything is sent, as a file already on the card is, and one of them sent.
+void TestMainWindowDragDrop::desktopDropsOfOneNameAreAsked() {
+  QFETCH(QString, answer);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  QVERIFY(fixture.ListCard());
+  QTemporaryDir desktop;
+  QTemporaryDir downloads;
+  const fs::path first = desktop.path().toStdString();
+  const fs::path second = downloads.path().toStdString();
+  WriteFile(first / "SAVE.DAT", 30, 'a');
+  WriteFile(second / "SAVE.DAT", 300, 'b');
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
+  fixture.Handheld->RecordPackets(true);
+
+  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "CardList"), *DesktopFiles({first / "SAVE.DAT", second / "SAVE.DAT"})));
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
+  QCOMPARE(asked.size(), 1);
+  QCOMPARE(asked[0].Title, QStringLiteral("Replace File"));
+  QCOMPARE(asked[0].Buttons, (QStringList{QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All"),
+                                          QStringLiteral("Skip All"), QStringLiteral("Cancel")}));
+  // Each by where it comes from, the one that would be replaced first.
+  const QString firstPath = QString::fromStdString((first / "SAVE.DAT").string());
+  const QString secondPath = QString::fromStdString((second / "SAVE.DAT").string());
+  QVERIFY2(asked[0].Text.indexOf(firstPath) >= 0 && asked[0].Text.indexOf(firstPath) < asked[0].Text.indexOf(secondPath),
+           qPrintable(asked[0].Text));
+  QVERIFY(asked[0].Text.contains(QLatin1String("(30 bytes)")));
+  QVERIFY(asked[0].Text.contains(QLatin1String("(300 bytes)")));
+  QCOMPARE(fixture.StringsSent([](const QString& text) { return text == QLatin1String("SAVE.DAT"); }).size(), 1);
+  QCOMPARE(FileBytes(fixture.CardPath() / "SAVE.DAT"),
+           FileBytes((answer == QLatin1String("Replace") ? second : first) / "SAVE.DAT"));
 }
 
 void TestMainWindowDragDrop::desktopFilesDroppedOnThePcAreCopied() {

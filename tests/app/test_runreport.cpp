@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 
 #include "RunReport.h"
@@ -15,6 +16,7 @@ struct Snapshot {
   std::int32_t QueueCount;
   std::uint8_t Kind;
   std::uint32_t BytesLeft = 0;
+  bool InDoubt = false;
 };
 using Run = QList<Snapshot>;
 
@@ -22,6 +24,13 @@ TransferStatus Make(const Snapshot& snapshot) {
   TransferStatus status;
   std::strcpy(status.FileName, snapshot.FileName);
   std::strcpy(status.DestDir, "gp:\\");
+  // A listing names the card folder it reads.
+  if (snapshot.Kind == xkListFolder) {
+    std::snprintf(status.SourceDir, StatusTextSize, "gp:\\%s\\", snapshot.FileName);
+    status.FileName[0] = '\0';
+    status.DestDir[0] = '\0';
+  }
+  status.CardFileInDoubt = snapshot.InDoubt;
   status.Status = snapshot.Status;
   status.QueueCount = snapshot.QueueCount;
   status.Kind = snapshot.Kind;
@@ -77,6 +86,22 @@ void TestRunReport::closingText_data() {
       << Run{{xsStarted, "A", 1, up, 2048}, {xsStarted, "A", 1, up, 1024}, {xsStarted, "A", 1, up, 0},
              {xsStarted, "A", 0, up, 2048}, {xsRefused, "A", 0, up, 2048}, {xsQueueDone, "A", 0, up, 0}}
       << "Done. 1 of 2 failed: 'A' was refused by the handheld";
+  // A folder copy's walk of the card is part of its run: its listings count as entries
+  // only where they fail.
+  constexpr std::uint8_t list = xkListFolder;
+  QTest::newRow("a walk, then the copy")
+      << Run{{xsStarted, "GAME", 0, list}, {xsStarted, "GAME\\SUB", 0, list}, {xsStarted, "A", 1, down},
+             {xsStarted, "B", 0, down}, {xsQueueDone, "B", 0, down}}
+      << "Done.";
+  QTest::newRow("a folder of the walk not listed")
+      << Run{{xsStarted, "GAME", 0, list}, {xsStarted, "GAME\\SUB", 0, list}, {xsTimedOut, "GAME\\SUB", 0, list},
+             {xsStarted, "A", 0, down}, {xsQueueDone, "A", 0, down}}
+      << "Done. 1 of 2 failed: 'gp:\\GAME\\SUB\\' got no answer from the handheld";
+  // An upload cut short after its size went out: the card file is named.
+  QTest::newRow("an upload the handheld may still be finishing")
+      << Run{{xsStarted, "BIG.BIN", 0, up, 1500}, {xsTimedOut, "BIG.BIN", 0, up, 476, true}, {xsQueueDone, "BIG.BIN", 0, up}}
+      << "Done. 1 of 1 failed: 'BIG.BIN' got no answer from the handheld; gp:\\BIG.BIN may be incomplete on the card: "
+         "delete it or copy it again";
   // The engine keeps waiting for the right answer: not a failure.
   QTest::newRow("a wrong answer to a folder request")
       << Run{{xsStarted, "", 0, xkMakeFolder}, {xsUnexpectedReply, "", 0, xkMakeFolder},
@@ -90,6 +115,7 @@ void TestRunReport::closingText() {
   RunReport report;
   for (const Snapshot& snapshot : run) report.Record(Make(snapshot));
   QCOMPARE(report.ClosingText(), closing);
+  QCOMPARE(report.CardFilesInDoubt(), closing.contains(QLatin1String("may be incomplete")));
 }
 
 QTEST_APPLESS_MAIN(TestRunReport)

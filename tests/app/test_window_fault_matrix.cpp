@@ -96,9 +96,11 @@ bool RunClosed(WindowFixture& fixture, PanelRecorder& panel) {
          fixture.Window->LinkSession().Engine().QueueLength() == 0;
 }
 
-// The run's closing text names the failure; a link failure line may go before it.
+// The run's closing text names the failure; a link failure line may go before it. A
+// folder's delete is one run with the listing before it: both may fail.
 Verdict RunVerdict(PanelRecorder& panel, bool done) {
-  return {done, panel.Showed(QStringLiteral("1 of 1 failed")), panel.Showed(QStringLiteral("Done.")) && !panel.Showed(QStringLiteral("failed"))};
+  const bool failed = panel.Showed(QStringLiteral("1 of 1 failed")) || panel.Showed(QStringLiteral("2 of 2 failed"));
+  return {done, failed, panel.Showed(QStringLiteral("Done.")) && !panel.Showed(QStringLiteral("failed"))};
 }
 
 std::vector<fs::path> FolderContents(const fs::path& folder) {
@@ -171,6 +173,9 @@ struct Exchange {
   std::function<Verdict(WindowFixture&, PanelRecorder&)> Judge;
   // Empty while everything on both sides is as it was or wholly replaced.
   std::function<QString(WindowFixture&)> Damage = [](WindowFixture&) { return QString(); };
+  // The card file an exchange may leave incomplete when it fails, as the run's report
+  // must name it then; empty where none may be.
+  QString InDoubt;
 };
 
 // --- The exchanges ---------------------------------------------------------------
@@ -226,6 +231,7 @@ Exchange Upload() {
     return UnlessEarlierOrWhole(fixture, fixture.CardPath() / FileName, fixture.PcPath() / FileName) +
            UnlessHolds(fixture.CardPath(), {{CheckName, FileName}});
   };
+  exchange.InDoubt = QStringLiteral("gp:\\BIG.BIN");
   return exchange;
 }
 
@@ -498,13 +504,29 @@ void RunCase(const Exchange& exchange) {
   QVERIFY(Until([&] { return fixture.Panel(1) == QLatin1String("Connected"); }));
   QVERIFY(Until([&] { return !window.IsTransfering() && QApplication::activeModalWidget() == nullptr; }));
   const QString damage = exchange.Damage(fixture);
-  // Not mended yet: the handheld that missed or garbled its call for the last block
-  // still waits for that block's bytes when the PC gives the entry up, and takes the
-  // listing request that follows the failed run as those bytes; having them all, it
-  // puts the file under its real name with the request's bytes at its end.
-  for (const char* row : {"upload/step10/silent", "upload/step10/unexpected"})
-    QEXPECT_FAIL(row, "the handheld takes the PC's next packets as the block it waits for", Abort);
-  QVERIFY2(damage.isEmpty(), qPrintable(damage));
+  // A handheld that missed or garbled its call for an upload's last block still waits
+  // for that block's bytes when the PC gives the entry up, and takes the PC's next
+  // packets (the listing after the run) as them: it puts the file under its real name
+  // with the request's bytes at its end. The protocol cannot stop an upload, and no
+  // packet means nothing in every state the handheld may be in, so the PC cannot put
+  // it back in step; what it can do is say so. Such a file must have been named by the
+  // run's report, and F2, once the card answers again, shows the file and the report.
+  if (!damage.isEmpty()) {
+    const QString note = exchange.InDoubt + QStringLiteral(" may be incomplete on the card: delete it or copy it again");
+    QVERIFY2(!exchange.InDoubt.isEmpty(), qPrintable(damage));
+    const QString report = window.LastRunFailures().join(QLatin1Char('\n'));
+    QVERIFY2(report.contains(note), qPrintable(damage + QStringLiteral(", and the report says: ") + report));
+    QVERIFY2(panel.Showed(note), qPrintable(shown));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    PressOn(fixture, "CardList", Qt::Key_F2);
+    auto& left = Named<QTreeView>(window, "CardList");
+    QVERIFY2(Until([&] {
+               return !window.IsTransfering() && WindowFixture::Names(left).contains(QStringLiteral("BIG.BIN")) &&
+                      fixture.Panel(0).contains(note);
+             }),
+             qPrintable(fixture.Panel(0)));
+  }
   CheckWindowWorks(fixture);
   if (QTest::currentTestFailed()) {
     qInfo("panel 0 showed: %s", qPrintable(panel.All()));

@@ -2,10 +2,13 @@
 // the whole card backed up, the replace question, names the card cannot hold, names
 // taken by the other kind of entry, and moves.
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <map>
+
+#include "Packet.h"
 
 #include "TransferProgressDialog.h"
 #include "WindowFixture.h"
@@ -34,6 +37,23 @@ int MakeTree(const fs::path& top, int depth, int perFolder, int branches) {
   if (depth == 0) return files;
   for (int b = 0; b < branches; ++b) files += MakeTree(top / ("D" + std::to_string(depth) + std::to_string(b)), depth - 1, perFolder, branches);
   return files;
+}
+
+// What a folder holds, by name, in order; nothing where there is no folder.
+std::vector<fs::path> FolderContents(const fs::path& folder) {
+  std::vector<fs::path> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+    names.push_back(entry->path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// "60,001".
+QString Thousands(int number) {
+  QString text = QString::number(number);
+  for (qsizetype at = text.size() - 3; at > 0; at -= 3) text.insert(at, QLatin1Char(','));
+  return text;
 }
 
 // The rows of "Failed Transfers" of the progress dialogs that came up.
@@ -69,6 +89,22 @@ class TestWindowFolders : public QObject {
   void nameTakenByTheOtherKind();
   void moveKeepsTheSourceOfAFailedCopy();
   void moveTakesAFolderWhole();
+  void namesOfOneCardName_data();
+  void namesOfOneCardName();
+  void handheldNamesStayInTheDestination_data();
+  void handheldNamesStayInTheDestination();
+  void folderCopyIsOneRun_data();
+  void folderCopyIsOneRun();
+  void abortWhileTheCardIsWalked_data();
+  void abortWhileTheCardIsWalked();
+  void moveFromTheCardKeepsTheSourceOfAFailedDownload();
+  void movedFoldersGoOnceEmpty_data();
+  void movedFoldersGoOnceEmpty();
+  void movedFolderHoldingAFailedEntryStays_data();
+  void movedFolderHoldingAFailedEntryStays();
+  void twelveCharactersAreTheLimit();
+  void cardSpaceQuestion_data();
+  void cardSpaceQuestion();
 };
 
 // Card to PC and back: the tree kept, every byte the same, names with a dot copied.
@@ -387,6 +423,406 @@ void TestWindowFolders::moveTakesAFolderWhole() {
   WindowFixture::PressKey(Qt::Key_F6);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
   QCOMPARE(Tree(fixture.PcPath() / "ALBUM"), before);
+}
+
+void TestWindowFolders::namesOfOneCardName_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("move");
+  QTest::newRow("F5, Replace") << "Replace" << false;
+  QTest::newRow("F5, Skip") << "Skip" << false;
+  QTest::newRow("F6, Replace") << "Replace" << true;
+  QTest::newRow("F6, Skip") << "Skip" << true;
+}
+
+// F5 or F6 on two PC files whose names differ only in case: the card ignores case, so
+// they would be one file there; asked before anything is sent, and one of them sent. A
+// move takes away only the one sent.
+void TestWindowFolders::namesOfOneCardName() {
+  QFETCH(QString, answer);
+  QFETCH(bool, move);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  WriteFile(fixture.PcPath() / "SAVE.DAT", 30, 'a');
+  WriteFile(fixture.PcPath() / "Save.dat", 300, 'b');
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
+  fixture.Handheld->RecordPackets(true);
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("SAVE.DAT"), QStringLiteral("Save.dat")});
+  WindowFixture::PressKey(move ? Qt::Key_F6 : Qt::Key_F5);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
+  QCOMPARE(asked.size(), 1);
+  QCOMPARE(asked[0].Title, QStringLiteral("Replace File"));
+  QVERIFY2(asked[0].Text.contains(QLatin1String("upper from lower case")), qPrintable(asked[0].Text));
+  // The question names the earlier entry first and the one that would replace it second.
+  const QRegularExpressionMatch names =
+      QRegularExpression(QStringLiteral("Replace '.*/([^/]*)' \\(\\d+ bytes\\)\nwith '.*/([^/]*)' \\(")).match(asked[0].Text);
+  QVERIFY2(names.hasMatch(), qPrintable(asked[0].Text));
+  QCOMPARE(QSet<QString>({names.captured(1), names.captured(2)}), QSet<QString>({QStringLiteral("SAVE.DAT"), QStringLiteral("Save.dat")}));
+  const QStringList sent = fixture.StringsSent([](const QString& text) { return text.compare(QLatin1String("SAVE.DAT"), Qt::CaseInsensitive) == 0; });
+  const QString copied = names.captured(answer == QLatin1String("Replace") ? 2 : 1);
+  const QString kept = names.captured(answer == QLatin1String("Replace") ? 1 : 2);
+  QCOMPARE(sent, QStringList{copied});
+  QCOMPARE(fs::exists(fixture.PcPath() / copied.toStdString()), !move);
+  QVERIFY(fs::exists(fixture.PcPath() / kept.toStdString()));
+}
+
+void TestWindowFolders::handheldNamesStayInTheDestination_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("folder");
+  QTest::addColumn<bool>("inAFolder");
+  QTest::newRow("folder ../../ESCAPE") << "../../ESCAPE" << true << false;
+  QTest::newRow("folder a/b") << "a/b" << true << false;
+  QTest::newRow("folder with \\") << "..\\..\\X" << true << false;
+  QTest::newRow("file ../../ESCAPE") << "../../ESCAPE" << false << false;
+  QTest::newRow("folder ../../ESCAPE in a folder") << "../../ESCAPE" << true << true;
+  QTest::newRow("folder .. in a folder") << ".." << true << true;
+  QTest::newRow("folder a/b in a folder") << "a/b" << true << true;
+}
+
+// Names the handheld lists are outside input: a card folder named "..", "a/b" or with
+// a "\" never makes a folder outside the PC folder copied into, whether the card pane
+// listed it or the copy's walk of a folder found it. It is left out with its reason,
+// and the rest is copied.
+void TestWindowFolders::handheldNamesStayInTheDestination() {
+  QFETCH(QString, name);
+  QFETCH(bool, folder);
+  QFETCH(bool, inAFolder);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const fs::path destination = fixture.PcPath() / "d" / "e";
+  fs::create_directories(destination / "a");
+  fs::create_directories(fixture.CardPath() / "GAME");
+  WriteFile(fixture.CardPath() / "AAA.BIN", 10);
+  WriteFile(fixture.CardPath() / "GOOD.BIN", 10);
+  WriteFile(fixture.CardPath() / "GAME" / "IN.BIN", 10);
+  fixture.ShowPcFolder(destination.string());
+  const Packet planted = MakeListingEntryPacket({name.toStdString(), folder, 4});
+  // The card pane's listing shows the name in AAA.BIN's place, or the walk of GAME
+  // finds it in "."'s.
+  if (!inAFolder) fixture.Handheld->AnswerNextWith(planted);
+  QVERIFY(fixture.ListCard());
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Copy the Rest"), asked); });
+  auto* left = Find<QTreeView>(window, "CardList");
+  QStringList rows{QStringLiteral("GOOD.BIN")};
+  rows << (inAFolder ? QStringLiteral("GAME") : name);
+  QVERIFY2(WindowFixture::RowOf(*left, rows.last()) >= 0, qPrintable(WindowFixture::Names(*left).join(' ')));
+  WindowFixture::SelectRows(*left, rows);
+  if (inAFolder) fixture.Handheld->AnswerNextWith(planted);
+  WindowFixture::PressKey(Qt::Key_F5);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
+  // ".." in a listing is the folder above, never an entry: only the others are named.
+  if (name != QLatin1String("..")) {
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
+    QVERIFY2(asked[0].Text.contains(name), qPrintable(asked[0].Text));
+  }
+  QCOMPARE(FolderContents(fixture.PcPath()), std::vector<fs::path>{"d"});
+  QCOMPARE(FolderContents(fixture.PcPath() / "d"), std::vector<fs::path>{"e"});
+  QCOMPARE(FolderContents(destination / "a"), std::vector<fs::path>{});
+  QVERIFY(fs::exists(destination / "GOOD.BIN"));
+  if (inAFolder) QVERIFY(fs::exists(destination / "GAME" / "IN.BIN"));
+  // Nothing the handheld was asked for named it.
+  QVERIFY(fixture.StringsSent([](const QString& text) { return text.contains(QLatin1String("ESCAPE")); }).isEmpty());
+}
+
+void TestWindowFolders::folderCopyIsOneRun_data() {
+  QTest::addColumn<bool>("remove");
+  QTest::newRow("F5") << false;
+  QTest::newRow("F8") << true;
+}
+
+// A card folder's copy or delete is one run in one dialog: while the card is walked
+// the dialog says which folder it reads and what it has found, with no time left;
+// then "File k of n" over the whole copy, n never changing, the run never restarting.
+void TestWindowFolders::folderCopyIsOneRun() {
+  QFETCH(bool, remove);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const int files = MakeTree(fixture.CardPath() / "GPGAME", 2, 3, 3);
+  QVERIFY(fixture.ListCard());
+  // Slow enough that the dialog shows every stage.
+  fixture.Handheld->SetAnswerDelay(std::chrono::milliseconds(2));
+  int dialogs = 0;
+  QStringList fileLabels;
+  QStringList byteLabels;
+  QStringList timesLeftWhileReading;
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) {
+    if (AnswerQuestion(modal, QStringLiteral("Delete"), asked)) return;
+    auto* dialog = qobject_cast<TransferProgressDialog*>(modal);
+    if (dialog == nullptr) return;
+    if (!dialog->property("counted").toBool()) {
+      dialog->setProperty("counted", true);
+      ++dialogs;
+    }
+    const QString fileLabel = Find<QLabel>(*dialog, "FileCountLabel")->text();
+    const QString byteLabel = Find<QLabel>(*dialog, "RunBytesLabel")->text();
+    if (fileLabel.isEmpty()) return;
+    if (fileLabels.isEmpty() || fileLabels.last() != fileLabel) fileLabels << fileLabel;
+    if (byteLabels.isEmpty() || byteLabels.last() != byteLabel) byteLabels << byteLabel;
+    if (fileLabel.startsWith(QLatin1String("Reading"))) timesLeftWhileReading << Find<QLabel>(*dialog, "TimeLeftLabel")->text();
+  });
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("GPGAME")});
+  WindowFixture::PressKey(remove ? Qt::Key_F8 : Qt::Key_F5);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 30000));
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  QCOMPARE(dialogs, 1);
+  QVERIFY2(!fileLabels.isEmpty() && fileLabels.front().startsWith(QStringLiteral("Reading gp:\\GPGAME")),
+           qPrintable(fileLabels.join(" | ")));
+  // Reading first, then the files of the whole copy, counted once from 1.
+  const auto firstFile = std::find_if(fileLabels.begin(), fileLabels.end(), [](const QString& label) { return !label.startsWith(QLatin1String("Reading")); });
+  for (auto label = fileLabels.begin(); label != firstFile; ++label)
+    QVERIFY2(QRegularExpression(QStringLiteral("^Reading gp:\\\\GPGAME(\\\\D\\d+)*…$")).match(*label).hasMatch(), qPrintable(*label));
+  QVERIFY2(byteLabels.front().contains(QLatin1String("found so far")), qPrintable(byteLabels.join(" | ")));
+  for (const QString& timeLeft : timesLeftWhileReading) QCOMPARE(timeLeft, QString());
+  if (remove) {
+    // Deletes copy no file: once read, nothing is counted in files.
+    QVERIFY2(firstFile == fileLabels.end(), qPrintable(fileLabels.join(" | ")));
+    QVERIFY(!fs::exists(fixture.CardPath() / "GPGAME"));
+    return;
+  }
+  int expected = 1;
+  for (auto label = firstFile; label != fileLabels.end(); ++label) {
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^File (\\d+) of (\\d+)$")).match(*label);
+    QVERIFY2(match.hasMatch(), qPrintable(fileLabels.join(" | ")));
+    QCOMPARE(match.captured(2).toInt(), files);
+    QVERIFY2(match.captured(1).toInt() >= expected, qPrintable(fileLabels.join(" | ")));
+    expected = match.captured(1).toInt();
+  }
+  QVERIFY(firstFile != fileLabels.end());
+  QCOMPARE(Tree(fixture.PcPath() / "GPGAME"), Tree(fixture.CardPath() / "GPGAME"));
+}
+
+void TestWindowFolders::abortWhileTheCardIsWalked_data() {
+  QTest::addColumn<bool>("remove");
+  QTest::newRow("F5") << false;
+  QTest::newRow("F8") << true;
+}
+
+// Abort while the dialog reads the card: the listing under way ends, and nothing more
+// goes out; the card and the PC are as they were.
+void TestWindowFolders::abortWhileTheCardIsWalked() {
+  QFETCH(bool, remove);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  MakeTree(fixture.CardPath() / "GPGAME", 2, 3, 3);
+  const auto before = Tree(fixture.CardPath());
+  QVERIFY(fixture.ListCard());
+  // The walk takes a second or more: the dialog shows it, however busy the machine.
+  fixture.Handheld->SetAnswerDelay(std::chrono::milliseconds(10));
+  fixture.Handheld->RecordPackets(true);
+  const auto listingsSent = [&] {
+    int count = 0;
+    for (const Packet& packet : fixture.Handheld->RecordedPackets()) count += ReadOpcode(packet.data()) == gpListFolder;
+    return count;
+  };
+  int sentAtAbort = -1;
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) {
+    if (AnswerQuestion(modal, QStringLiteral("Delete"), asked)) return;
+    auto* dialog = qobject_cast<TransferProgressDialog*>(modal);
+    if (dialog == nullptr || sentAtAbort >= 0) return;
+    if (!Find<QLabel>(*dialog, "FileCountLabel")->text().startsWith(QLatin1String("Reading gp:\\GPGAME\\"))) return;
+    sentAtAbort = listingsSent();
+    Find<QPushButton>(*dialog, "AbortButton")->click();
+  });
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("GPGAME")});
+  WindowFixture::PressKey(remove ? Qt::Key_F8 : Qt::Key_F5);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 30000));
+  QTest::qWait(200);
+  QVERIFY(sentAtAbort > 0);
+  QCOMPARE(listingsSent(), sentAtAbort);
+  for (const std::uint8_t opcode : {gpDownloadFile, gpDeleteFile, gpDeleteFolder}) QVERIFY(!fixture.Sent(opcode));
+  QCOMPARE(Tree(fixture.CardPath()), before);
+  QVERIFY(!fs::exists(fixture.PcPath() / "GPGAME"));
+}
+
+// F6 from the card: the file whose download failed stays on the card, the other goes.
+void TestWindowFolders::moveFromTheCardKeepsTheSourceOfAFailedDownload() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "A.BIN", 100, 'a');
+  WriteFile(fixture.CardPath() / "B.BIN", 200, 'b');
+  const QByteArray b = FileBytes(fixture.CardPath() / "B.BIN");
+  QVERIFY(fixture.ListCard());
+  // The first download, A.BIN's, announces more bytes than the file has: it fails.
+  fixture.Handheld->SendMoreDataThanAnnounced(100);
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
+  WindowFixture::PressKey(Qt::Key_F6);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
+  // A.BIN, B.BIN and B.BIN's delete on the card: A.BIN alone failed.
+  QVERIFY2(fixture.Panel(0).contains(QLatin1String("1 of 3 failed: 'A.BIN'")), qPrintable(fixture.Panel(0)));
+  QVERIFY(fs::exists(fixture.CardPath() / "A.BIN"));
+  QVERIFY(!fs::exists(fixture.PcPath() / "A.BIN"));
+  QVERIFY(!fs::exists(fixture.CardPath() / "B.BIN"));
+  QCOMPARE(FileBytes(fixture.PcPath() / "B.BIN"), b);
+}
+
+void TestWindowFolders::movedFoldersGoOnceEmpty_data() {
+  QTest::addColumn<bool>("fromCard");
+  QTest::newRow("card to PC") << true;
+  QTest::newRow("PC to card") << false;
+}
+
+// F6 on a folder tree, empty folders in it: the whole tree is on the other side and
+// every source folder is gone.
+void TestWindowFolders::movedFoldersGoOnceEmpty() {
+  QFETCH(bool, fromCard);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const fs::path source = fromCard ? fixture.CardPath() : fixture.PcPath();
+  const fs::path destination = fromCard ? fixture.PcPath() : fixture.CardPath();
+  MakeTree(source / "ALBUM", 2, 2, 2);
+  fs::create_directories(source / "ALBUM" / "EMPTY" / "EMPTIER");
+  const auto before = Tree(source / "ALBUM");
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  WindowFixture::SelectRows(*Find<QTreeView>(window, fromCard ? "CardList" : "PcList"), {QStringLiteral("ALBUM")});
+  WindowFixture::PressKey(Qt::Key_F6);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
+  QCOMPARE(Tree(destination / "ALBUM"), before);
+  QVERIFY(!fs::exists(source / "ALBUM"));
+}
+
+void TestWindowFolders::movedFolderHoldingAFailedEntryStays_data() {
+  QTest::addColumn<bool>("fromCard");
+  QTest::newRow("card to PC") << true;
+  QTest::newRow("PC to card") << false;
+}
+
+// F6 on a folder whose first file fails: that file and the folder holding it stay;
+// a folder below that was emptied goes.
+void TestWindowFolders::movedFolderHoldingAFailedEntryStays() {
+  QFETCH(bool, fromCard);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const fs::path source = fromCard ? fixture.CardPath() : fixture.PcPath();
+  const fs::path destination = fromCard ? fixture.PcPath() : fixture.CardPath();
+  fs::create_directories(source / "ALBUM" / "SUB");
+  WriteFile(source / "ALBUM" / "A.BIN", 100, 'a');
+  WriteFile(source / "ALBUM" / "SUB" / "B.BIN", 200, 'b');
+  WriteFile(source / "ALBUM" / "SUB" / "C.BIN", 300, 'c');
+  const auto sub = Tree(source / "ALBUM" / "SUB");
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  // A.BIN goes first, and fails.
+  if (fromCard)
+    fixture.Handheld->SendMoreDataThanAnnounced(100);
+  else
+    fixture.Handheld->RefuseNextUpload();
+  WindowFixture::SelectRows(*Find<QTreeView>(window, fromCard ? "CardList" : "PcList"), {QStringLiteral("ALBUM")});
+  WindowFixture::PressKey(Qt::Key_F6);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 20000));
+  QVERIFY2(fixture.Panel(0).contains(QLatin1String("failed: 'A.BIN'")), qPrintable(fixture.Panel(0)));
+  QCOMPARE(FolderContents(source / "ALBUM"), std::vector<fs::path>{"A.BIN"});
+  QVERIFY(!fs::exists(destination / "ALBUM" / "A.BIN"));
+  QCOMPARE(Tree(destination / "ALBUM" / "SUB"), sub);
+}
+
+// A name of 12 characters is one the card holds; one of 13 is listed as unfit and
+// left out, file or folder.
+void TestWindowFolders::twelveCharactersAreTheLimit() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const fs::path kit = fixture.PcPath() / "KIT";
+  fs::create_directories(kit / "FOLDER123456");
+  fs::create_directories(kit / "FOLDER1234567");
+  WriteFile(kit / "FOLDER123456" / "IN.BIN", 5);
+  WriteFile(kit / "FOLDER1234567" / "OUT.BIN", 5);
+  WriteFile(kit / "TWELVE12.BIN", 12);
+  WriteFile(kit / "THIRTEEN.BIN1", 13);
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Copy the Rest"), asked); });
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("KIT")});
+  WindowFixture::PressKey(Qt::Key_F5);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
+  QCOMPARE(asked.size(), 1);
+  QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
+  QVERIFY2(asked[0].Text.contains(QLatin1String("THIRTEEN.BIN1")), qPrintable(asked[0].Text));
+  QVERIFY2(asked[0].Text.contains(QLatin1String("FOLDER1234567")), qPrintable(asked[0].Text));
+  QVERIFY2(!asked[0].Text.contains(QLatin1String("TWELVE12.BIN")), qPrintable(asked[0].Text));
+  QVERIFY2(!asked[0].Text.contains(QLatin1String("FOLDER123456:")) && !asked[0].Text.contains(QLatin1String("FOLDER123456\n")),
+           qPrintable(asked[0].Text));
+  QStringList onCard;
+  for (const auto& entry : fs::recursive_directory_iterator(fixture.CardPath() / "KIT"))
+    onCard << QString::fromStdString(fs::relative(entry.path(), fixture.CardPath() / "KIT").string());
+  onCard.sort();
+  QCOMPARE(onCard, (QStringList{QStringLiteral("FOLDER123456"), QStringLiteral("FOLDER123456/IN.BIN"),
+                                QStringLiteral("TWELVE12.BIN")}));
+}
+
+void TestWindowFolders::cardSpaceQuestion_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<bool>("replaces");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("asked");
+  QTest::addColumn<bool>("sent");
+  QTest::addColumn<bool>("onCard");
+  // The card has 60,000 bytes free, with OLD.BIN of 40,000 on it. A question that
+  // should not come is cancelled.
+  QTest::newRow("exactly the free space") << 60000 << false << "Cancel" << false << true << true;
+  QTest::newRow("a byte more, cancelled") << 60001 << false << "Cancel" << true << false << false;
+  QTest::newRow("a byte more, copied anyway") << 60001 << false << "Copy Anyway" << true << true << false;
+  QTest::newRow("the file replaced gives its room back") << 100000 << true << "Cancel" << false << true << true;
+  QTest::newRow("a byte more than that") << 100001 << true << "Cancel" << true << false << false;
+}
+
+// The card-space question: asked when an upload is larger than the card's free space
+// as last listed, less what the files it replaces free; Cancel sends nothing, Copy
+// Anyway sends it all and the card refuses what does not fit.
+void TestWindowFolders::cardSpaceQuestion() {
+  QFETCH(int, size);
+  QFETCH(bool, replaces);
+  QFETCH(QString, answer);
+  QFETCH(bool, asked);
+  QFETCH(bool, sent);
+  QFETCH(bool, onCard);
+  SimulatedHandheldOptions options;
+  options.CardSize = 100000;
+  WindowFixture fixture(options);
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "OLD.BIN", 40000, 'o');
+  const std::string name = replaces ? "OLD.BIN" : "NEW.BIN";
+  WriteFile(fixture.PcPath() / name, static_cast<std::size_t>(size), 'n');
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  QList<SeenQuestion> questions;
+  ModalWatch watch([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box != nullptr) AnswerQuestion(modal, box->windowTitle() == QLatin1String("Replace File") ? QStringLiteral("Replace") : answer, questions);
+  });
+  fixture.Handheld->RecordPackets(true);
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QString::fromStdString(name)});
+  WindowFixture::PressKey(Qt::Key_F5);
+  QVERIFY(QTest::qWaitFor([&] { return !window.IsTransfering() && (fixture.RunOver() || !sent); }, 10000));
+  QTest::qWait(100);
+  QStringList spaceQuestions;
+  for (const SeenQuestion& question : questions)
+    if (question.Title == QLatin1String("Card Space")) spaceQuestions << question.Text;
+  QCOMPARE(spaceQuestions.size(), asked ? 1 : 0);
+  if (asked) {
+    QVERIFY2(spaceQuestions[0].contains(QStringLiteral("needs %1 bytes").arg(Thousands(size - (replaces ? 40000 : 0)))),
+             qPrintable(spaceQuestions[0]));
+    QVERIFY2(spaceQuestions[0].contains(QLatin1String("only 60,000 bytes free")), qPrintable(spaceQuestions[0]));
+  }
+  QCOMPARE(fixture.Sent(gpUploadFile), sent);
+  QCOMPARE(FileBytes(fixture.CardPath() / name) == FileBytes(fixture.PcPath() / name), onCard);
+  if (sent && !onCard) QVERIFY2(fixture.Panel(0).contains(QLatin1String("was refused by the handheld")), qPrintable(fixture.Panel(0)));
 }
 
 QTEST_MAIN(TestWindowFolders)

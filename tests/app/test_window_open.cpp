@@ -23,6 +23,8 @@ cp "$1" "$record/seen"
 case "$QUILLMERE_TEST_EDIT" in
   append) printf ' edited in place' >> "$1" ;;
   rename) cp "$1" "$1.new" && printf ' saved by rename' >> "$1.new" && mv "$1.new" "$1" ;;
+  touch) touch -d '2001-02-03 04:05:06' "$1" ;;
+  resave) cp "$1" "$1.new" && touch -d '2001-02-03 04:05:06' "$1.new" && mv "$1.new" "$1" ;;
 esac
 printf '%s' "$1" > "$record/opened.new" && mv "$record/opened.new" "$record/opened"
 )sh";
@@ -81,6 +83,8 @@ class TestWindowOpen : public QObject {
   void viewOpensAPrivateCopyOfTheCardFile();
   void editOffersTheChangedCopyBack_data();
   void editOffersTheChangedCopyBack();
+  void editOfAnUnchangedCopyAsksNothing_data();
+  void editOfAnUnchangedCopyAsksNothing();
   void failedDownloadOpensNothing();
   void pcFileOpensInPlace_data();
   void pcFileOpensInPlace();
@@ -165,6 +169,42 @@ void TestWindowOpen::editOffersTheChangedCopyBack() {
   QVERIFY(asked[0].Text.contains(QLatin1String("'gp:\\DOCS\\'")));
   QCOMPARE(FileBytes(onCard), answer == QLatin1String("Yes") ? edited : CardText);
   QCOMPARE(fixture.Sent(gpUploadFile), answer == QLatin1String("Yes"));
+}
+
+void TestWindowOpen::editOfAnUnchangedCopyAsksNothing_data() {
+  QTest::addColumn<QString>("edit");
+  QTest::newRow("modification time changed in place") << "touch";
+  QTest::newRow("saved by rename, same bytes") << "resave";
+}
+
+// A copy whose modification time changed but whose bytes did not is not offered for
+// upload; its bytes changing afterwards still are.
+void TestWindowOpen::editOfAnUnchangedCopyAsksNothing() {
+  QFETCH(QString, edit);
+  WindowFixture fixture;
+  DesktopOpener opener(fixture);
+  QVERIFY(fixture.Ready());
+  const fs::path onCard = fixture.CardPath() / "NOTES.TXT";
+  WriteText(onCard, CardText);
+  QVERIFY(fixture.ListCard());
+  QList<SeenQuestion> asked;
+  ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("No"), asked); });
+  qputenv("QUILLMERE_TEST_EDIT", edit.toLatin1());
+  fixture.Handheld->RecordPackets(true);
+  PutCursorOnCard(fixture, QStringLiteral("NOTES.TXT"));
+  WindowFixture::PressKey(Qt::Key_F4);
+  QVERIFY(QTest::qWaitFor([&] { return opener.Opened(); }, 10000));
+  const fs::path copy = opener.OpenedPath();
+  QCOMPARE(FileBytes(copy), CardText);
+  QVERIFY(fs::last_write_time(copy) < fs::file_time_type::clock::now() - std::chrono::hours(24));
+  // Long past the time an editor's save is given to settle.
+  QTest::qWait(1500);
+  QCOMPARE(asked.size(), 0);
+  QVERIFY(!fixture.Sent(gpUploadFile));
+  // The watch goes on: a change of the bytes is asked about.
+  WriteText(copy, CardText + " changed");
+  QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 10000));
+  QCOMPARE(asked[0].Title, QStringLiteral("File Changed"));
 }
 
 // A card file that is gone by the time its turn comes: the run names the failure and

@@ -214,6 +214,51 @@ class ProgressRunTest : public QObject {
     QTEST(Find<QLabel>(dialog, "TimeLeftLabel")->text(), "timeLeft");
   }
 
+  // A run whose command walks the card first: while it walks, the folder it reads and
+  // what it has found, no time left however long it takes; then the files of the whole
+  // run, the time left from the run's first copy on, one clock to the run's end.
+  void walkThenCopies() {
+    SetClock clock;
+    ProgressDialogState shared;
+    TransferProgressDialog dialog(nullptr, Engine.get(), shared);
+    const auto labels = [&] {
+      return QStringList{Find<QLabel>(dialog, "FileCountLabel")->text(), Find<QLabel>(dialog, "RunBytesLabel")->text(),
+                         Find<QLabel>(dialog, "TimeLeftLabel")->text()};
+    };
+    TransferStatus walking = MakeSnapshot(xsStarted, 0, 0, xkListFolder, {"gp:\\GPGAME\\LEVELS\\", "", ""});
+    walking.Run = 7;
+    walking.RunWalking = true;
+    walking.RunFilesFound = 3;
+    walking.RunBytesFound = 1234567;
+    clock.At(1, 0, 0);
+    dialog.UpdateProgress(walking);
+    QCOMPARE(labels(), (QStringList{"Reading gp:\\GPGAME\\LEVELS…", "3 files, 1,234,567 bytes found so far", ""}));
+    QCOMPARE(RunPercent(walking), 0);
+    walking.RunFilesFound = 1;
+    clock.At(1, 20, 0);
+    dialog.UpdateProgress(walking);
+    QCOMPARE(labels(), (QStringList{"Reading gp:\\GPGAME\\LEVELS…", "1 file, 1,234,567 bytes found so far", ""}));
+
+    TransferStatus copying = MakeSnapshot(xsStarted, 4000, 4000);
+    copying.Run = 7;
+    copying.FileNumber = 1;
+    copying.FileCount = 2;
+    copying.RunBytesTotal = 8000;
+    clock.At(1, 30, 0);
+    dialog.UpdateProgress(copying);
+    QCOMPARE(labels(), (QStringList{"File 1 of 2", "0 of 8,000 bytes", ""}));
+    // 2,000 bytes in the 4 seconds since the first copy: 6,000 more take 12.
+    copying.RunBytesDone = 2000;
+    clock.At(1, 34, 0);
+    dialog.UpdateProgress(copying);
+    QCOMPARE(labels(), (QStringList{"File 1 of 2", "2,000 of 8,000 bytes", "Time left: 0:12"}));
+    copying.FileNumber = 2;
+    copying.RunBytesDone = 4000;
+    clock.At(1, 38, 0);
+    dialog.UpdateProgress(copying);
+    QCOMPARE(labels(), (QStringList{"File 2 of 2", "4,000 of 8,000 bytes", "Time left: 0:08"}));
+  }
+
   void failedEntriesInPlainWords() {
     WriteFile(PcFolder() + "REFUSED.BIN", 3000);
     WriteFile(PcFolder() + "GOOD.BIN", 3000);

@@ -113,17 +113,25 @@ void TestTransferDownload::downloadsWholeFile() {
 void TestTransferDownload::failedDownloadLeavesEarlierFile_data() {
   QTest::addColumn<QString>("fault");
   QTest::addColumn<QList<int>>("lastCodes");
-  QTest::newRow("handheld falls silent") << "silent" << QList<int>({xsTimedOut, xsQueueDone});
-  QTest::newRow("handheld drops off the bus") << "unplugged" << QList<int>({xsDisconnected, xsQueueDone});
-  QTest::newRow("block longer than the file") << "overlong" << QList<int>({xsUnexpectedReply, xsQueueDone});
+  QTest::addColumn<bool>("hidden");
+  for (const bool hidden : {false, true}) {
+    const char* way = hidden ? "hidden file" : "unnamed file";
+    QTest::addRow("handheld falls silent, %s", way) << "silent" << QList<int>({xsTimedOut, xsQueueDone}) << hidden;
+    QTest::addRow("handheld drops off the bus, %s", way) << "unplugged" << QList<int>({xsDisconnected, xsQueueDone}) << hidden;
+    QTest::addRow("block longer than the file, %s", way) << "overlong" << QList<int>({xsUnexpectedReply, xsQueueDone}) << hidden;
+  }
 }
 
-// Part of the new file had arrived when the download failed: none of it shows.
+// Part of the new file had arrived when the download failed: none of it shows, and
+// where the file system has no unnamed files, the hidden file it went into is gone.
 void TestTransferDownload::failedDownloadLeavesEarlierFile() {
   QFETCH(QString, fault);
   QFETCH(QList<int>, lastCodes);
+  QFETCH(bool, hidden);
 
   TransferRig rig;
+  DownloadTarget::UseHiddenFilesOnly(hidden);
+  const auto restore = qScopeGuard([] { DownloadTarget::UseHiddenFilesOnly(false); });
   WriteFileBytes(rig.CardPath(Name), SampleBytes(20000));
   const std::vector<char> earlier = {'k', 'e', 'e', 'p'};
   WriteFileBytes(rig.PcPath(Name), earlier);
@@ -133,6 +141,8 @@ void TestTransferDownload::failedDownloadLeavesEarlierFile() {
   if (fault == "overlong") rig.Handheld().SendMoreDataThanAnnounced(100);
 
   rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 20000);
+  // The hidden file is there while the download writes it.
+  if (hidden) QCOMPARE(FolderContents(rig.PcFolder()).size(), std::size_t{2});
   if (!rig.RunUntilIdle(200))
     for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
 

@@ -36,6 +36,8 @@ class TestTransferQueue : public QObject {
   void pcPathLimit_data();
   void pcPathLimit();
   void secondOfThreeFailsToStart();
+  void entryThatFailsToStartCountsOnce_data();
+  void entryThatFailsToStartCountsOnce();
   void abortDropsWaitingEntries();
   void watchdogEndsSilentDownloadOfThree();
   void watchdogStopsWhenQueueRunsEmpty();
@@ -171,6 +173,62 @@ void TestTransferQueue::secondOfThreeFailsToStart() {
   QCOMPARE(folders, QStringList({"", "", "gp:\\THIRD", "gp:\\THIRD"}));
   QVERIFY(fs::is_directory(rig.CardPath("FIRST")));
   QVERIFY(fs::is_directory(rig.CardPath("THIRD")));
+}
+
+void TestTransferQueue::entryThatFailsToStartCountsOnce_data() {
+  QTest::addColumn<int>("failing");
+  QTest::addColumn<QString>("how");
+  for (const int failing : {0, 1, 2}) {
+    QTest::addRow("file %d of 3, source missing", failing + 1) << failing << "missing";
+    QTest::addRow("file %d of 3, known failure", failing + 1) << failing << "known";
+  }
+}
+
+// The run's figures count an entry that fails to start once, as one file ended and its
+// bytes done: at every snapshot, not only where a bound would hide a second count.
+void TestTransferQueue::entryThatFailsToStartCountsOnce() {
+  QFETCH(int, failing);
+  QFETCH(QString, how);
+  TransferRig rig;
+  const std::vector<std::string> names{"A.BIN", "B.BIN", "C.BIN"};
+  const std::vector<std::uint32_t> sizes{1000, 2000, 4000};
+  std::vector<TransferEntry> entries;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (int(i) != failing || how != "missing") WriteFileBytes(rig.PcPath(names[i]), SampleBytes(sizes[i]));
+    entries.emplace_back(rig.PcFolder(), std::string("gp:\\"), names[i], xkUpload, sizes[i]);
+    if (int(i) == failing && how == "known") entries.back().KnownFailure = xsFileInTheWay;
+  }
+  rig.Engine.AddEntries(std::move(entries));
+  QVERIFY(rig.RunUntilIdle());
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
+  std::uint64_t before = 0;
+  std::size_t file = 0;
+  bool failed = false;
+  for (const TransferStatus& status : snapshots) {
+    QCOMPARE(status.FileCount, std::uint32_t{3});
+    QCOMPARE(status.RunBytesTotal, std::uint64_t{7000});
+    if (status.Status == xsQueueDone) break;
+    if (status.Status == xsStarted && status.BytesLeft == status.TotalSize) {
+      // The start of the next file: everything before it has ended, once.
+      file = std::find(names.begin(), names.end(), std::string(status.FileName)) - names.begin();
+      before = 0;
+      for (std::size_t i = 0; i < file; ++i) before += sizes[i];
+    }
+    QCOMPARE(status.FileNumber, std::uint32_t(file + 1));
+    QCOMPARE(status.RunEntriesEnded, std::uint32_t(file));
+    QVERIFY2(status.RunBytesDone >= before && status.RunBytesDone <= before + sizes[file],
+             qPrintable(QStringLiteral("%1 bytes done in file %2").arg(status.RunBytesDone).arg(file + 1)));
+    if (status.Status == xsOpenFailed || status.Status == xsFileInTheWay) {
+      QCOMPARE(int(file), failing);
+      QCOMPARE(status.RunBytesDone, before);
+      failed = true;
+    }
+  }
+  QVERIFY(failed);
+  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
+  QCOMPARE(snapshots.back().FileNumber, std::uint32_t{3});
+  QCOMPARE(snapshots.back().RunEntriesEnded, std::uint32_t{3});
+  QCOMPARE(snapshots.back().RunBytesDone, std::uint64_t{7000});
 }
 
 // The running entry ends normally; the waiting ones go without a word.

@@ -72,6 +72,8 @@ class TestTransferUpload : public QObject {
   void blockSizeAskedTwiceEndsEntry();
   void fileChangesAroundTheUpload_data();
   void fileChangesAroundTheUpload();
+  void cardFileInDoubtOnceTheSizeIsOut_data();
+  void cardFileInDoubtOnceTheSizeIsOut();
 };
 
 void TestTransferUpload::blockSizes_data() {
@@ -259,6 +261,53 @@ void TestTransferUpload::fileChangesAroundTheUpload() {
   QStringList expected = {QStringLiteral("OTHER.BIN")};
   if (code == xsQueueDone) expected.prepend(QString::fromStdString(Name));
   QCOMPARE(*listed, expected);
+}
+
+void TestTransferUpload::cardFileInDoubtOnceTheSizeIsOut_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<int>("packet");
+  QTest::addColumn<bool>("inDoubt");
+  // 1,500 bytes: the request, the folder, the name, the size; a block of 1,024 bytes
+  // (its size, four packets), then the last of 476 (its size, two packets).
+  for (int packet = 1; packet <= 12; ++packet) {
+    QTest::addRow("silent from packet %d", packet) << "silent" << packet << (packet >= 4);
+    QTest::addRow("packet %d answered out of turn", packet) << "unexpected" << packet << (packet >= 4);
+  }
+  QTest::newRow("refused") << "refuse" << 0 << false;
+  QTest::newRow("failed on the handheld") << "fail" << 0 << false;
+}
+
+// Once the size has gone out the handheld makes the file, and only its own answer
+// (done, refused, failed) tells that it waits for no more of it: an upload that fails
+// before that answer says the card file is in doubt. The PC sends nothing to find out.
+void TestTransferUpload::cardFileInDoubtOnceTheSizeIsOut() {
+  QFETCH(QString, fault);
+  QFETCH(int, packet);
+  QFETCH(bool, inDoubt);
+  TransferRig rig;
+  WriteFileBytes(rig.PcPath(Name), SampleBytes(1500));
+  if (fault == "silent") rig.Handheld().StaySilentFromPacket(std::size_t(packet));
+  if (fault == "unexpected") rig.Handheld().AnswerPacketWith(std::size_t(packet), MakeCommandPacket(0x55));
+  if (fault == "refuse") rig.Handheld().RefuseNextUpload();
+  if (fault == "fail") rig.Handheld().FailNextUpload();
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, 1500);
+  if (!rig.RunUntilIdle(300)) {
+    const std::size_t sent = rig.Handheld().PacketsReceived();
+    for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
+    QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
+    rig.PumpFor(50);
+    // Given up: nothing more went out to the handheld.
+    QCOMPARE(rig.Handheld().PacketsReceived(), sent);
+  }
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
+  QVERIFY(snapshots.size() >= 2);
+  const TransferStatus& failure = snapshots[snapshots.size() - 2];
+  // A handheld silent after the file's last packet may have stored it whole: the
+  // upload still failed, and the card file is in doubt all the same.
+  QVERIFY2(failure.Status != xsStarted, qPrintable(QString::number(failure.Status)));
+  QCOMPARE(failure.CardFileInDoubt, inDoubt);
+  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
+  QVERIFY(!snapshots.back().CardFileInDoubt);
 }
 
 QTEST_GUILESS_MAIN(TestTransferUpload)
