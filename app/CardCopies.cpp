@@ -23,7 +23,8 @@ QByteArray Digest(const QString& path) {
   return hash.result();
 }
 
-QString LocalPath(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+// The copy's name is the one a download of the card file takes.
+QString CopyName(const std::string& cardName) { return QFile::decodeName(QByteArray::fromStdString(PcNameOf(cardName))); }
 }  // namespace
 
 bool OpenOnDesktop(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
@@ -59,7 +60,7 @@ void CardCopies::Open(const std::string& cardFolder, const std::string& name, st
   TransferEntry entry(cardFolder, PcFolderText(folder), name, xkDownload, size);
   // Without a folder to put it in, the download fails in its turn like any other.
   if (folder.isEmpty()) entry.KnownFailure = xsOpenFailed;
-  Copies[id] = {cardFolder, name, folder, folder + QLatin1Char('/') + LocalPath(name), {}, false};
+  Copies[id] = {cardFolder, name, folder, folder + QLatin1Char('/') + CopyName(name), {}, false};
   // Called from inside the engine: the copy is opened from the event loop.
   entry.Ended = [this, id, edit](const EntryOutcome& outcome) {
     if (outcome.Result == EntryOutcome::Done) {
@@ -119,7 +120,8 @@ bool CardCopies::CheckCopy(CardFileCopy& copy) {
   copy.Asking = false;
   if (upload) {
     const auto size = static_cast<std::uint32_t>(QFileInfo(copy.Path).size());
-    Engine.AddEntry(TransferEntry(PcFolderText(copy.Folder), copy.CardFolder, copy.Name, xkUpload, size));
+    // The PC's spelling of the name, which the upload turns back into the card's.
+    Engine.AddEntry(TransferEntry(PcFolderText(copy.Folder), copy.CardFolder, PcNameOf(copy.Name), xkUpload, size));
   }
   return true;
 }

@@ -44,7 +44,7 @@ void CliRun::RunGet() {
       } else if (!Request.Recursive) {
         Fail(QStringLiteral("%1 is a folder: use -r to copy folders").arg(Quoted(item->Path())));
       } else if (MakePcFolderFor(*item, pcFolder)) {
-        trees.emplace_back(item->Path() + "\\", WithSlash(pcFolder + item->Name));
+        trees.emplace_back(item->Path() + "\\", WithSlash(pcFolder + PcNameOf(item->Name)));
       }
     }
     DownloadTrees(std::move(trees), [this] { RunQueue([this] { Finish(); }); });
@@ -80,13 +80,13 @@ void CliRun::PlanTree(const std::string& cardFolder, const std::string& pcFolder
     const std::string folder = pcFolder + PcRelative(item.Folder, cardFolder);
     // What a folder that could not be made would have held is not fetched at all.
     if (FailedPcFolders.count(folder) != 0) {
-      if (item.IsFolder) FailedPcFolders.insert(folder + item.Name + PcSeparator);
+      if (item.IsFolder) FailedPcFolders.insert(folder + PcNameOf(item.Name) + PcSeparator);
       continue;
     }
     if (!item.IsFolder) {
       PlanDownload(item, folder);
     } else if (!MakePcFolderFor(item, folder)) {
-      FailedPcFolders.insert(folder + item.Name + PcSeparator);
+      FailedPcFolders.insert(folder + PcNameOf(item.Name) + PcSeparator);
     }
   }
 }
@@ -100,13 +100,13 @@ bool CliRun::UsableOnPc(const CardItem& item) {
 }
 
 bool CliRun::MakePcFolderFor(const CardItem& folder, const std::string& pcFolder) {
-  return UsableOnPc(folder) && MakePcFolder(pcFolder + folder.Name);
+  return UsableOnPc(folder) && MakePcFolder(pcFolder + PcNameOf(folder.Name));
 }
 
 void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
   if (!UsableOnPc(item)) return;
   std::error_code error;
-  if (!Request.Force && fs::symlink_status(pcFolder + item.Name, error).type() != fs::file_type::not_found) {
+  if (!Request.Force && fs::symlink_status(pcFolder + PcNameOf(item.Name), error).type() != fs::file_type::not_found) {
     Fail(QStringLiteral("'%1' is already in '%2': skipped (--force replaces it)")
              .arg(Shown(item.Name), ShownPc(pcFolder)));
     return;
@@ -169,21 +169,33 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
   } else {
     for (const CardItem& item : Listings[cardFolder]) onCard[item.Path()] = item.IsFolder;
   }
+  // The PC file each card path of this command is written from: a second source of
+  // one card name would silently replace the first, so it is left out.
+  std::map<std::string, std::string, CardNameOrder> writtenFrom;
   const auto planFile = [&](const fs::path& file, const std::string& folder) {
     const std::string name = file.filename().string();
-    const auto existing = onCard.find(folder + name);
+    const std::string cardPath = folder + CardNameOf(name).value_or(name);
+    if (const auto earlier = writtenFrom.find(cardPath); earlier != writtenFrom.end()) {
+      Fail(QStringLiteral("'%1' was left out: '%2' of this command goes to %3 already")
+               .arg(ShownPc(file.string()), ShownPc(earlier->second), Quoted(earlier->first)));
+      return;
+    }
+    const auto existing = onCard.find(cardPath);
     if (existing != onCard.end() && existing->second) {
-      Fail(QStringLiteral("%1 is the name of a folder on the card").arg(Quoted(folder + name)));
+      Fail(QStringLiteral("%1 is the name of a folder on the card").arg(Quoted(cardPath)));
       return;
     }
     if (existing != onCard.end() && !Request.Force) {
-      Fail(QStringLiteral("%1 is already on the card: skipped (--force replaces it)").arg(Quoted(folder + name)));
+      Fail(QStringLiteral("%1 is already on the card: skipped (--force replaces it)").arg(Quoted(cardPath)));
       return;
     }
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
+    // The entry names the file as the PC spells it; the card's spelling goes out.
     Planned.push_back({WithSlash(file.parent_path().string()), folder, name, xkUpload,
                        static_cast<std::uint32_t>(error ? 0 : size)});
+    writtenFrom.emplace(cardPath, file.string());
+    onCard.emplace(cardPath, false);
   };
   // Names the card cannot hold and links are named and left out, as the window lists them.
   const auto cardTakes = [&](const fs::path& entry, const fs::file_status& kind) {
@@ -198,6 +210,8 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     const auto existing = onCard.find(path);
     if (existing == onCard.end()) {
       Planned.push_back({std::nullopt, path, std::nullopt, xkMakeFolder, 0});
+      // A second source folder of the name is copied into the one made here.
+      onCard.emplace(path, true);
       return true;
     }
     if (existing->second) return true;
@@ -228,7 +242,8 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
       Fail(QStringLiteral("'%1' has no name to give a card folder").arg(ShownPc(source)));
       continue;
     }
-    const std::string topCard = cardFolder + top.filename().string();
+    const std::string topName = top.filename().string();
+    const std::string topCard = cardFolder + CardNameOf(topName).value_or(topName);
     if (!planFolder(topCard)) continue;
     // Sorted, so that the card gets its entries in a stable order; links are not followed.
     std::vector<fs::path> below;
@@ -239,7 +254,8 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     std::set<std::string> leftOut;
     for (const fs::path& entry : below) {
       const std::string relative = entry.lexically_relative(top).string();
-      std::string cardPath = topCard + '\\' + relative;
+      // Every name in it has been taken by the card, or its folder was left out.
+      std::string cardPath = topCard + '\\' + CardNameOf(relative).value_or(relative);
       std::replace(cardPath.begin(), cardPath.end(), '/', '\\');
       const std::string parent = cardPath.substr(0, cardPath.rfind('\\') + 1);
       if (std::any_of(leftOut.begin(), leftOut.end(),

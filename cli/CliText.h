@@ -18,13 +18,18 @@ inline const std::string CardRoot = "gp:\\";
 
 inline QString Shown(const std::string& text) { return HandheldText(text); }
 inline QString ShownPc(const std::string& text) { return PcText(text); }
-inline std::string CardText(const QString& typed) { return typed.toLocal8Bit().toStdString(); }
+// A card path as typed, in the card's own spelling of its names.
+inline std::string CardText(const QString& typed) {
+  const std::string local = QFile::encodeName(typed).toStdString();
+  return CardNameOf(local).value_or(local);
+}
 inline std::string PcBytes(const QString& typed) { return QFile::encodeName(QDir::toNativeSeparators(typed)).toStdString(); }
 inline QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
 
-// The PC path of a file below a copied card folder: the card's separators become the PC's.
+// The PC path of a file below a copied card folder: the card's separators become the
+// PC's, its names the PC's spelling of them.
 inline std::string PcRelative(const std::string& cardFolder, const std::string& below) {
-  std::string relative = cardFolder.substr(below.size());
+  std::string relative = PcNameOf(cardFolder.substr(below.size()));
   std::replace(relative.begin(), relative.end(), '\\', PcSeparator);
   return relative;
 }

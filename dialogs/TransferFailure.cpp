@@ -89,7 +89,7 @@ QString FailureReason(const TransferStatus& status) {
   QString reason = StatusReason(status);
   if (status.CardFileInDoubt && IsUpload(status))
     reason += QStringLiteral("; %1 may be incomplete on the card: delete it or copy it again")
-                  .arg(HandheldText(std::string(status.DestDir) + status.FileName));
+                  .arg(HandheldText(status.DestDir) + FileNameText(status));
   return reason;
 }
 

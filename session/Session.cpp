@@ -21,6 +21,9 @@ Session::Session(std::unique_ptr<Gp32Platform> platform, QObject* parent)
     WakeTick();
   });
   Comm.SetInboundContent([this] { return Transfers.ExpectedContent(); });
+  // A run failed by the watchdog, or ended by a command's planner, queues its last
+  // snapshots with no packet to wake the tick.
+  Transfers.SetSnapshotQueued([this] { WakeTick(); });
   TickTimer->setObjectName(QStringLiteral("TickTimer"));
   TickTimer->setInterval(TimerIntervalMs);
   connect(TickTimer, &QTimer::timeout, this, [this] { PostedTick.Post(); });

@@ -35,6 +35,16 @@ std::uint64_t PcSizeOf(const std::string& path) {
   return error ? 0 : size;
 }
 
+// A name in the card's own spelling.
+std::optional<LeftOutEntry::Cause> CardNameCannotHold(const std::string& name) {
+  if (name.size() > LongestCardName) return LeftOutEntry::LongName;
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || std::strchr(CardForbidden, c) != nullptr)
+      return LeftOutEntry::BadCharacter;
+  }
+  return std::nullopt;
+}
+
 std::uint32_t SentSize(std::uint64_t size) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)); }
 }  // namespace
 
@@ -45,13 +55,10 @@ bool OneEntryName(const std::string& name) {
   return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
 }
 
-std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& name) {
-  if (name.size() > LongestCardName) return LeftOutEntry::LongName;
-  for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || std::strchr(CardForbidden, c) != nullptr)
-      return LeftOutEntry::BadCharacter;
-  }
-  return std::nullopt;
+std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName) {
+  const std::optional<std::string> name = CardNameOf(pcName);
+  if (!name) return LeftOutEntry::BadCharacter;
+  return CardNameCannotHold(*name);
 }
 
 // A destination path the plan writes: the step that writes it, and whether a folder
@@ -76,7 +83,6 @@ struct FileOperation::PlanStep {
   std::uint64_t ReplacedSize = 0;
 
   bool IsFolder() const { return Action == MakePcFolder || Action == MakeCardFolder; }
-  std::string DestPath() const { return DestFolder + Name; }
 };
 
 // A move's sources: each goes once its own copy has ended well, and a folder once
@@ -214,6 +220,11 @@ void FileOperation::CountChild(int parent) {
   if (Tracker && parent >= 0) ++Tracker->Nodes[parent].Left;
 }
 
+// The path a step writes, in the destination's own spelling of the name.
+std::string FileOperation::DestPathOf(const PlanStep& step) const {
+  return step.DestFolder + (Request.FromCard ? PcNameOf(step.Name) : CardNameOf(step.Name).value_or(step.Name));
+}
+
 // ---- card to PC
 
 void FileOperation::CopyFromCard() {
@@ -255,10 +266,10 @@ void FileOperation::PlanDownloads() {
     }
     PlanStep step{item.IsFolder ? PlanStep::MakePcFolder : PlanStep::Download, item.Folder, pcFolder, item.Name, item.Size};
     step.Parent = parentNode;
-    const fs::file_type there = PcTypeAt(step.DestPath());
-    const auto claimed = Claimed.find(step.DestPath());
+    const fs::file_type there = PcTypeAt(DestPathOf(step));
+    const auto claimed = Claimed.find(DestPathOf(step));
     const bool taken = claimed != Claimed.end();
-    if (!Fits(pcFolder, item.Name) || !Fits(item.Folder, item.Name)) {
+    if (!Fits(pcFolder, PcNameOf(item.Name)) || !Fits(item.Folder, item.Name)) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
     } else if (PcRefusesName(item.Name)) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.IsFolder ? 0 : item.Size, xsNameRefusedByPc};
@@ -269,7 +280,7 @@ void FileOperation::PlanDownloads() {
       } else {
         // A second folder of the name is copied into the PC folder the first makes.
         step.Node = AddFolderNode(true, item.Folder, item.Name, parentNode);
-        pcFolderOf[item.Path() + "\\"] = {step.DestPath() + PcSeparator, step.Node};
+        pcFolderOf[item.Path() + "\\"] = {DestPathOf(step) + PcSeparator, step.Node};
       }
     } else if (taken && claimed->second.Folder) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
@@ -285,11 +296,11 @@ void FileOperation::PlanDownloads() {
       Claimed.erase(claimed);
     } else if (there == fs::file_type::directory) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
-    } else if (there != fs::file_type::not_found && !DecideReplace(step, PcSizeOf(step.DestPath()), false)) {
+    } else if (there != fs::file_type::not_found && !DecideReplace(step, PcSizeOf(DestPathOf(step)), false)) {
       if (Cancelled) return Finish();
       continue;
     }
-    if (step.Action != PlanStep::Failure) Claimed.emplace(step.DestPath(), Claim{Steps.size(), step.IsFolder()});
+    if (step.Action != PlanStep::Failure) Claimed.emplace(DestPathOf(step), Claim{Steps.size(), step.IsFolder()});
     Steps.push_back(std::move(step));
   }
   // A folder whose listing did not complete is never known to be empty.
@@ -329,7 +340,7 @@ void FileOperation::ScanPcSelection() {
       PlanStep step{PlanStep::MakeCardFolder, folder, Request.DestFolder, selected.Name};
       step.Node = AddFolderNode(false, folder, selected.Name, -1);
       Steps.push_back(step);
-      ScanPcFolder(path + PcSeparator, step.DestPath() + "\\", step.Node);
+      ScanPcFolder(path + PcSeparator, DestPathOf(step) + "\\", step.Node);
     } else {
       Steps.push_back({PlanStep::Upload, folder, Request.DestFolder, selected.Name, PcSizeOf(path)});
     }
@@ -368,7 +379,7 @@ void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string&
       step.Parent = parent;
       step.Node = AddFolderNode(false, pcFolder, name, parent);
       Steps.push_back(step);
-      ScanPcFolder(path + PcSeparator, step.DestPath() + "\\", step.Node);
+      ScanPcFolder(path + PcSeparator, DestPathOf(step) + "\\", step.Node);
     } else if (type == fs::file_type::regular) {
       PlanStep step{PlanStep::Upload, pcFolder, cardFolder, name, PcSizeOf(path)};
       step.Parent = parent;
@@ -399,7 +410,7 @@ void FileOperation::WalkExistingCardFolders() {
   std::vector<std::string> shared;
   for (const PlanStep& step : Steps) {
     if (step.Action != PlanStep::MakeCardFolder || step.DestFolder != Request.DestFolder) continue;
-    const auto there = OnCard.find(step.DestPath());
+    const auto there = OnCard.find(DestPathOf(step));
     if (there != OnCard.end() && there->second.IsFolder) shared.push_back(there->second.Path() + "\\");
   }
   if (shared.empty()) return PlanUploads();
@@ -433,8 +444,8 @@ void FileOperation::PlanUploads() {
       continue;
     }
     if (step.Action == PlanStep::Failure) continue;
-    const auto there = OnCard.find(step.DestPath());
-    const auto claimed = Claimed.find(step.DestPath());
+    const auto there = OnCard.find(DestPathOf(step));
+    const auto claimed = Claimed.find(DestPathOf(step));
     const bool folder = step.IsFolder();
     if (!Fits(step.DestFolder, step.Name)) {
       step.Action = PlanStep::Failure;
@@ -466,13 +477,13 @@ void FileOperation::PlanUploads() {
       claimed->second.Step = index;
       continue;
     } else if (there == OnCard.end()) {
-      Claimed.emplace(step.DestPath(), Claim{index, folder});
+      Claimed.emplace(DestPathOf(step), Claim{index, folder});
       continue;
     } else if (folder && there->second.IsFolder) {
       // Copied into as it stands.
       step.Action = PlanStep::Nothing;
       if (Tracker) Tracker->Nodes[step.Node].Copied = true;
-      Claimed.emplace(step.DestPath(), Claim{index, true});
+      Claimed.emplace(DestPathOf(step), Claim{index, true});
       continue;
     } else if (folder || there->second.IsFolder) {
       step.Action = PlanStep::Failure;
@@ -482,10 +493,10 @@ void FileOperation::PlanUploads() {
       step.Action = PlanStep::Nothing;
       continue;
     } else {
-      Claimed.emplace(step.DestPath(), Claim{index, false});
+      Claimed.emplace(DestPathOf(step), Claim{index, false});
       continue;
     }
-    if (folder && step.Action == PlanStep::Failure) FailedFolders.insert(step.DestPath() + "\\");
+    if (folder && step.Action == PlanStep::Failure) FailedFolders.insert(DestPathOf(step) + "\\");
   }
   if (!AskAboutSpace()) return Finish();
   QueueSteps();
@@ -512,7 +523,8 @@ bool FileOperation::DecideReplace(PlanStep& step, std::uint64_t existingSize, bo
   ReplaceAnswer answer = StandingAnswer.value_or(ReplaceAnswer::Cancel);
   if (!StandingAnswer) {
     ReplaceQuestion question;
-    question.Name = step.Name;
+    // Named as the destination spells it.
+    question.Name = DestPathOf(step).substr(step.DestFolder.size());
     question.DestFolder = step.DestFolder;
     question.DestOnCard = destOnCard;
     question.ExistingSize = existingSize;
@@ -557,17 +569,17 @@ void FileOperation::QueueStep(PlanStep& step, std::vector<TransferEntry>& entrie
       break;
     case PlanStep::MakePcFolder: {
       std::error_code error;
-      fs::create_directory(step.DestPath(), error);
-      if (PcTypeAt(step.DestPath()) == fs::file_type::directory) {
+      fs::create_directory(DestPathOf(step), error);
+      if (PcTypeAt(DestPathOf(step)) == fs::file_type::directory) {
         if (Tracker) Tracker->Nodes[step.Node].Copied = true;
         return;
       }
-      FailedFolders.insert(step.DestPath() + PcSeparator);
+      FailedFolders.insert(DestPathOf(step) + PcSeparator);
       entry.KnownFailure = xsFolderNotMade;
       break;
     }
     case PlanStep::MakeCardFolder:
-      entry = TransferEntry(step.SourceFolder, step.DestPath(), std::nullopt, xkMakeFolder, 0);
+      entry = TransferEntry(step.SourceFolder, DestPathOf(step), std::nullopt, xkMakeFolder, 0);
       if (Tracker) {
         entry.Ended = [tracker = Tracker, node = step.Node](const EntryOutcome& outcome) {
           if (outcome.Result == EntryOutcome::Done) tracker->FolderCopied(node);

@@ -81,7 +81,7 @@ struct FileQuestions {
 };
 
 // Why a name cannot go onto the card, if it cannot.
-std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& name);
+std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName);
 // A name from the handheld that can stand for one entry of a PC folder and of the card
 // folder it was listed in: not empty, "." or "..", no "/", "\\" or zero byte.
 bool OneEntryName(const std::string& name);
@@ -123,6 +123,7 @@ class FileOperation : public QObject {
   bool AskAboutSpace();
   bool DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard, const PlanStep* earlier = nullptr);
   bool InFailedFolder(const PlanStep& step) const;
+  std::string DestPathOf(const PlanStep& step) const;
   std::pair<std::uint32_t, std::uint64_t> UploadsFound() const;
   void WalkCard(std::vector<std::string> folders, bool deep, bool countFound, std::uint32_t filesFound,
                 std::uint64_t bytesFound, std::function<void()> then);

@@ -57,3 +57,15 @@ bool PcRefusesName(std::string_view name) {
   return false;
 #endif
 }
+
+std::string PcNameOf(std::string_view cardName) {
+  return QFile::encodeName(QString::fromLatin1(cardName.data(), static_cast<qsizetype>(cardName.size()))).toStdString();
+}
+
+std::optional<std::string> CardNameOf(std::string_view pcName) {
+  const QByteArray bytes(pcName.data(), static_cast<qsizetype>(pcName.size()));
+  const QString name = QFile::decodeName(bytes);
+  if (QFile::encodeName(name) != bytes) return std::string(pcName);
+  if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; })) return std::nullopt;
+  return name.toLatin1().toStdString();
+}

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,3 +37,11 @@ inline std::string PcFolderText(const QString& folder) {
 bool WindowsRefusesName(std::string_view name);
 // Whether this PC refuses it: Windows as above; Linux and macOS take every card name.
 bool PcRefusesName(std::string_view name);
+
+// The card names its files in 8-bit Latin-1, the PC in its own 8-bit text (UTF-8 on
+// Linux): every file that crosses takes the other side's spelling of the same name,
+// so that "CAFÉ.GXB" reads the same in both panes and comes back as it went.
+std::string PcNameOf(std::string_view cardName);
+// Empty when the name holds a letter Latin-1 has not. Bytes the PC's text cannot
+// read go as they are, as they came.
+std::optional<std::string> CardNameOf(std::string_view pcName);

@@ -106,6 +106,8 @@ void TransferEngine::AddEntries(std::vector<TransferEntry> entries) {
   if (StartTransfer()) return;
   PushStatus();
   DropUnstartedHead();
+  // A run of nothing but entries that could not start ends here too.
+  if (Queue.empty()) return QueueRanEmpty();
   // The entry's own callback may have queued another one in its place.
   StartWaitingEntries();
 }
@@ -244,6 +246,7 @@ void TransferEngine::FinishTransfer() {
 void TransferEngine::PushStatus() {
   FillRunFigures();
   StatusQueue.push_back(std::make_unique<TransferStatus>(CurrentStatus));
+  if (SnapshotQueued) SnapshotQueued();
 }
 
 // The snapshot's entry is the queue's first while there is one; its bytes count from
@@ -401,7 +404,7 @@ bool TransferEngine::StartDownload() {
   if (!entry.FileName || !IsSingleEntryName(*entry.FileName)) return FailWith(xsCannotStart);
   if (PcRefusesName(*entry.FileName)) return FailWith(xsNameRefusedByPc);
   const std::string handheldPath = JoinPath(entry.SourceDir, *entry.FileName);
-  const std::string pcPath = JoinPath(entry.DestDir, *entry.FileName);
+  const std::string pcPath = JoinPath(entry.DestDir, PcNameOf(*entry.FileName));
   if (!FitsPath(handheldPath) || !FitsPath(pcPath)) return FailWith(xsCannotStart);
   Target = DownloadTarget::Create(pcPath);
   if (!Target) return FailWith(xsOpenFailed);
@@ -483,6 +486,9 @@ void TransferEngine::OpenUploadSource(TransferEntry& entry) {
 bool TransferEngine::StartUpload() {
   const TransferEntry& entry = RunningEntry();
   if (!entry.FileName) return FailWith(xsCannotStart);
+  const std::optional<std::string> cardName = CardNameOf(*entry.FileName);
+  if (!cardName) return FailWith(xsCannotStart);
+  UploadCardName = *cardName;
   Block = 0;
   const std::string pcPath = JoinPath(entry.SourceDir, *entry.FileName);
   const std::string handheldFolder = entry.DestDir.value_or(std::string());
@@ -509,7 +515,7 @@ bool TransferEngine::HandleUploadRequest(const std::uint8_t* packet) {
   if (SourceFailure) return FailWith(*SourceFailure);
   switch (opcode) {
     case gpUploadWantName:
-      Comm->SendString(*RunningEntry().FileName);
+      Comm->SendString(UploadCardName);
       return true;
     case gpUploadWantSize:
       Comm->SendValue(RunningEntry().Size);

@@ -205,6 +205,9 @@ class TransferEngine {
   // Snapshots not yet taken by the main window, oldest first. Whoever removes one
   // from the front takes it over.
   std::deque<std::unique_ptr<TransferStatus>> StatusQueue;
+  // Told of each snapshot queued. Snapshots come from timers and commands as well as
+  // from packets, and whoever drains the queue may have gone to sleep.
+  void SetSnapshotQueued(std::function<void()> queued) { SnapshotQueued = std::move(queued); }
 
  private:
   class WorkScope;
@@ -287,6 +290,9 @@ class TransferEngine {
   // The running upload's size has gone out and the handheld has not ended the exchange
   // itself (done, refused or failed): failing now leaves the card's file in doubt.
   bool UploadInDoubt = false;
+  std::function<void()> SnapshotQueued;
+  // The running upload's name as the card spells it.
+  std::string UploadCardName;
   // A run has begun and not ended; a command holds it; Abort was pressed during it.
   bool InRun = false;
   bool Held = false;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,9 +115,12 @@ inline void WriteFile(const fs::path& path, std::size_t size, char seed = 'a') {
   for (std::size_t i = 0; i < size; ++i) out.put(static_cast<char>(seed + (i * 7 + i / 251) % 23));
 }
 
+// Read by the path's own bytes: a card name's Latin-1 byte is no UTF-8 a QString keeps.
 inline QByteArray FileBytes(const fs::path& path) {
-  QFile file(QString::fromStdString(path.string()));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  std::ifstream file(path, std::ios::binary);
+  if (!file || fs::is_directory(path)) return QByteArray("<missing>");
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return QByteArray::fromStdString(bytes);
 }
 
 class WindowFixture {

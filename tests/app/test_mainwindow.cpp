@@ -1076,7 +1076,9 @@ void TestMainWindow::cardNameShowsTheSameEverywhere() {
   });
   WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "CardList"), shown);
   QVERIFY(fixture.RunEnded());
-  QCOMPARE(FileBytes(fixture.PcPath() / "CAF\xC9.GXB"), FileBytes(fixture.CardPath() / "CAF\xC9.GXB"));
+  // The PC's own spelling of the name, which its pane shows as the card's does.
+  QCOMPARE(FileBytes(fixture.PcPath() / QFile::encodeName(shown).toStdString()), FileBytes(fixture.CardPath() / "CAF\xC9.GXB"));
+  QTRY_VERIFY(WindowFixture::Names(*Find<QTreeView>(window, "PcList")).contains(shown));
   const QString transferring = QStringLiteral("Transferring '%1' to '%2/'").arg(shown, fixture.Pc.path());
   QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(transferring); }));
   QVERIFY(fromLines.contains(QStringLiteral("From: gp:\\") + shown));

@@ -130,31 +130,40 @@ void TestWindowOpen::viewOpensAPrivateCopyOfTheCardFile() {
 void TestWindowOpen::editOffersTheChangedCopyBack_data() {
   QTest::addColumn<QString>("edit");
   QTest::addColumn<QString>("answer");
-  QTest::newRow("written in place, uploaded") << "append" << "Yes";
-  QTest::newRow("written in place, kept") << "append" << "No";
-  QTest::newRow("saved by rename, uploaded") << "rename" << "Yes";
-  QTest::newRow("saved by rename, kept") << "rename" << "No";
+  // The card's Latin-1 bytes of the name.
+  QTest::addColumn<QByteArray>("cardName");
+  QTest::newRow("written in place, uploaded") << "append" << "Yes" << QByteArray("NOTES.TXT");
+  QTest::newRow("written in place, kept") << "append" << "No" << QByteArray("NOTES.TXT");
+  QTest::newRow("saved by rename, uploaded") << "rename" << "Yes" << QByteArray("NOTES.TXT");
+  QTest::newRow("saved by rename, kept") << "rename" << "No" << QByteArray("NOTES.TXT");
+  QTest::newRow("Latin-1 name, uploaded") << "append" << "Yes" << QByteArray("CAF\xC9.TXT");
+  QTest::newRow("Latin-1 name, saved by rename") << "rename" << "Yes" << QByteArray("CAF\xC9.TXT");
 }
 
 // Asked once the copy changed; Yes puts the changed bytes on the card in place of the
-// file, No sends nothing.
+// file, No sends nothing. The copy takes the PC's spelling of the card's name, as a
+// download does, and goes back under the card's own.
 void TestWindowOpen::editOffersTheChangedCopyBack() {
   QFETCH(QString, edit);
   QFETCH(QString, answer);
+  QFETCH(QByteArray, cardName);
+  const QString shown = QString::fromLatin1(cardName);
   WindowFixture fixture;
   DesktopOpener opener(fixture);
   QVERIFY(fixture.Ready());
   fs::create_directories(fixture.CardPath() / "DOCS");
-  const fs::path onCard = fixture.CardPath() / "DOCS" / "NOTES.TXT";
-  WriteText(onCard, CardText);
+  const fs::path onCard = fixture.CardPath() / "DOCS" / cardName.toStdString();
+  // Byte for byte: a QString path would not keep the name's Latin-1 byte.
+  std::ofstream(onCard, std::ios::binary) << CardText.toStdString();
   QVERIFY(fixture.ListCard("gp:\\DOCS\\"));
   QList<SeenQuestion> asked;
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
   qputenv("QUILLMERE_TEST_EDIT", edit.toLatin1());
   fixture.Handheld->RecordPackets(true);
-  PutCursorOnCard(fixture, QStringLiteral("NOTES.TXT"));
+  PutCursorOnCard(fixture, shown);
   WindowFixture::PressKey(Qt::Key_F4);
   QVERIFY(QTest::qWaitFor([&] { return opener.Opened(); }, 10000));
+  QCOMPARE(QFile::decodeName(QByteArray::fromStdString(opener.OpenedPath().filename().string())), shown);
   QCOMPARE(opener.SeenBytes(), CardText);
   QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 10000));
   const QByteArray edited = FileBytes(opener.OpenedPath());
@@ -165,10 +174,12 @@ void TestWindowOpen::editOffersTheChangedCopyBack() {
   QCOMPARE(asked.size(), 1);
   QCOMPARE(asked[0].Title, QStringLiteral("File Changed"));
   QCOMPARE(asked[0].Buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
-  QVERIFY(asked[0].Text.contains(QLatin1String("'NOTES.TXT'")));
+  QVERIFY(asked[0].Text.contains(QLatin1Char('\'') + shown + QLatin1Char('\'')));
   QVERIFY(asked[0].Text.contains(QLatin1String("'gp:\\DOCS\\'")));
   QCOMPARE(FileBytes(onCard), answer == QLatin1String("Yes") ? edited : CardText);
   QCOMPARE(fixture.Sent(gpUploadFile), answer == QLatin1String("Yes"));
+  // Back in place of the file, under no other name.
+  QCOMPARE(std::distance(fs::directory_iterator(onCard.parent_path()), fs::directory_iterator()), 1);
 }
 
 void TestWindowOpen::editOfAnUnchangedCopyAsksNothing_data() {

@@ -83,6 +83,8 @@ class TestCli : public QObject {
   void failedEntriesAreNamedWithTheirReason();
   void putNeverReplacesWithoutForce();
   void putLeavesOutNamesTheCardCannotHold();
+  void putSendsOneSourceOfEachCardName();
+  void namesCrossInEachSidesSpelling();
   void makesFolders();
   void deletesDeepestFirst();
   void readsInfoAndSpace();
@@ -353,6 +355,45 @@ void TestCli::putLeavesOutNamesTheCardCannotHold() {
   QVERIFY(Tree(Card / "GPGAME" / "UPTREE") == onCard);
   const std::vector<std::uint8_t> sent = Requests(Sent);
   QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{2});
+}
+
+// Two sources of one card name (the card does not tell case): the first goes, the
+// second is named and left out rather than replacing it, --force or not.
+void TestCli::putSendsOneSourceOfEachCardName() {
+  fs::create_directories(Pc / "a");
+  fs::create_directories(Pc / "b");
+  WriteFile(Pc / "a" / "SAVE.DAT", "from a");
+  WriteFile(Pc / "b" / "Save.dat", "from b");
+  const CliResult result =
+      Run({"put", "--force", PathText(Pc / "a" / "SAVE.DAT"), PathText(Pc / "b" / "Save.dat"), "gp:\\GPGAME"});
+  QCOMPARE(result.Status, 1);
+  const QString err = QString::fromLocal8Bit(result.Err);
+  QVERIFY2(err.contains(QStringLiteral("'%1' was left out: '%2' of this command goes to 'gp:\\GPGAME\\SAVE.DAT' already")
+                            .arg(PathText(Pc / "b" / "Save.dat"), PathText(Pc / "a" / "SAVE.DAT"))),
+           qPrintable(err));
+  QCOMPARE(Contents(CardFile("GPGAME/SAVE.DAT")), std::string("from a"));
+  const std::vector<std::uint8_t> sent = Requests(Sent);
+  QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{1});
+}
+
+// A card name with a Latin-1 letter comes to the PC in the PC's spelling and goes back
+// under the card's own; a PC name with a letter Latin-1 has not is left out.
+void TestCli::namesCrossInEachSidesSpelling() {
+  const std::string cardName = "CAF\xC9.SAV";
+  const std::string pcName = QFile::encodeName(QString::fromLatin1(cardName)).toStdString();
+  WriteFile(Card / "GPGAME" / cardName, "latin-1");
+  CliResult result = Run({"get", QStringLiteral("gp:\\GPGAME\\") + QString::fromLatin1(cardName), PathText(Pc)});
+  QCOMPARE(result.Status, 0);
+  QCOMPARE(Contents(Pc / pcName), std::string("latin-1"));
+
+  fs::remove(Card / "GPGAME" / cardName);
+  const std::string greek = QString::fromUtf8("\xCE\xA9.SAV").toLocal8Bit().toStdString();
+  WriteFile(Pc / greek, "omega");
+  result = Run({"put", PathText(Pc / pcName), PathText(Pc / greek), "gp:\\GPGAME"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(QString::fromLocal8Bit(result.Err).contains(QStringLiteral("its name holds a character the card cannot hold")));
+  QCOMPARE(Contents(Card / "GPGAME" / cardName), std::string("latin-1"));
+  QVERIFY(!fs::exists(Card / "GPGAME" / pcName));
 }
 
 void TestCli::makesFolders() {

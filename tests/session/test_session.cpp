@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <filesystem>
@@ -101,15 +102,38 @@ class TestSession : public QObject {
       taken.push_back(status.Status);
       return true;
     });
-    // A name the engine refuses: started, then failed, both queued before any tick.
+    // A name the engine refuses: started, failed and the run's end, all queued before
+    // any tick.
     session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string(".."), xkDownload, 1);
-    QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{2});
+    QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{3});
     session.RunTick();
     QCOMPARE(offered, std::vector<std::uint8_t>{xsStarted});
-    QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{2});
+    QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{3});
     session.RunTick();
-    QCOMPARE(taken, (std::vector<std::uint8_t>{xsStarted, xsCannotStart}));
+    QCOMPARE(taken, (std::vector<std::uint8_t>{xsStarted, xsCannotStart, xsQueueDone}));
     QVERIFY(session.Engine().StatusQueue.empty());
+  }
+
+  // Snapshots queued with no packet crossing (the watchdog failing a run, a command's
+  // planner ending its run, an entry refused before it starts) reach the sink even
+  // when the tick has gone to sleep.
+  void snapshotsWakeASleepingTick() {
+    SessionOnSim sim;
+    Session& session = *sim.Connection;
+    QSignalSpy linkStates(&session, &Session::LinkStateChanged);
+    session.Start();
+    QTRY_VERIFY(!linkStates.isEmpty() && linkStates.last().at(0).toBool());
+    auto* tick = session.findChild<QTimer*>(QStringLiteral("TickTimer"));
+    QTRY_VERIFY(!tick->isActive());
+    std::vector<std::uint8_t> statuses;
+    session.SetStatusSink([&](const TransferStatus& status) {
+      statuses.push_back(status.Status);
+      return true;
+    });
+    const std::size_t sent = sim.Handheld->PacketsReceived();
+    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string(".."), xkDownload, 1);
+    QTRY_COMPARE(statuses, (std::vector<std::uint8_t>{xsStarted, xsCannotStart, xsQueueDone}));
+    QCOMPARE(sim.Handheld->PacketsReceived(), sent);
   }
 };
 

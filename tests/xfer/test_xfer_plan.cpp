@@ -97,6 +97,8 @@ class TestTransferPlan : public QObject {
   void foldersOfOneNameAreCopiedIntoOne();
   void fileAndFolderOfOneName();
   void twoCardEntriesOfOnePcName();
+  void namesCrossInEachSidesSpelling();
+  void namesOutsideLatin1AreLeftOut();
   void handheldNamesThatAreNoPcName_data();
   void handheldNamesThatAreNoPcName();
   void cardFolderCopyIsOneRun();
@@ -289,6 +291,64 @@ void TestTransferPlan::twoCardEntriesOfOnePcName() {
   QCOMPARE(planner.Asked[0].EarlierSource, std::string("gp:\\GAME\\LEVEL.DAT"));
   QCOMPARE(planner.Asked[0].NewSource, std::string("gp:\\GAME\\level.dat"));
   QCOMPARE(FolderContents(rig.PcPath("GAME")), std::vector<std::string>{"LEVEL.DAT"});
+}
+
+// A card folder and file of Latin-1 names come to the PC in its own spelling, and a PC
+// file of such a name goes to the card in Latin-1: the same name on both sides, and
+// an earlier copy on either side is found as the same name.
+void TestTransferPlan::namesCrossInEachSidesSpelling() {
+  TransferRig rig;
+  const std::string cardFolder = "F\xCATE";
+  const std::string cardFile = "CAF\xC9.GXB";
+  const std::string pcFolder = QFile::encodeName(QString::fromLatin1(cardFolder)).toStdString();
+  const std::string pcFile = QFile::encodeName(QString::fromLatin1(cardFile)).toStdString();
+  fs::create_directories(rig.CardPath(cardFolder));
+  WriteFileBytes(rig.CardPath(cardFolder) / cardFile, std::vector<char>(10, 'c'));
+  Planner planner(rig);
+  planner.Answers = {ReplaceAnswer::Replace};
+  CopyRequest download;
+  download.FromCard = true;
+  download.SourceFolder = "gp:\\";
+  download.DestFolder = rig.PcFolder();
+  download.Selection = {{cardFolder, true, 0, {}}};
+  QVERIFY(planner.Run(download));
+  QCOMPARE(FolderContents(rig.PcPath(pcFolder)), std::vector<std::string>{pcFile});
+  // Again: the copy already there is asked about by the name the PC shows.
+  QVERIFY(planner.Run(download));
+  QCOMPARE(planner.Asked.size(), std::size_t{1});
+  QCOMPARE(planner.Asked[0].Name, pcFile);
+  QCOMPARE(FolderContents(rig.PcPath(pcFolder)), std::vector<std::string>{pcFile});
+
+  rig.Handheld().RecordPackets(true);
+  WriteFileBytes(rig.PcPath(pcFolder) / pcFile, std::vector<char>(30, 'p'));
+  CopyRequest upload = Upload({File(pcFile, rig.PcPath(pcFolder))});
+  upload.DestFolder = "gp:\\" + cardFolder + "\\";
+  upload.DestListing = std::vector<CardItem>{{upload.DestFolder, cardFile, 10, false}};
+  planner.Answers = {ReplaceAnswer::Replace};
+  QVERIFY(planner.Run(std::move(upload)));
+  QCOMPARE(planner.Asked.size(), std::size_t{2});
+  QCOMPARE(planner.Asked[1].Name, cardFile);
+  QCOMPARE(UploadedNames(rig.Handheld()), QStringList{QString::fromStdString(cardFile)});
+  QCOMPARE(FolderContents(rig.CardPath(cardFolder)), std::vector<std::string>{cardFile});
+  QCOMPARE(fs::file_size(rig.CardPath(cardFolder) / cardFile), std::uintmax_t{30});
+}
+
+// Latin-1 is all the card's names hold: a PC name with any other letter is left out
+// before anything is sent, the rest goes.
+void TestTransferPlan::namesOutsideLatin1AreLeftOut() {
+  TransferRig rig;
+  const std::string greek = QString::fromUtf8("\xCE\xA9MEGA.GXB").toLocal8Bit().toStdString();
+  WriteFileBytes(rig.PcPath(greek), std::vector<char>(10, 'g'));
+  WriteFileBytes(rig.PcPath("PLAIN.GXB"), std::vector<char>(10, 'p'));
+  rig.Handheld().RecordPackets(true);
+  Planner planner(rig);
+  const fs::path folder = fs::path(rig.PcFolder()).parent_path();
+  QVERIFY(planner.Run(Upload({File(greek, folder), File("PLAIN.GXB", folder)})));
+  QCOMPARE(planner.LeftOut.size(), std::size_t{1});
+  QCOMPARE(planner.LeftOut[0].size(), std::size_t{1});
+  QCOMPARE(planner.LeftOut[0][0].Path, rig.PcFolder() + greek);
+  QCOMPARE(planner.LeftOut[0][0].Reason, LeftOutEntry::BadCharacter);
+  QCOMPARE(UploadedNames(rig.Handheld()), QStringList{"PLAIN.GXB"});
 }
 
 void TestTransferPlan::handheldNamesThatAreNoPcName_data() {

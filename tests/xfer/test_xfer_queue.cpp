@@ -113,7 +113,8 @@ void TestTransferQueue::startFailure() {
   rig.Engine.AddTransfer(EntryText(source, rig), EntryText(dest, rig), EntryText(name, rig),
                          static_cast<std::uint8_t>(kind), 10);
 
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, code}));
+  // The run ends too, though nothing of it started: its progress dialog closes.
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, code, xsQueueDone}));
   QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
   QVERIFY(!rig.Engine.WatchdogRunning());
@@ -128,7 +129,7 @@ void TestTransferQueue::pcPathLimit_data() {
   QTest::addColumn<int>("length");
   QTest::addColumn<QList<int>>("codes");
   QTest::newRow("254 starts") << 254 << QList<int>({xsStarted, xsSizeReceived, xsQueueDone});
-  QTest::newRow("255 does not") << 255 << QList<int>({xsStarted, xsCannotStart});
+  QTest::newRow("255 does not") << 255 << QList<int>({xsStarted, xsCannotStart, xsQueueDone});
 }
 
 void TestTransferQueue::pcPathLimit() {
@@ -146,7 +147,7 @@ void TestTransferQueue::pcPathLimit() {
   rig.Engine.AddTransfer("gp:\\", folder, name, xkDownload, 300);
   QVERIFY(rig.RunUntilIdle());
   QCOMPARE(rig.TakeCodes(), codes);
-  QCOMPARE(fs::exists(folder + name), codes.last() == xsQueueDone);
+  QCOMPARE(fs::exists(folder + name), codes.size() == 3 && codes[1] == xsSizeReceived);
 }
 
 // The queue goes on past an entry that cannot start, and the count of waiting
