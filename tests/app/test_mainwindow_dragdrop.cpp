@@ -1,6 +1,7 @@
 // Drag and drop on the main window's panes: rows from the other pane, and files from
 // the desktop's file manager, delivered as real drag and drop events.
 
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -236,8 +237,8 @@ void TestMainWindowDragDrop::desktopDropsOfOneNameAreAsked() {
   QCOMPARE(asked[0].Buttons, (QStringList{QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All"),
                                           QStringLiteral("Skip All"), QStringLiteral("Cancel")}));
   // Each by where it comes from, the one that would be replaced first.
-  const QString firstPath = QString::fromStdString((first / "SAVE.DAT").string());
-  const QString secondPath = QString::fromStdString((second / "SAVE.DAT").string());
+  const QString firstPath = QDir::toNativeSeparators(desktop.filePath(QStringLiteral("SAVE.DAT")));
+  const QString secondPath = QDir::toNativeSeparators(downloads.filePath(QStringLiteral("SAVE.DAT")));
   QVERIFY2(asked[0].Text.indexOf(firstPath) >= 0 && asked[0].Text.indexOf(firstPath) < asked[0].Text.indexOf(secondPath),
            qPrintable(asked[0].Text));
   QVERIFY(asked[0].Text.contains(QLatin1String("(30 bytes)")));

@@ -89,8 +89,10 @@ class TestWindowFolders : public QObject {
   void nameTakenByTheOtherKind();
   void moveKeepsTheSourceOfAFailedCopy();
   void moveTakesAFolderWhole();
+#ifndef _WIN32  // a Windows folder cannot hold two names that differ only in case
   void namesOfOneCardName_data();
   void namesOfOneCardName();
+#endif
   void handheldNamesStayInTheDestination_data();
   void handheldNamesStayInTheDestination();
   void folderCopyIsOneRun_data();
@@ -425,6 +427,7 @@ void TestWindowFolders::moveTakesAFolderWhole() {
   QCOMPARE(Tree(fixture.PcPath() / "ALBUM"), before);
 }
 
+#ifndef _WIN32
 void TestWindowFolders::namesOfOneCardName_data() {
   QTest::addColumn<QString>("answer");
   QTest::addColumn<bool>("move");
@@ -468,6 +471,7 @@ void TestWindowFolders::namesOfOneCardName() {
   QCOMPARE(fs::exists(fixture.PcPath() / copied.toStdString()), !move);
   QVERIFY(fs::exists(fixture.PcPath() / kept.toStdString()));
 }
+#endif
 
 void TestWindowFolders::handheldNamesStayInTheDestination_data() {
   QTest::addColumn<QString>("name");
@@ -759,7 +763,7 @@ void TestWindowFolders::twelveCharactersAreTheLimit() {
            qPrintable(asked[0].Text));
   QStringList onCard;
   for (const auto& entry : fs::recursive_directory_iterator(fixture.CardPath() / "KIT"))
-    onCard << QString::fromStdString(fs::relative(entry.path(), fixture.CardPath() / "KIT").string());
+    onCard << QString::fromStdString(fs::relative(entry.path(), fixture.CardPath() / "KIT").generic_string());
   onCard.sort();
   QCOMPARE(onCard, (QStringList{QStringLiteral("FOLDER123456"), QStringLiteral("FOLDER123456/IN.BIN"),
                                 QStringLiteral("TWELVE12.BIN")}));

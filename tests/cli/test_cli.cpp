@@ -39,7 +39,7 @@ void WriteFile(const fs::path& path, const std::string& contents) {
 std::map<std::string, std::string> Tree(const fs::path& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string relative = entry.path().lexically_relative(root).string();
+    const std::string relative = entry.path().lexically_relative(root).generic_string();
     tree[relative] = entry.is_directory() ? std::string("<folder>") : Contents(entry.path());
   }
   return tree;
@@ -84,7 +84,9 @@ class TestCli : public QObject {
   void putNeverReplacesWithoutForce();
   void putLeavesOutNamesTheCardCannotHold();
   void putSendsOneSourceOfEachCardName();
+#ifndef _WIN32  // Windows' 8-bit names are its code page's, which the test's bytes need not be
   void namesCrossInEachSidesSpelling();
+#endif
   void makesFolders();
   void deletesDeepestFirst();
   void readsInfoAndSpace();
@@ -330,10 +332,12 @@ void TestCli::putLeavesOutNamesTheCardCannotHold() {
   WriteFile(tree / "TWELVE12.BIN", "12 characters");
   WriteFile(tree / "THIRTEEN.BIN1", "13 characters");
   WriteFile(tree / "SUB1" / "LONGFILENAME.BIN", "long");
-  WriteFile(tree / "SUB1" / "BAD:NAME", "colon");
   WriteFile(tree / "SUB1" / "GOOD.SAV", "good");
   WriteFile(tree / "TOOLONGFOLDER" / "INSIDE.SAV", "inside");
+#ifndef _WIN32  // Windows holds no name with a colon, and libstdc++ makes no links there
+  WriteFile(tree / "SUB1" / "BAD:NAME", "colon");
   fs::create_symlink(tree / "SUB1" / "GOOD.SAV", tree / "LINK.SAV");
+#endif
   WriteFile(Pc / "SINGLE_TOO_LONG.SAV", "single");
 
   const CliResult result = Run({"put", "-r", PathText(tree), PathText(Pc / "SINGLE_TOO_LONG.SAV"),
@@ -346,8 +350,10 @@ void TestCli::putLeavesOutNamesTheCardCannotHold() {
   QVERIFY2(leftOut(tree / "THIRTEEN.BIN1", "its name is longer than the card's 12 characters"), qPrintable(err));
   QVERIFY(leftOut(tree / "SUB1" / "LONGFILENAME.BIN", "its name is longer than the card's 12 characters"));
   QVERIFY(leftOut(tree / "TOOLONGFOLDER", "its name is longer than the card's 12 characters"));
+#ifndef _WIN32
   QVERIFY(leftOut(tree / "SUB1" / "BAD:NAME", "its name holds a character the card cannot hold"));
   QVERIFY(leftOut(tree / "LINK.SAV", "it is a link, which is never followed or copied"));
+#endif
   QVERIFY(leftOut(Pc / "SINGLE_TOO_LONG.SAV", "its name is longer than the card's 12 characters"));
   // Exactly the names the card can hold went over the wire.
   const std::map<std::string, std::string> onCard{
@@ -376,6 +382,7 @@ void TestCli::putSendsOneSourceOfEachCardName() {
   QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{1});
 }
 
+#ifndef _WIN32
 // A card name with a Latin-1 letter comes to the PC in the PC's spelling and goes back
 // under the card's own; a PC name with a letter Latin-1 has not is left out.
 void TestCli::namesCrossInEachSidesSpelling() {
@@ -395,6 +402,8 @@ void TestCli::namesCrossInEachSidesSpelling() {
   QCOMPARE(Contents(Card / "GPGAME" / cardName), std::string("latin-1"));
   QVERIFY(!fs::exists(Card / "GPGAME" / pcName));
 }
+
+#endif
 
 void TestCli::makesFolders() {
   CliResult result = Run({"mkdir", "gp:\\GPGAME\\LEVELS"});

@@ -91,14 +91,19 @@ class TestTransferPlan : public QObject {
  private slots:
   void twoEntriesOfOneCardName_data();
   void twoEntriesOfOneCardName();
+#ifndef _WIN32  // a Windows folder cannot hold two names that differ only in case
   void namesTheCardTakesAsOne();
+#endif
   void movedEntriesOfOneName_data();
   void movedEntriesOfOneName();
   void foldersOfOneNameAreCopiedIntoOne();
   void fileAndFolderOfOneName();
+#ifndef _WIN32  // nor can the simulated card's folder on Windows
   void twoCardEntriesOfOnePcName();
+  // Windows' 8-bit names are its code page's, which the test's bytes need not be.
   void namesCrossInEachSidesSpelling();
   void namesOutsideLatin1AreLeftOut();
+#endif
   void handheldNamesThatAreNoPcName_data();
   void handheldNamesThatAreNoPcName();
   void cardFolderCopyIsOneRun();
@@ -154,6 +159,7 @@ void TestTransferPlan::twoEntriesOfOneCardName() {
   QCOMPARE(FileBytes(rig.CardPath("SAVE.DAT")), FileBytes(rig.PcPath(onCard.toStdString()) / "SAVE.DAT"));
 }
 
+#ifndef _WIN32
 // The card's names ignore case: two names of one folder that differ only in case are
 // one name there, asked about as two entries of one name (F5 on the PC pane).
 void TestTransferPlan::namesTheCardTakesAsOne() {
@@ -176,6 +182,7 @@ void TestTransferPlan::namesTheCardTakesAsOne() {
   QCOMPARE(planner.Asked[1].ExistingSize, std::uint64_t{10});
   QCOMPARE(UploadedNames(rig.Handheld()), QStringList{"save.DAT"});
 }
+#endif
 
 void TestTransferPlan::movedEntriesOfOneName_data() {
   QTest::addColumn<ReplaceAnswer>("answer");
@@ -270,6 +277,7 @@ void TestTransferPlan::fileAndFolderOfOneName() {
   QCOMPARE(failures, QList<int>{xsFileInTheWay});
 }
 
+#ifndef _WIN32
 // The card's listing may hold two names the card takes as one: the download of the
 // second would replace the first on the PC, and is asked about.
 void TestTransferPlan::twoCardEntriesOfOnePcName() {
@@ -292,7 +300,9 @@ void TestTransferPlan::twoCardEntriesOfOnePcName() {
   QCOMPARE(planner.Asked[0].NewSource, std::string("gp:\\GAME\\level.dat"));
   QCOMPARE(FolderContents(rig.PcPath("GAME")), std::vector<std::string>{"LEVEL.DAT"});
 }
+#endif
 
+#ifndef _WIN32
 // A card folder and file of Latin-1 names come to the PC in its own spelling, and a PC
 // file of such a name goes to the card in Latin-1: the same name on both sides, and
 // an earlier copy on either side is found as the same name.
@@ -350,6 +360,8 @@ void TestTransferPlan::namesOutsideLatin1AreLeftOut() {
   QCOMPARE(planner.LeftOut[0][0].Reason, LeftOutEntry::BadCharacter);
   QCOMPARE(UploadedNames(rig.Handheld()), QStringList{"PLAIN.GXB"});
 }
+
+#endif
 
 void TestTransferPlan::handheldNamesThatAreNoPcName_data() {
   QTest::addColumn<QString>("name");
