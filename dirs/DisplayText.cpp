@@ -1,5 +1,9 @@
 #include "DisplayText.h"
 
+#include <optional>
+
+#include "FolderEntry.h"
+
 namespace {
 QString WithoutControls(QString text) {
   for (QChar& c : text) {
@@ -9,6 +13,9 @@ QString WithoutControls(QString text) {
 }
 
 qsizetype Length(std::string_view bytes) { return static_cast<qsizetype>(bytes.size()); }
+
+// Empty while the designed format holds.
+std::optional<QLocale> NumberLocale;
 }  // namespace
 
 QString HandheldText(std::string_view bytes) {
@@ -16,3 +23,10 @@ QString HandheldText(std::string_view bytes) {
 }
 
 QString PcText(std::string_view bytes) { return WithoutControls(QString::fromLocal8Bit(bytes.data(), Length(bytes))); }
+
+QString GroupedNumber(std::int64_t number) {
+  if (!NumberLocale) return QString::fromStdString(FormatThousands(number));
+  return NumberLocale->toString(static_cast<qlonglong>(number));
+}
+
+void GroupNumbersAs(const QLocale& locale) { NumberLocale = locale; }
