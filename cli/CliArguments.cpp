@@ -44,6 +44,7 @@ QString CliUsage() {
       "progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE\n"
       "records every packet and link event in FILE, data packets cut to 16 bytes unless\n"
       "--log-file-data is given. --version prints the version, --help this text.\n"
+      "--lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop's language.\n"
       "Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.\n");
 }
 
