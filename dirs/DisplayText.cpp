@@ -1,7 +1,5 @@
 #include "DisplayText.h"
 
-#include <optional>
-
 #include "FolderEntry.h"
 
 namespace {
@@ -25,8 +23,10 @@ QString HandheldText(std::string_view bytes) {
 QString PcText(std::string_view bytes) { return WithoutControls(QString::fromLocal8Bit(bytes.data(), Length(bytes))); }
 
 QString GroupedNumber(std::int64_t number) {
-  if (!NumberLocale) return QString::fromStdString(FormatThousands(number));
-  return NumberLocale->toString(static_cast<qlonglong>(number));
+  QString grouped = QString::fromStdString(FormatThousands(number));
+  // Groups of three, always: Qt leaves the first group of some locales unsplit ("1048.576").
+  if (NumberLocale) grouped.replace(QLatin1Char(','), NumberLocale->groupSeparator());
+  return grouped;
 }
 
-void GroupNumbersAs(const QLocale& locale) { NumberLocale = locale; }
+void GroupNumbersAs(const std::optional<QLocale>& locale) { NumberLocale = locale; }

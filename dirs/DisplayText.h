@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The handheld's 8-bit text of no known code page, shown byte for byte (Latin-1);
@@ -19,5 +20,5 @@ QString PcText(std::string_view bytes);
 // chosen with GroupNumbersAs writes it ("1.048.576" in German).
 QString GroupedNumber(std::int64_t number);
 // From now on GroupedNumber groups digits as `locale` does; the designed format stays
-// until this is called.
-void GroupNumbersAs(const QLocale& locale);
+// until this is called, and comes back with no locale.
+void GroupNumbersAs(const std::optional<QLocale>& locale);

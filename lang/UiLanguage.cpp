@@ -9,6 +9,7 @@
 namespace {
 const QString English = QStringLiteral("en");
 const QString LanguageOption = QStringLiteral("--lang");
+const QString TranslatorName = QStringLiteral("UiLanguageTranslator");
 
 // The code given with --lang, or an empty string.
 QString RequestedLanguage(const QStringList& arguments) {
@@ -29,6 +30,7 @@ QString TranslationFor(const QString& name) {
 
 void Install(QCoreApplication& application, const QString& qmFile) {
   auto* translator = new QTranslator(&application);
+  translator->setObjectName(TranslatorName);
   if (translator->load(qmFile, QStringLiteral(":/i18n")))
     QCoreApplication::installTranslator(translator);
   else
@@ -60,8 +62,14 @@ QString SpeakChosenLanguage(QCoreApplication& application) {
 }
 
 void SpeakLanguage(QCoreApplication& application, const QString& language) {
+  // A translator leaves the application's list as it goes.
+  qDeleteAll(application.findChildren<QTranslator*>(TranslatorName, Qt::FindDirectChildrenOnly));
   // English keeps the designed number format whatever the desktop's locale.
-  if (language == English) return;
+  if (language == English) {
+    QLocale::setDefault(QLocale::system());
+    GroupNumbersAs(std::nullopt);
+    return;
+  }
   const QLocale locale(language);
   QLocale::setDefault(locale);
   GroupNumbersAs(locale);
