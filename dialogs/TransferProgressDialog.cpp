@@ -13,12 +13,16 @@
 
 #include "RunProgressText.h"
 #include "TransferFailure.h"
+#include "UiLanguage.h"
 
 namespace {
 constexpr std::uint32_t SecondOfHundredths = 100;
 constexpr std::size_t LongestShownText = 255;
 // An estimate from the first moments of a run would jump about.
 constexpr std::uint32_t TimeLeftAfterHundredths = 300;
+// Room a button's frame and padding take beside its text.
+constexpr int ButtonTextMargin = 12;
+constexpr int ButtonGap = 7;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& bounds) {
@@ -82,6 +86,7 @@ TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* e
   RunBytesLabel = MakeFormLabel(this, "RunBytesLabel", QString(), QPoint(8, 104));
   TimeLeftLabel = MakeFormLabel(this, "TimeLeftLabel", QString(), QPoint(440, 72));
 
+  WidenButtonsForText();
   setTabOrder(AbortButton, BackgroundButton);
   setTabOrder(BackgroundButton, FailedTransfersList);
   connect(AbortButton, &QPushButton::clicked, this, &TransferProgressDialog::AbortTransfers);
@@ -89,6 +94,19 @@ TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* e
 
   if (!Shared.OpenDialogs.empty()) TakeFailedTransfers(*Shared.OpenDialogs.back());
   Shared.OpenDialogs.push_back(this);
+}
+
+// A translated caption longer than its button widens it leftwards from the dialog's right
+// edge, Abort moving along; in English the designed places stay.
+void TransferProgressDialog::WidenButtonsForText() {
+  if (SpeaksDesignedTexts()) return;
+  int right = BackgroundButton->geometry().right();
+  for (QPushButton* button : {BackgroundButton, AbortButton}) {
+    const int width = std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + ButtonTextMargin);
+    const int left = std::min(button->x(), right - width + 1);
+    button->setGeometry(left, button->y(), width, button->height());
+    right = left - ButtonGap - 1;
+  }
 }
 
 TransferProgressDialog::~TransferProgressDialog() { std::erase(Shared.OpenDialogs, this); }

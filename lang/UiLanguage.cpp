@@ -10,6 +10,7 @@ namespace {
 const QString English = QStringLiteral("en");
 const QString LanguageOption = QStringLiteral("--lang");
 const QString TranslatorName = QStringLiteral("UiLanguageTranslator");
+QString Spoken = English;
 
 // The code given with --lang, or an empty string.
 QString RequestedLanguage(const QStringList& arguments) {
@@ -38,6 +39,8 @@ void Install(QCoreApplication& application, const QString& qmFile) {
 }
 }  // namespace
 
+bool SpeaksDesignedTexts() { return Spoken == English; }
+
 QStringList TranslatedLanguages() {
   return {QStringLiteral("ko"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ja")};
 }
@@ -64,6 +67,7 @@ QString SpeakChosenLanguage(QCoreApplication& application) {
 void SpeakLanguage(QCoreApplication& application, const QString& language) {
   // A translator leaves the application's list as it goes.
   qDeleteAll(application.findChildren<QTranslator*>(TranslatorName, Qt::FindDirectChildrenOnly));
+  Spoken = language;
   // English keeps the designed number format whatever the desktop's locale.
   if (language == English) {
     QLocale::setDefault(QLocale::system());

@@ -17,6 +17,8 @@ QString ChooseUiLanguage(const QStringList& arguments, const QStringList& deskto
 // that language's translations, ours and Qt's own, in `application`, which owns them.
 // Gives the language chosen.
 QString SpeakChosenLanguage(QCoreApplication& application);
+// True while English, the designed texts, is spoken: layouts keep the designed geometry.
+bool SpeaksDesignedTexts();
 // Installs one language's translations in `application` in place of any installed
 // before, and makes its locale the default for numbers; "en" installs none.
 void SpeakLanguage(QCoreApplication& application, const QString& language);

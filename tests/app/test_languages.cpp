@@ -4,12 +4,16 @@
 // in every language.
 
 #include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include "DisplayText.h"
+#include "HandheldInfoDialog.h"
+#include "TransferProgressDialog.h"
 #include "UiLanguage.h"
 #include "WindowFixture.h"
 
@@ -45,6 +49,33 @@ QStringList Placeholders(const QString& text) {
   found.sort();
   found.removeDuplicates();
   return found;
+}
+
+// Every text of `top` and its children that has less room than it needs, by name.
+QStringList CutTexts(const QWidget& top) {
+  QStringList cut;
+  const auto need = [](const QWidget& widget, const QString& text) {
+    return widget.fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+  };
+  const auto check = [&](const QWidget& widget, const QString& text, int room) {
+    if (!text.isEmpty() && need(widget, text) > room)
+      cut << QStringLiteral("%1 '%2': %3 > %4").arg(widget.objectName(), text).arg(need(widget, text)).arg(room);
+  };
+  for (const QAbstractButton* button : top.findChildren<QAbstractButton*>())
+    if (button->isVisibleTo(&top)) check(*button, button->text(), button->width() - 4);
+  for (const QLabel* label : top.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&top) || label->textFormat() == Qt::RichText || label->wordWrap()) continue;
+    // Within its own width and within its parent's.
+    const int room = std::min(label->width(), label->parentWidget()->width() - label->x());
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) check(*label, line, room);
+  }
+  for (const QGroupBox* box : top.findChildren<QGroupBox*>()) check(*box, box->title(), box->width() - 16);
+  for (const QHeaderView* header : top.findChildren<QHeaderView*>()) {
+    if (!header->isVisibleTo(&top)) continue;
+    for (int section = 0; section < header->count(); ++section)
+      check(*header, header->model()->headerData(section, Qt::Horizontal).toString(), header->sectionSize(section) - 8);
+  }
+  return cut;
 }
 
 void AddLanguageRows() {
@@ -159,6 +190,31 @@ class TestLanguages : public QObject {
              QStringLiteral("F7 ") + Translated(language, "MainWindow", "New Folder"));
     QVERIFY(QTest::qWaitFor([&] { return fixture.Panel(1) == connected; }));
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+  }
+
+  void nothingCut_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString& language : TranslatedLanguages()) QTest::newRow(qPrintable(language)) << language;
+  }
+  // At the designed size (and at twice it, in the suite run with QT_SCALE_FACTOR=2) the
+  // window and its dialogs show every button, label, box title and column header whole.
+  void nothingCut() {
+    QFETCH(QString, language);
+    SpeakLanguage(*qApp, language);
+    WindowFixture fixture;
+    MainWindow& window = *fixture.Window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.Panel(1).isEmpty(); }));
+    QStringList cut = CutTexts(window);
+    ProgressDialogState shared;
+    TransferProgressDialog progress(&window, &window.LinkSession().Engine(), shared);
+    progress.show();
+    cut << CutTexts(progress);
+    HandheldInfoDialog info(&window, &window.LinkSession().Info());
+    info.show();
+    cut << CutTexts(info);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
   }
 
   void programsCarryTranslations_data() {
