@@ -97,7 +97,7 @@ AllowAccessItem::AllowAccessItem(QMenu& menu, QWidget& window, StatusLine status
       Window(window),
       Status(std::move(status)),
       Access(std::move(rulePath)),
-      Item(menu.addAction(QStringLiteral("Allow access to this handheld\u2026"))) {
+      Item(menu.addAction(HandheldAccess::tr("Allow access to this handheld…"))) {
   Item->setObjectName(QStringLiteral("AllowAccessItem"));
   Item->setEnabled(false);
   connect(Item, &QAction::triggered, this, &AllowAccessItem::AllowAccess);
@@ -136,8 +136,8 @@ void AllowAccessItem::AllowAccess() {
 void AllowAccessItem::ShowDriverGuide(UsbIds ids) {
   QStringList steps;
   for (const QString& step : WinUsbDriverSteps(ids)) steps << step.toHtmlEscaped();
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Allow access to this handheld"),
-                  QStringLiteral("<p>Windows lets Quillmere open the handheld %1 once the WinUSB driver is "
+  QMessageBox box(QMessageBox::Information, HandheldAccess::tr("Allow access to this handheld"),
+                  HandheldAccess::tr("<p>Windows lets Quillmere open the handheld %1 once the WinUSB driver is "
                                  "installed for it. Zadig installs it:</p><p>%2</p>")
                       .arg(FormatUsbIds(ids), steps.join(QStringLiteral("<br>"))),
                   QMessageBox::Ok, &Window);
@@ -153,24 +153,24 @@ void AllowAccessItem::Finished(HandheldAccess::Outcome outcome) {
   QString why;
   switch (outcome) {
     case HandheldAccess::Outcome::Granted:
-      Status(QStringLiteral("Access to the handheld %1 allowed: it comes up in a moment "
+      Status(HandheldAccess::tr("Access to the handheld %1 allowed: it comes up in a moment "
                             "(unplug and replug it if it does not).")
                  .arg(ids));
       return;
     case HandheldAccess::Outcome::NoPkexec:
-      why = QStringLiteral("pkexec is not installed, so Quillmere cannot ask for the "
+      why = HandheldAccess::tr("pkexec is not installed, so Quillmere cannot ask for the "
                            "administrator's password.");
       break;
     case HandheldAccess::Outcome::Refused:
-      why = QStringLiteral("The administrator's permission was refused.");
+      why = HandheldAccess::tr("The administrator's permission was refused.");
       break;
     case HandheldAccess::Outcome::Failed:
-      why = QStringLiteral("Writing the rule or reloading udev failed.");
+      why = HandheldAccess::tr("Writing the rule or reloading udev failed.");
       break;
   }
   // The commands are selectable text, to be copied into a terminal.
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Allow access to this handheld"),
-                  QStringLiteral("<p>%1 To give your user the handheld %2, run these commands "
+  QMessageBox box(QMessageBox::Warning, HandheldAccess::tr("Allow access to this handheld"),
+                  HandheldAccess::tr("<p>%1 To give your user the handheld %2, run these commands "
                                  "in a terminal:</p><pre>%3</pre>")
                       .arg(why.toHtmlEscaped(), ids, Access.Commands().toHtmlEscaped()),
                   QMessageBox::Ok, &Window);

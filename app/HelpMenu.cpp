@@ -33,13 +33,13 @@ QString ChooseFile(QWidget* parent, const QString& caption, const QString& sugge
 }  // namespace
 
 HelpMenu::HelpMenu(MainWindow& window) : QObject(&window), Window(window) {
-  Menu = window.menuBar()->addMenu(QStringLiteral("&Help"));
+  Menu = window.menuBar()->addMenu(tr("&Help"));
   Menu->setObjectName(QStringLiteral("HelpMenu"));
-  RecordLinkLog = AddItem(*Menu, "RecordLinkLogItem", QStringLiteral("Record Link Log…"));
+  RecordLinkLog = AddItem(*Menu, "RecordLinkLogItem", HelpMenu::tr("Record Link Log…"));
   RecordLinkLog->setCheckable(true);
-  QAction* copyReport = AddItem(*Menu, "CopyProblemReportItem", QStringLiteral("Copy Problem Report"));
+  QAction* copyReport = AddItem(*Menu, "CopyProblemReportItem", HelpMenu::tr("Copy Problem Report"));
   Menu->addSeparator();
-  QAction* about = AddItem(*Menu, "AboutItem", QStringLiteral("About Quillmere"));
+  QAction* about = AddItem(*Menu, "AboutItem", HelpMenu::tr("About Quillmere"));
 
   connect(RecordLinkLog, &QAction::triggered, this, &HelpMenu::ToggleLinkLog);
   connect(copyReport, &QAction::triggered, this, &HelpMenu::CopyProblemReport);
@@ -59,11 +59,11 @@ void HelpMenu::ToggleLinkLog() {
   // The item shows the log's state, not the click's, until a file is chosen.
   ShowLogState(false);
   // A log is appended to, never replaced: nothing to confirm.
-  const QString path = ChooseFile(&Window, QStringLiteral("Record Link Log"), QStringLiteral("quillmere-link.log"),
+  const QString path = ChooseFile(&Window, HelpMenu::tr("Record Link Log"), QStringLiteral("quillmere-link.log"),
                                   QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return;
   if (const int error = session.StartLinkLog(QFile::encodeName(path).toStdString(), {}); error != 0)
-    QMessageBox::warning(&Window, QStringLiteral("Record Link Log"), LinkLogRefusedText(path, error));
+    QMessageBox::warning(&Window, HelpMenu::tr("Record Link Log"), LinkLogRefusedText(path, error));
 }
 
 QString HelpMenu::ProblemReport() const {
@@ -76,8 +76,8 @@ QString HelpMenu::ProblemReport() const {
 void HelpMenu::CopyProblemReport() {
   const QString report = ProblemReport();
   QApplication::clipboard()->setText(report);
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Copy Problem Report"),
-                  QStringLiteral("The problem report is on the clipboard, ready to paste into a message. "
+  QMessageBox box(QMessageBox::Information, HelpMenu::tr("Copy Problem Report"),
+                  HelpMenu::tr("The problem report is on the clipboard, ready to paste into a message. "
                                  "It names no PC folder but those the panes show and holds no file contents.\n\n"
                                  "Save it to a file as well?"),
                   QMessageBox::Save | QMessageBox::Close, &Window);
@@ -88,18 +88,18 @@ void HelpMenu::CopyProblemReport() {
 
 void HelpMenu::SaveProblemReport(const QString& report) {
   const QString path =
-      ChooseFile(&Window, QStringLiteral("Save Problem Report"), QStringLiteral("quillmere-report.txt"));
+      ChooseFile(&Window, HelpMenu::tr("Save Problem Report"), QStringLiteral("quillmere-report.txt"));
   if (path.isEmpty()) return;
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(report.toUtf8()) >= 0 && file.commit())
     return;
-  QMessageBox::warning(&Window, QStringLiteral("Save Problem Report"),
-                       QStringLiteral("The report could not be saved to %1: %2").arg(path, file.errorString()));
+  QMessageBox::warning(&Window, HelpMenu::tr("Save Problem Report"),
+                       HelpMenu::tr("The report could not be saved to %1: %2").arg(path, file.errorString()));
 }
 
 void HelpMenu::ShowAbout() {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("About Quillmere"),
-                  QStringLiteral("Quillmere: a file manager for the GP32 handheld.\n\n%1\n\n%2\n%3")
+  QMessageBox box(QMessageBox::Information, HelpMenu::tr("About Quillmere"),
+                  HelpMenu::tr("Quillmere: a file manager for the GP32 handheld.\n\n%1\n\n%2\n%3")
                       .arg(VersionLines(Window.LinkSession().Link().Platform()).join(QLatin1Char('\n')),
                            CopyrightLine(), LicenceText()),
                   QMessageBox::Ok, &Window);

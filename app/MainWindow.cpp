@@ -39,14 +39,16 @@ constexpr QRect DesignedWindow(278, 209, 800, 600);
 constexpr int FontPixelSize = 11;
 constexpr int StatusPanel0Width = 600;
 
-const char* const TransferRunningText =
-    "A transfer is already taking place. Please wait until the transfer is completed. ";
+const char* const TransferRunningText = QT_TRANSLATE_NOOP(
+    "MainWindow", "A transfer is already taking place. Please wait until the transfer is completed. ");
 const char* const ListingUnansweredText =
-    "The handheld stopped answering: the card folder is not listed in full";
-const char* const SpaceUnansweredText = "The handheld stopped answering: the card's free space is not known";
+    QT_TRANSLATE_NOOP("MainWindow", "The handheld stopped answering: the card folder is not listed in full");
+const char* const SpaceUnansweredText =
+    QT_TRANSLATE_NOOP("MainWindow", "The handheld stopped answering: the card's free space is not known");
 const char* const NoConnectionText =
-    "There is currently no available connection to use. Ensure the lead is firmly plugged "
-    "in and that the drivers are installed.";
+    QT_TRANSLATE_NOOP("MainWindow",
+                      "There is currently no available connection to use. Ensure the lead is firmly plugged "
+                      "in and that the drivers are installed.");
 
 }  // namespace
 
@@ -64,7 +66,7 @@ MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   connect(&OwnedSession->Listing(), &CardListing::Ended, this, &MainWindow::RunWaitingCommand, Qt::QueuedConnection);
   // The pane shows what came; the user must know that it is not all.
   connect(&OwnedSession->Listing(), &CardListing::Unanswered, this, [this](bool entriesComplete) {
-    ShowStatusLine(entriesComplete ? QLatin1String(SpaceUnansweredText) : QLatin1String(ListingUnansweredText));
+    ShowStatusLine(entriesComplete ? tr(SpaceUnansweredText) : tr(ListingUnansweredText));
   });
   // A run that may have left an incomplete file on the card says so again each time
   // the card answers a listing (the handheld may have been out of step until then),
@@ -114,7 +116,7 @@ void MainWindow::CreateControls() {
 
   MenuBar = menuBar();
   MenuBar->setObjectName(QStringLiteral("MenuBar"));
-  FileMenuTitle = MenuBar->addAction(QStringLiteral("&File"));
+  FileMenuTitle = MenuBar->addAction(tr("&File"));
   FileMenuTitle->setObjectName(QStringLiteral("FileMenuTitle"));
 
   // Last, so that the first sizing finds every control in place.
@@ -123,12 +125,17 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::CreatePanes() {
+  // What screen readers say of the controls is translated by the pane.
   static constexpr PaneLook CardLook{"Card", QRect(8, 15, 388, 450), "GP", 340, 364, 48,
-                                     "Card files", "Card folder", "Card space", "Handheld", "Card root folder",
-                                     "Up one card folder", false};
+                                     QT_TRANSLATE_NOOP("Pane", "Card files"), QT_TRANSLATE_NOOP("Pane", "Card folder"),
+                                     QT_TRANSLATE_NOOP("Pane", "Card space"), QT_TRANSLATE_NOOP("Pane", "Handheld"),
+                                     QT_TRANSLATE_NOOP("Pane", "Card root folder"),
+                                     QT_TRANSLATE_NOOP("Pane", "Up one card folder"), false};
   static constexpr PaneLook PcLook{"Pc", QRect(405, 15, 380, 450), "PC", 332, 356, 56,
-                                   "PC files", "PC folder", "PC space", "PC places", "PC root folder",
-                                   "Up one PC folder", true};
+                                   QT_TRANSLATE_NOOP("Pane", "PC files"), QT_TRANSLATE_NOOP("Pane", "PC folder"),
+                                   QT_TRANSLATE_NOOP("Pane", "PC space"), QT_TRANSLATE_NOOP("Pane", "PC places"),
+                                   QT_TRANSLATE_NOOP("Pane", "PC root folder"),
+                                   QT_TRANSLATE_NOOP("Pane", "Up one PC folder"), true};
   CardPane = std::make_unique<Pane>(*ClientFrame, CardLook, [this](QTreeView* list, QLineEdit* path, QLabel* space) {
     return std::make_unique<CardFolder>(list, path, space, &OwnedSession->Listing());
   });
@@ -149,26 +156,27 @@ void MainWindow::CreateCommandButtons() {
   struct ButtonDesign {
     QPushButton* MainWindow::*Member;
     const char* Name;
-    const char* Caption;
+    const char* Caption;  // after the key: "F2 Refresh"
     int Left;
     // What a screen reader says of it, and the key that gives the same command.
     const char* Spoken;
     const char* Key;
   };
   static constexpr ButtonDesign Designs[] = {
-      {&MainWindow::RefreshButton, "RefreshButton", "F2 Refresh", 16, "Refresh", "F2"},
-      {&MainWindow::ViewButton, "ViewButton", "F3 View", 104, "View", "F3"},
-      {&MainWindow::EditButton, "EditButton", "F4 Edit", 192, "Edit", "F4"},
-      {&MainWindow::CopyButton, "CopyButton", "F5 Copy", 288, "Copy", "F5"},
-      {&MainWindow::MoveButton, "MoveButton", "F6 Move", 384, "Move", "F6"},
-      {&MainWindow::NewFolderButton, "NewFolderButton", "F7 New Folder", 480, "New Folder", "F7"},
-      {&MainWindow::DeleteButton, "DeleteButton", "F8 Delete", 576, "Delete", "F8"},
-      {&MainWindow::InfoButton, "InfoButton", "F9 Info", 680, "Information", "F9"},
+      {&MainWindow::RefreshButton, "RefreshButton", QT_TR_NOOP("Refresh"), 16, QT_TR_NOOP("Refresh"), "F2"},
+      {&MainWindow::ViewButton, "ViewButton", QT_TR_NOOP("View"), 104, QT_TR_NOOP("View"), "F3"},
+      {&MainWindow::EditButton, "EditButton", QT_TR_NOOP("Edit"), 192, QT_TR_NOOP("Edit"), "F4"},
+      {&MainWindow::CopyButton, "CopyButton", QT_TR_NOOP("Copy"), 288, QT_TR_NOOP("Copy"), "F5"},
+      {&MainWindow::MoveButton, "MoveButton", QT_TR_NOOP("Move"), 384, QT_TR_NOOP("Move"), "F6"},
+      {&MainWindow::NewFolderButton, "NewFolderButton", QT_TR_NOOP("New Folder"), 480, QT_TR_NOOP("New Folder"), "F7"},
+      {&MainWindow::DeleteButton, "DeleteButton", QT_TR_NOOP("Delete"), 576, QT_TR_NOOP("Delete"), "F8"},
+      {&MainWindow::InfoButton, "InfoButton", QT_TR_NOOP("Info"), 680, QT_TR_NOOP("Information"), "F9"},
   };
   for (const ButtonDesign& design : Designs) {
-    QPushButton* button = MakeButton(ClientFrame, QLatin1String(design.Name), QLatin1String(design.Caption),
-                                     QRect(design.Left, 488, 97, 25));
-    button->setAccessibleName(QLatin1String(design.Spoken));
+    // The key stays in every language.
+    const QString caption = QLatin1String(design.Key) + QLatin1Char(' ') + tr(design.Caption);
+    QPushButton* button = MakeButton(ClientFrame, QLatin1String(design.Name), caption, QRect(design.Left, 488, 97, 25));
+    button->setAccessibleName(tr(design.Spoken));
     button->setAccessibleDescription(QLatin1String(design.Key));
     this->*design.Member = button;
   }
@@ -185,8 +193,8 @@ void MainWindow::CreateStatusBar(QWidget* client) {
   }
   Panels[0]->setFixedWidth(StatusPanel0Width);
   // Read by their text; the description says what it is.
-  Panels[0]->setAccessibleDescription(QStringLiteral("Transfer status"));
-  Panels[1]->setAccessibleDescription(QStringLiteral("Connection"));
+  Panels[0]->setAccessibleDescription(tr("Transfer status"));
+  Panels[1]->setAccessibleDescription(tr("Connection"));
   StatusBar->addWidget(Panels[0]);
   StatusBar->addWidget(Panels[1], 1);
 }
@@ -289,7 +297,7 @@ bool MainWindow::IsTransfering() const {
 bool MainWindow::CheckTransfer(const std::function<void()>& again) {
   if (RefusedWhileBusy(again)) return false;
   if (OwnedSession->Connected()) return true;
-  QMessageBox::critical(this, QStringLiteral("Error"), QLatin1String(NoConnectionText));
+  QMessageBox::critical(this, tr("Error"), tr(NoConnectionText));
   return false;
 }
 
@@ -301,7 +309,7 @@ bool MainWindow::RefusedWhileBusy(const std::function<void()>& again) {
     WaitingCommand = again;
     return true;
   }
-  QMessageBox::warning(this, QStringLiteral("Warning"), QLatin1String(TransferRunningText));
+  QMessageBox::warning(this, tr("Warning"), tr(TransferRunningText));
   return true;
 }
 
@@ -320,6 +328,6 @@ void MainWindow::RunWaitingCommand() {
 
 // A card pane that shows no listing yet is listed as soon as the link is up.
 void MainWindow::ShowLinkState(bool connected) {
-  Panels[1]->setText(connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
+  Panels[1]->setText(connected ? tr("Connected") : tr("Disconnected"));
   if (connected && !HandheldPaneListed) ListHandheldPane();
 }

@@ -130,6 +130,7 @@ class MainWindow : public QMainWindow {
   void FocusStartPane();
   void LayOutControls();
   void LayOutCommandButtons(int H, int W);
+  void WidenForText(const std::array<QPushButton*, 8>& row, std::array<int, 8>& widths) const;
   bool HandleCommandKey(int key);
   void Activate(Pane& pane);
   void OpenRow(Pane& pane, int row);

@@ -249,8 +249,8 @@ void MainWindow::CopySelection(bool move) {
 
 void MainWindow::MakeNewFolder() {
   if (CardActive() && !CheckTransfer([this] { MakeNewFolder(); })) return;
-  const QString typed = QInputDialog::getText(this, QStringLiteral("Directory Name"),
-                                              QStringLiteral("Enter directory/folder name to create:"));
+  const QString typed = QInputDialog::getText(this, MainWindow::tr("Directory Name"),
+                                              MainWindow::tr("Enter directory/folder name to create:"));
   if (typed.isEmpty()) return;
   if (CardActive()) {
     // The card's names are 8-bit text; the folder is named by its full path.
@@ -265,8 +265,8 @@ void MainWindow::MakePcFolder(const std::string& name) {
   std::error_code error;
   const std::string path = PcFiles().GetPath() + name;
   if (!std::filesystem::create_directory(path, error))
-    ShowStatusLine(QStringLiteral("The folder '%1' could not be made: %2")
-                       .arg(PcText(path), error ? SystemReason(error) : QStringLiteral("something of that name is there")));
+    ShowStatusLine(MainWindow::tr("The folder '%1' could not be made: %2")
+                       .arg(PcText(path), error ? SystemReason(error) : MainWindow::tr("something of that name is there")));
   PcFiles().Refresh();
 }
 
@@ -316,7 +316,7 @@ void MainWindow::DeletePcEntries() {
       }
     }
   }
-  if (!failures.isEmpty()) ShowStatusLine(QStringLiteral("Could not delete %1").arg(failures.join(QStringLiteral(", "))));
+  if (!failures.isEmpty()) ShowStatusLine(MainWindow::tr("Could not delete %1").arg(failures.join(QStringLiteral(", "))));
   PcFiles().Refresh();
 }
 

@@ -19,7 +19,7 @@ namespace {
 QString TransferText(const TransferStatus& status) {
   // A folder's copy or delete walking the card: what it reads and has found.
   if (status.RunWalking) return FileOfFilesText(status) + QStringLiteral(" (") + RunBytesText(status) + QLatin1Char(')');
-  return QStringLiteral("Transferring '%1' to '%2' (%3 bytes left, of %4 bytes total) (%5 left in queue)")
+  return MainWindow::tr("Transferring '%1' to '%2' (%3 bytes left, of %4 bytes total) (%5 left in queue)")
       .arg(FileNameText(status), DestDirText(status))
       .arg(static_cast<std::int32_t>(status.BytesLeft))
       .arg(static_cast<std::int32_t>(status.TotalSize))
@@ -76,7 +76,7 @@ void MainWindow::ShowRunInTitle(const TransferStatus& status) {
     return;
   }
   const qsizetype failed = RunSummary.RunGoesOn() ? RunSummary.FailedColumns().size() : 0;
-  setWindowTitle(PercentTitle(status, failed == 0 ? Caption : QStringLiteral("%1 failed - %2").arg(failed).arg(Caption)));
+  setWindowTitle(PercentTitle(status, failed == 0 ? Caption : tr("%n failed - %1", nullptr, static_cast<int>(failed)).arg(Caption)));
 }
 
 void MainWindow::RelistAfter(const TransferStatus& finished) {

@@ -19,12 +19,12 @@
 
 namespace {
 QString CopyingText(int count, const QString& folder) {
-  return QStringLiteral("Copying %1 dropped entries into '%2'").arg(count).arg(folder);
+  return MainWindow::tr("Copying %n dropped entries into '%1'", nullptr, count).arg(folder);
 }
 
 QString CopiedText(const PcCopyResult& result, int count, const QString& folder) {
-  QString text = QStringLiteral("Copied %1 of %2 dropped entries into '%3'.").arg(result.Copied).arg(count).arg(folder);
-  if (!result.Failures.isEmpty()) text += QStringLiteral(" Not copied: ") + result.Failures.join(QStringLiteral("; "));
+  QString text = MainWindow::tr("Copied %1 of %n dropped entries into '%2'.", nullptr, count).arg(result.Copied).arg(folder);
+  if (!result.Failures.isEmpty()) text += MainWindow::tr(" Not copied: ") + result.Failures.join(QStringLiteral("; "));
   return text;
 }
 }  // namespace

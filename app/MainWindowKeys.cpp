@@ -13,25 +13,25 @@ void MainWindow::CreateFileMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("FileMenu"));
   FileMenuTitle->setMenu(menu);
-  AddButtonItem(*menu, *RefreshButton, QStringLiteral("Refresh"), {Qt::Key_F2});
-  AddButtonItem(*menu, *ViewButton, QStringLiteral("View"), {Qt::Key_F3});
-  AddButtonItem(*menu, *EditButton, QStringLiteral("Edit"), {Qt::Key_F4});
-  AddButtonItem(*menu, *CopyButton, QStringLiteral("Copy"), {Qt::Key_F5});
-  AddButtonItem(*menu, *MoveButton, QStringLiteral("Move"), {Qt::Key_F6});
-  AddButtonItem(*menu, *NewFolderButton, QStringLiteral("New Folder"), {Qt::Key_F7});
-  AddButtonItem(*menu, *DeleteButton, QStringLiteral("Delete"), {Qt::Key_F8, Qt::Key_Delete});
-  AddButtonItem(*menu, *InfoButton, QStringLiteral("Information"), {Qt::Key_F9});
+  AddButtonItem(*menu, *RefreshButton, MainWindow::tr("Refresh"), {Qt::Key_F2});
+  AddButtonItem(*menu, *ViewButton, MainWindow::tr("View"), {Qt::Key_F3});
+  AddButtonItem(*menu, *EditButton, MainWindow::tr("Edit"), {Qt::Key_F4});
+  AddButtonItem(*menu, *CopyButton, MainWindow::tr("Copy"), {Qt::Key_F5});
+  AddButtonItem(*menu, *MoveButton, MainWindow::tr("Move"), {Qt::Key_F6});
+  AddButtonItem(*menu, *NewFolderButton, MainWindow::tr("New Folder"), {Qt::Key_F7});
+  AddButtonItem(*menu, *DeleteButton, MainWindow::tr("Delete"), {Qt::Key_F8, Qt::Key_Delete});
+  AddButtonItem(*menu, *InfoButton, MainWindow::tr("Information"), {Qt::Key_F9});
   menu->addSeparator();
   // The PC button's places, for the keyboard.
-  PcPane->PlacesMenu()->setTitle(QStringLiteral("PC Places"));
+  PcPane->PlacesMenu()->setTitle(MainWindow::tr("PC Places"));
   menu->addMenu(PcPane->PlacesMenu());
   // The Background button's way back.
-  ShowTransfersItem = menu->addAction(QStringLiteral("Show Transfers"));
+  ShowTransfersItem = menu->addAction(MainWindow::tr("Show Transfers"));
   ShowTransfersItem->setObjectName(QStringLiteral("ShowTransfersItem"));
   ShowTransfersItem->setVisible(false);
   connect(ShowTransfersItem, &QAction::triggered, this, &MainWindow::ShowTransfers);
   QuitSeparator = menu->addSeparator();
-  QAction* quit = menu->addAction(QStringLiteral("Quit"));
+  QAction* quit = menu->addAction(MainWindow::tr("Quit"));
   quit->setObjectName(QStringLiteral("QuitItem"));
   quit->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   connect(quit, &QAction::triggered, this, &QWidget::close);

@@ -8,10 +8,12 @@
 #include <QStatusBar>
 
 #include <cmath>
+#include <vector>
 
 #include "DesignedControls.h"
 #include "MainWindow.h"
 #include "Pane.h"
+#include "UiLanguage.h"
 
 namespace {
 constexpr int StatusBarBottomGap = 72;
@@ -20,6 +22,8 @@ constexpr int PaneGap = 30;
 constexpr int PaneSpacing = 10;
 constexpr int PaneFooter = 60;
 constexpr int ButtonCount = 8;
+// Room a button's frame and padding take beside its text.
+constexpr int ButtonTextMargin = 12;
 const QString Panel1Measure(24, QLatin1Char('X'));
 }  // namespace
 
@@ -58,6 +62,34 @@ void MainWindow::LayOutCommandButtons(int H, int W) {
   for (QPushButton* button : row)
     SetTop(*button, static_cast<int>(std::trunc(H - 1.5 * button->height())));
   // The lefts step by (W - 8) / 8 while the widths come from W / 8.
-  for (int i = 0; i < ButtonCount; ++i) SetLeft(*row[i], i == 0 ? 8 : i * ((W - 8) / 8) + 8);
-  for (QPushButton* button : row) SetWidth(*button, W / 8 - 8);
+  const int designed = W / 8 - 8;
+  std::array<int, ButtonCount> widths;
+  widths.fill(designed);
+  WidenForText(row, widths);
+  int left = 8;
+  for (int i = 0; i < ButtonCount; ++i) {
+    SetLeft(*row[i], left);
+    SetWidth(*row[i], widths[i]);
+    left += widths[i] + (W - 8) / 8 - designed;
+  }
+}
+
+// A translated caption longer than its button widens it; the buttons whose captions
+// leave room give it up in equal parts. In English the designed widths stay.
+void MainWindow::WidenForText(const std::array<QPushButton*, 8>& row, std::array<int, 8>& widths) const {
+  if (SpeaksDesignedTexts()) return;
+  int wanted = 0;
+  std::vector<int> spare;
+  for (int i = 0; i < ButtonCount; ++i) {
+    const int need = row[i]->fontMetrics().horizontalAdvance(row[i]->text()) + ButtonTextMargin;
+    if (need > widths[i]) {
+      wanted += need - widths[i];
+      widths[i] = need;
+    } else {
+      spare.push_back(i);
+    }
+  }
+  if (wanted == 0 || spare.empty()) return;
+  const int share = (wanted + static_cast<int>(spare.size()) - 1) / static_cast<int>(spare.size());
+  for (const int i : spare) widths[i] -= share;
 }

@@ -36,5 +36,5 @@ void MainWindow::OpenWithDesktop(bool edit) {
 }
 
 void MainWindow::ShowNotOpened(const QString& path) {
-  ShowStatusLine(QStringLiteral("No program could be started to open '%1'").arg(path));
+  ShowStatusLine(MainWindow::tr("No program could be started to open '%1'").arg(path));
 }

@@ -1,6 +1,7 @@
 #include "Pane.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFile>
@@ -48,9 +49,10 @@ void SetColumnWidths(QTreeView& list, int listWidth) {
   list.header()->resizeSection(1, Clamped((listWidth / 100) * 25));
 }
 
+// The names and descriptions are marked with QT_TRANSLATE_NOOP("Pane", ...).
 void Speak(QWidget& control, const char* name, const char* description) {
-  if (name != nullptr) control.setAccessibleName(QLatin1String(name));
-  if (description != nullptr) control.setAccessibleDescription(QLatin1String(description));
+  if (name != nullptr) control.setAccessibleName(QCoreApplication::translate("Pane", name));
+  if (description != nullptr) control.setAccessibleDescription(QCoreApplication::translate("Pane", description));
 }
 }  // namespace
 
@@ -92,7 +94,7 @@ void Pane::NameForScreenReaders(const PaneLook& look) {
   Speak(*FreeSpace, nullptr, look.SpaceDescription);
   Speak(*PlacesButton, look.PlacesName, nullptr);
   Speak(*RootButton, look.RootName, "Ctrl+\\");
-  Speak(*UpButton, look.UpName, "Backspace");
+  Speak(*UpButton, look.UpName, QT_TRANSLATE_NOOP("Pane", "Backspace"));
 }
 
 // The places pop up under the mouse from the button, and as its context menu.

@@ -1,14 +1,15 @@
 #include "PcCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-const QString AlreadyThere = QStringLiteral("already there");
-const QString IntoItself = QStringLiteral("a folder cannot be copied into itself");
-const QString LinkToFolder = QStringLiteral("a link to a folder, left out");
-const QString NotCopied = QStringLiteral("could not be read or written");
+QString AlreadyThere() { return QCoreApplication::translate("PcCopy", "already there"); }
+QString IntoItself() { return QCoreApplication::translate("PcCopy", "a folder cannot be copied into itself"); }
+QString LinkToFolder() { return QCoreApplication::translate("PcCopy", "a link to a folder, left out"); }
+QString NotCopied() { return QCoreApplication::translate("PcCopy", "could not be read or written"); }
 
 void Fail(QStringList& failures, const QString& path, const QString& reason) {
   failures << path + QStringLiteral(": ") + reason;
@@ -22,11 +23,11 @@ bool IsWithin(const QString& path, const QString& folder) {
 bool CopyTree(const QFileInfo& source, const QString& target, QStringList& failures) {
   if (!source.isDir()) {
     if (QFile::copy(source.filePath(), target)) return true;
-    Fail(failures, source.filePath(), NotCopied);
+    Fail(failures, source.filePath(), NotCopied());
     return false;
   }
   if (!QDir().mkdir(target)) {
-    Fail(failures, source.filePath(), NotCopied);
+    Fail(failures, source.filePath(), NotCopied());
     return false;
   }
   bool whole = true;
@@ -34,7 +35,7 @@ bool CopyTree(const QFileInfo& source, const QString& target, QStringList& failu
       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
   for (const QFileInfo& child : children) {
     if (child.isSymLink() && child.isDir()) {
-      Fail(failures, child.filePath(), LinkToFolder);
+      Fail(failures, child.filePath(), LinkToFolder());
       whole = false;
       continue;
     }
@@ -51,9 +52,9 @@ PcCopyResult CopyIntoFolder(const QStringList& sources, const QString& folder) {
     const QFileInfo source(path);
     const QString target = QDir(folder).filePath(source.fileName());
     if (source.isDir() && IsWithin(into, source.canonicalFilePath())) {
-      Fail(result.Failures, path, IntoItself);
+      Fail(result.Failures, path, IntoItself());
     } else if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
-      Fail(result.Failures, path, AlreadyThere);
+      Fail(result.Failures, path, AlreadyThere());
     } else if (CopyTree(source, target, result.Failures)) {
       ++result.Copied;
     }

@@ -1,5 +1,6 @@
 #include "PcPlaces.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -32,13 +33,13 @@ QString DriveName(const QString& root) {
   if (volume.isValid() && volume.isReady() && !volume.name().isEmpty()) return volume.name() + u' ' + letter;
   switch (GetDriveTypeW(reinterpret_cast<const wchar_t*>(root.utf16()))) {
     case DRIVE_REMOVABLE:
-      return QStringLiteral("Removable Disk ") + letter;
+      return QCoreApplication::translate("PcPlaces", "Removable Disk %1").arg(letter);
     case DRIVE_CDROM:
-      return QStringLiteral("CD Drive ") + letter;
+      return QCoreApplication::translate("PcPlaces", "CD Drive %1").arg(letter);
     case DRIVE_REMOTE:
-      return QStringLiteral("Network Drive ") + letter;
+      return QCoreApplication::translate("PcPlaces", "Network Drive %1").arg(letter);
     default:
-      return QStringLiteral("Local Disk ") + letter;
+      return QCoreApplication::translate("PcPlaces", "Local Disk %1").arg(letter);
   }
 }
 #else

@@ -1,5 +1,7 @@
 #include "RunReport.h"
 
+#include <QCoreApplication>
+
 #include "TransferFailure.h"
 #include "TransferEngine.h"
 
@@ -71,8 +73,8 @@ QStringList RunReport::FailedEntries() const {
 }
 
 QString RunReport::ClosingText() const {
-  if (Failures.isEmpty()) return QStringLiteral("Done.");
-  return QStringLiteral("Done. %1 of %2 failed: %3")
+  if (Failures.isEmpty()) return QCoreApplication::translate("RunReport", "Done.");
+  return QCoreApplication::translate("RunReport", "Done. %1 of %2 failed: %3")
       .arg(Failures.size())
       .arg(Entries)
       .arg(Failures.join(QStringLiteral("; ")));

@@ -9,29 +9,37 @@
 #include "ProgramInfo.h"
 #include "QuillmereVersion.h"
 #include "Session.h"
+#include "UiLanguage.h"
 
 namespace {
 struct WindowCommandLine {
-  explicit WindowCommandLine(const QString& description) {
-    Parser.setApplicationDescription(description);
+  explicit WindowCommandLine(const char* description) {
+    Parser.setApplicationDescription(QCoreApplication::translate("WindowOptions", description));
     Parser.addHelpOption();
     Parser.addVersionOption();
-    Parser.addOptions({LogLink, LogFileData});
+    Parser.addOptions({LogLink, LogFileData, Language});
   }
 
   QCommandLineParser Parser;
-  const QCommandLineOption LogLink{QStringLiteral("log-link"),
-                                   QStringLiteral("Record every packet and link event in FILE (appended to)."),
-                                   QStringLiteral("FILE")};
+  const QCommandLineOption LogLink{
+      QStringLiteral("log-link"),
+      QCoreApplication::translate("WindowOptions", "Record every packet and link event in FILE (appended to)."),
+      QStringLiteral("FILE")};
   const QCommandLineOption LogFileData{
       QStringLiteral("log-file-data"),
-      QStringLiteral("Log data packets whole; without it they show only their first 16 bytes.")};
+      QCoreApplication::translate("WindowOptions", "Log data packets whole; without it they show only their first 16 bytes.")};
+  // Read by SpeakChosenLanguage; known here so that it is no unknown option.
+  const QCommandLineOption Language{
+      QStringLiteral("lang"),
+      QCoreApplication::translate("WindowOptions", "Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop's."),
+      QStringLiteral("CODE")};
 };
 }  // namespace
 
-void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const QString& description) {
+void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const char* description) {
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(name);
+  SpeakChosenLanguage(core);
   QCoreApplication::setApplicationVersion(QLatin1String(QuillmereVersion));
   WindowCommandLine commandLine(description);
   // Qt's own options (-platform, -style) are not known yet: only these two count here.
@@ -40,7 +48,7 @@ void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const QSt
   if (commandLine.Parser.isSet(QStringLiteral("help"))) commandLine.Parser.showHelp();
 }
 
-WindowOptions ParseWindowOptions(const QStringList& arguments, const QString& description) {
+WindowOptions ParseWindowOptions(const QStringList& arguments, const char* description) {
   WindowCommandLine commandLine(description);
   commandLine.Parser.process(arguments);
   return {commandLine.Parser.value(commandLine.LogLink), commandLine.Parser.isSet(commandLine.LogFileData)};

@@ -1,6 +1,7 @@
 #pragma once
-// The command line of the window programs: --help, --version, --log-link FILE and
-// --log-file-data.
+// The command line of the window programs: --help, --version, --log-link FILE,
+// --log-file-data and --lang CODE. The description is the untranslated text, marked
+// with QT_TRANSLATE_NOOP("WindowOptions", ...).
 
 #include <QString>
 #include <QStringList>
@@ -14,10 +15,10 @@ struct WindowOptions {
 
 // Answers --help and --version, ending the program, before there is a window system:
 // they work without a display. The application's name is set here.
-void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const QString& description);
+void AnswerHelpAndVersion(int argc, char* argv[], const QString& name, const char* description);
 // The whole command line, program name first, once the application has taken Qt's own
 // options out of it; bad usage ends the program with status 1 and the reason on stderr.
-WindowOptions ParseWindowOptions(const QStringList& arguments, const QString& description);
+WindowOptions ParseWindowOptions(const QStringList& arguments, const char* description);
 // Begins the link log the options ask for; false, with the reason on stderr, when its
 // file cannot be written.
 bool StartRequestedLinkLog(Session& session, const WindowOptions& options);

@@ -10,22 +10,25 @@
 #include "MainWindow.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
+#include "UiLanguage.h"
 #include "WindowOptions.h"
 
 int main(int argc, char* argv[]) {
-  const QString description = QStringLiteral("Quillmere on a simulated GP32 handheld whose card is a folder of this PC.");
+  const char* const description =
+      QT_TRANSLATE_NOOP("WindowOptions", "Quillmere on a simulated GP32 handheld whose card is a folder of this PC.");
   const QString name = QStringLiteral("quillmere-demo");
   AnswerHelpAndVersion(argc, argv, name, description);
   QApplication app(argc, argv);
   QApplication::setApplicationName(name);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  SpeakChosenLanguage(app);
   const WindowOptions options = ParseWindowOptions(app.arguments(), description);
 
   const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                        QStringLiteral("/card");
   if (!SeedDemoCard(QFile::encodeName(card).toStdString())) {
-    QMessageBox::critical(nullptr, QStringLiteral("Quillmere demo"),
-                          QStringLiteral("The demo card could not be made in %1.").arg(card));
+    QMessageBox::critical(nullptr, QCoreApplication::translate("DemoCard", "Quillmere demo"),
+                          QCoreApplication::translate("DemoCard", "The demo card could not be made in %1.").arg(card));
     return 1;
   }
   SimulatedHandheldOptions handheld;

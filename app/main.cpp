@@ -9,16 +9,18 @@
 #include "LinkFailureText.h"
 #include "MainWindow.h"
 #include "Session.h"
+#include "UiLanguage.h"
 #include "UsbPlatform.h"
 #include "WindowOptions.h"
 
 int main(int argc, char* argv[]) {
-  const QString description = QStringLiteral("File manager for the GP32 handheld, over its USB lead.");
+  const char* const description = QT_TRANSLATE_NOOP("WindowOptions", "File manager for the GP32 handheld, over its USB lead.");
   const QString name = QStringLiteral("quillmere");
   AnswerHelpAndVersion(argc, argv, name, description);
   QApplication app(argc, argv);
   QApplication::setApplicationName(name);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  SpeakChosenLanguage(app);
   const WindowOptions options = ParseWindowOptions(app.arguments(), description);
 
   auto usb = std::make_unique<UsbPlatform>();

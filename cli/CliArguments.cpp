@@ -1,6 +1,7 @@
 #include "CliArguments.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -22,8 +23,7 @@ constexpr CommandShape Commands[] = {
 }  // namespace
 
 QString CliUsage() {
-  return QStringLiteral(
-      "Usage: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]\n"
+  return QCoreApplication::translate("CliArguments", "Usage: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]\n"
       "                     COMMAND [OPTIONS] ARGUMENTS\n"
       "\n"
       "  ls [-l] [--json] [CARDPATH]     list a card folder\n"
@@ -44,6 +44,7 @@ QString CliUsage() {
       "progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE\n"
       "records every packet and link event in FILE, data packets cut to 16 bytes unless\n"
       "--log-file-data is given. --version prints the version, --help this text.\n"
+      "--lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop's language.\n"
       "Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.\n");
 }
 
@@ -62,7 +63,9 @@ CliArguments ParseCliArguments(const QStringList& arguments) {
   const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption logLink(QStringLiteral("log-link"), QString(), QStringLiteral("FILE"));
   const QCommandLineOption logFileData(QStringLiteral("log-file-data"));
-  parser.addOptions({longOption, json, recursive, force, quiet, wait, demo, help, version, logLink, logFileData});
+  // Read by SpeakChosenLanguage before anything is said.
+  const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
+  parser.addOptions({longOption, json, recursive, force, quiet, wait, demo, help, version, logLink, logFileData, language});
   if (!parser.parse(QStringList{QStringLiteral("quillmere-cli")} + arguments)) {
     parsed.Error = parser.errorText();
     return parsed;
@@ -77,7 +80,7 @@ CliArguments ParseCliArguments(const QStringList& arguments) {
   }
   QStringList operands = parser.positionalArguments();
   if (operands.isEmpty()) {
-    parsed.Error = QStringLiteral("no command given");
+    parsed.Error = QCoreApplication::translate("CliArguments", "no command given");
     return parsed;
   }
   CliRequest request;
@@ -92,19 +95,19 @@ CliArguments ParseCliArguments(const QStringList& arguments) {
     bool number = false;
     request.WaitSeconds = parser.value(wait).toInt(&number);
     if (!number || request.WaitSeconds < 0) {
-      parsed.Error = QStringLiteral("--wait takes a number of seconds");
+      parsed.Error = QCoreApplication::translate("CliArguments", "--wait takes a number of seconds");
       return parsed;
     }
   }
   const auto shape = std::find_if(std::begin(Commands), std::end(Commands),
                                   [&](const CommandShape& c) { return request.Command == QLatin1String(c.Name); });
   if (shape == std::end(Commands)) {
-    parsed.Error = QStringLiteral("unknown command '%1'").arg(request.Command);
+    parsed.Error = QCoreApplication::translate("CliArguments", "unknown command '%1'").arg(request.Command);
     return parsed;
   }
   const int count = static_cast<int>(operands.size());
   if (count < shape->MinOperands || (shape->MaxOperands >= 0 && count > shape->MaxOperands)) {
-    parsed.Error = QStringLiteral("wrong number of arguments for %1").arg(request.Command);
+    parsed.Error = QCoreApplication::translate("CliArguments", "wrong number of arguments for %1").arg(request.Command);
     return parsed;
   }
   const std::pair<bool, const char*> unwanted[] = {{request.Long && !shape->Long, "-l"},
@@ -113,7 +116,7 @@ CliArguments ParseCliArguments(const QStringList& arguments) {
                                                    {request.Force && !shape->Force, "--force"}};
   for (const auto& [given, name] : unwanted) {
     if (!given) continue;
-    parsed.Error = QStringLiteral("%1 does not take %2").arg(request.Command, QLatin1String(name));
+    parsed.Error = QCoreApplication::translate("CliArguments", "%1 does not take %2").arg(request.Command, QLatin1String(name));
     return parsed;
   }
   parsed.Request = request;

@@ -30,7 +30,7 @@ void CliRun::RunGet() {
     for (const CardPath& path : paths) {
       if (path.IsRoot()) {
         if (!Request.Recursive) {
-          Fail(QStringLiteral("%1 is a folder: use -r to copy folders").arg(Quoted(path.Text())));
+          Fail(tr("%1 is a folder: use -r to copy folders").arg(Quoted(path.Text())));
           continue;
         }
         trees.emplace_back(path.FolderText(), pcFolder);
@@ -42,7 +42,7 @@ void CliRun::RunGet() {
       } else if (!item->IsFolder) {
         PlanDownload(*item, pcFolder);
       } else if (!Request.Recursive) {
-        Fail(QStringLiteral("%1 is a folder: use -r to copy folders").arg(Quoted(item->Path())));
+        Fail(tr("%1 is a folder: use -r to copy folders").arg(Quoted(item->Path())));
       } else if (MakePcFolderFor(*item, pcFolder)) {
         trees.emplace_back(item->Path() + "\\", WithSlash(pcFolder + PcNameOf(item->Name)));
       }
@@ -56,7 +56,7 @@ void CliRun::RunBackup() {
   std::error_code error;
   fs::create_directories(pcFolder, error);
   if (!IsPcFolder(pcFolder)) {
-    Fail(QStringLiteral("'%1' could not be made as a folder on the PC").arg(Request.Operands.front()));
+    Fail(tr("'%1' could not be made as a folder on the PC").arg(Request.Operands.front()));
     return Finish();
   }
   DownloadTrees({{CardRoot, WithSlash(pcFolder)}}, [this] { RunQueue([this] { Finish(); }); });
@@ -95,7 +95,7 @@ void CliRun::PlanTree(const std::string& cardFolder, const std::string& pcFolder
 // it before: a folder named ".." would be made above the destination.
 bool CliRun::UsableOnPc(const CardItem& item) {
   if (IsSingleEntryName(item.Name)) return true;
-  Fail(QStringLiteral("%1 was left out: its name cannot be used as a file name").arg(Quoted(item.Path())));
+  Fail(tr("%1 was left out: its name cannot be used as a file name").arg(Quoted(item.Path())));
   return false;
 }
 
@@ -107,7 +107,7 @@ void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
   if (!UsableOnPc(item)) return;
   std::error_code error;
   if (!Request.Force && fs::symlink_status(pcFolder + PcNameOf(item.Name), error).type() != fs::file_type::not_found) {
-    Fail(QStringLiteral("'%1' is already in '%2': skipped (--force replaces it)")
+    Fail(tr("'%1' is already in '%2': skipped (--force replaces it)")
              .arg(Shown(item.Name), ShownPc(pcFolder)));
     return;
   }
@@ -117,14 +117,14 @@ void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
 bool CliRun::MakePcFolder(const std::string& path) {
   const std::string name = path.substr(path.find_last_of(PcSeparator) + 1);
   if (PcRefusesName(name)) {
-    Fail(QStringLiteral("'%1' was not copied: Windows cannot hold that name").arg(ShownPc(path)));
+    Fail(tr("'%1' was not copied: Windows cannot hold that name").arg(ShownPc(path)));
     return false;
   }
   std::error_code error;
   fs::create_directory(path, error);
   // An existing folder is copied into; a link to one is not, nor anything else.
   if (fs::symlink_status(path, error).type() == fs::file_type::directory) return true;
-  Fail(QStringLiteral("'%1' could not be made as a folder on the PC").arg(ShownPc(path)));
+  Fail(tr("'%1' could not be made as a folder on the PC").arg(ShownPc(path)));
   return false;
 }
 
@@ -153,7 +153,7 @@ void CliRun::RunPut() {
       return Finish();
     }
     if (!item->IsFolder) {
-      Fail(QStringLiteral("%1 is not a folder on the card").arg(Quoted(destination.Text())));
+      Fail(tr("%1 is not a folder on the card").arg(Quoted(destination.Text())));
       return Finish();
     }
     planAndRun();
@@ -176,17 +176,17 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     const std::string name = file.filename().string();
     const std::string cardPath = folder + CardNameOf(name).value_or(name);
     if (const auto earlier = writtenFrom.find(cardPath); earlier != writtenFrom.end()) {
-      Fail(QStringLiteral("'%1' was left out: '%2' of this command goes to %3 already")
+      Fail(tr("'%1' was left out: '%2' of this command goes to %3 already")
                .arg(ShownPc(file.string()), ShownPc(earlier->second), Quoted(earlier->first)));
       return;
     }
     const auto existing = onCard.find(cardPath);
     if (existing != onCard.end() && existing->second) {
-      Fail(QStringLiteral("%1 is the name of a folder on the card").arg(Quoted(cardPath)));
+      Fail(tr("%1 is the name of a folder on the card").arg(Quoted(cardPath)));
       return;
     }
     if (existing != onCard.end() && !Request.Force) {
-      Fail(QStringLiteral("%1 is already on the card: skipped (--force replaces it)").arg(Quoted(cardPath)));
+      Fail(tr("%1 is already on the card: skipped (--force replaces it)").arg(Quoted(cardPath)));
       return;
     }
     std::error_code error;
@@ -202,7 +202,7 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     const std::optional<LeftOutEntry::Cause> cause =
         fs::is_symlink(kind) ? std::optional(LeftOutEntry::Link) : CardCannotHold(entry.filename().string());
     if (!cause) return true;
-    Fail(QStringLiteral("'%1' was left out: %2").arg(ShownPc(entry.string()), LeftOutReason(*cause)));
+    Fail(tr("'%1' was left out: %2").arg(ShownPc(entry.string()), LeftOutReason(*cause)));
     return false;
   };
   // Makes the card folder unless it is there; false when a file has its name.
@@ -215,7 +215,7 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
       return true;
     }
     if (existing->second) return true;
-    Fail(QStringLiteral("%1 is the name of a file on the card").arg(Quoted(path)));
+    Fail(tr("%1 is the name of a file on the card").arg(Quoted(path)));
     return false;
   };
   for (const std::string& source : sources) {
@@ -230,16 +230,16 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
       continue;
     }
     if (!fs::is_directory(status)) {
-      Fail(QStringLiteral("'%1' is not on the PC").arg(ShownPc(source)));
+      Fail(tr("'%1' is not on the PC").arg(ShownPc(source)));
       continue;
     }
     if (!Request.Recursive) {
-      Fail(QStringLiteral("'%1' is a folder: use -r to copy folders").arg(ShownPc(source)));
+      Fail(tr("'%1' is a folder: use -r to copy folders").arg(ShownPc(source)));
       continue;
     }
     const fs::path top = path.has_filename() ? path : path.parent_path();
     if (!top.has_filename()) {
-      Fail(QStringLiteral("'%1' has no name to give a card folder").arg(ShownPc(source)));
+      Fail(tr("'%1' has no name to give a card folder").arg(ShownPc(source)));
       continue;
     }
     const std::string topName = top.filename().string();
@@ -249,7 +249,7 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     std::vector<fs::path> below;
     for (fs::recursive_directory_iterator walk(top, error), end; !error && walk != end; walk.increment(error))
       below.push_back(walk->path());
-    if (error) Fail(QStringLiteral("'%1' could not be read completely on the PC").arg(ShownPc(top.string())));
+    if (error) Fail(tr("'%1' could not be read completely on the PC").arg(ShownPc(top.string())));
     std::sort(below.begin(), below.end());
     std::set<std::string> leftOut;
     for (const fs::path& entry : below) {

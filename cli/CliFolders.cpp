@@ -22,7 +22,7 @@ void CliRun::RunMkdir() {
     }
     if (!ListedInFull(parent.FolderText())) return Finish();
     if (Find(path)) {
-      Fail(QStringLiteral("%1 is already on the card").arg(Quoted(path.Text())));
+      Fail(tr("%1 is already on the card").arg(Quoted(path.Text())));
       return Finish();
     }
     Planned.push_back({std::nullopt, path.Text(), std::nullopt, xkMakeFolder, 0});
@@ -31,7 +31,7 @@ void CliRun::RunMkdir() {
       Relist({parent.FolderText()}, [this, path] {
         const std::optional<CardItem> made = Find(path);
         if (!made || !made->IsFolder)
-          Fail(QStringLiteral("%1 was not made: the handheld could not make it").arg(Quoted(path.Text())));
+          Fail(tr("%1 was not made: the handheld could not make it").arg(Quoted(path.Text())));
         Finish();
       });
     });
@@ -56,7 +56,7 @@ void CliRun::RunRm() {
         Planned.push_back({std::nullopt, item->Folder, item->Name, xkDeleteFile, 0});
         queued.push_back(path);
       } else if (!Request.Recursive) {
-        Fail(QStringLiteral("%1 is a folder: use -r to delete folders").arg(Quoted(item->Path())));
+        Fail(tr("%1 is a folder: use -r to delete folders").arg(Quoted(item->Path())));
       } else {
         trees->push_back(*item);
         queued.push_back(path);
@@ -76,7 +76,7 @@ void CliRun::RunRm() {
       WalkTree(top.Path() + "\\", [this, top, next] {
         // A folder not listed in full would not be empty when its turn came.
         if (!Walk.Unlisted().empty() || !Walk.Unusable().empty()) {
-          Fail(QStringLiteral("%1 was not deleted: its contents could not all be listed").arg(Quoted(top.Path())));
+          Fail(tr("%1 was not deleted: its contents could not all be listed").arg(Quoted(top.Path())));
           return (*next)();
         }
         std::vector<CardItem> folders;
@@ -104,7 +104,7 @@ void CliRun::CheckGone(std::vector<CardPath> paths) {
   for (const CardPath& path : paths) folders.push_back(path.Parent().FolderText());
   Relist(folders, [this, paths] {
     for (const CardPath& path : paths) {
-      if (Find(path)) Fail(QStringLiteral("%1 is still on the card: the handheld did not delete it").arg(Quoted(path.Text())));
+      if (Find(path)) Fail(tr("%1 is still on the card: the handheld did not delete it").arg(Quoted(path.Text())));
     }
     Finish();
   });

@@ -30,12 +30,12 @@ void CliRun::RunInfo() {
     Finish();
   });
   connect(&AnswerLimit, &QTimer::timeout, this, [this] {
-    Fail(QStringLiteral("the handheld's information: got no answer from the handheld"));
+    Fail(tr("the handheld's information: got no answer from the handheld"));
     Finish();
   });
   connect(OwnedSession.get(), &Session::LinkStateChanged, this, [this](bool up) {
     if (up || Ended) return;
-    Fail(QStringLiteral("the handheld's information: the handheld was disconnected"));
+    Fail(tr("the handheld's information: the handheld was disconnected"));
     Finish();
   });
   AnswerLimit.start();

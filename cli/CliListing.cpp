@@ -60,7 +60,7 @@ void CliRun::RunDf() {
   Space.reset();
   ListFolders({CardRoot}, [this] {
     if (!Space) {
-      Fail(QStringLiteral("the card's space: the handheld did not tell it"));
+      Fail(tr("the card's space: the handheld did not tell it"));
       return Finish();
     }
     const auto [total, free] = *Space;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "FolderEntry.h"
+#include "DisplayText.h"
 #include "RunProgressText.h"
 #include "TransferEngine.h"
 #include "TransferFailure.h"
@@ -52,14 +52,15 @@ void CliRun::DrawProgress(bool final) {
   const std::uint32_t done = ProgressTotal - std::min(ProgressLeft, ProgressTotal);
   const double seconds = std::max<qint64>(ProgressClock.elapsed(), 1) / 1000.0;
   const double rate = done / seconds;
-  const QString remaining = final           ? QStringLiteral("done")
-                            : rate > 0      ? MinutesAndSeconds(ProgressLeft / rate) + QStringLiteral(" left")
-                                            : QStringLiteral("--:-- left");
-  const QString line = QStringLiteral("\r\x1b[K%1  %2 of %3 bytes  %4 kB/s  %5")
+  const QString remaining = final      ? tr("done")
+                            : rate > 0 ? tr("%1 left").arg(MinutesAndSeconds(ProgressLeft / rate))
+                                       : tr("--:-- left");
+  const QString line = tr("%1  %2 of %3 bytes  %4 kB/s  %5")
                            .arg(ProgressName)
-                           .arg(QString::fromStdString(FormatThousands(done)))
-                           .arg(QString::fromStdString(FormatThousands(ProgressTotal)))
+                           .arg(GroupedNumber(done))
+                           .arg(GroupedNumber(ProgressTotal))
                            .arg(rate / 1000.0, 0, 'f', 1)
                            .arg(remaining);
-  Write(Err, line.toLocal8Bit());
+  // Back to the line's start, and the line cleared.
+  Write(Err, "\r\x1b[K" + line.toLocal8Bit());
 }

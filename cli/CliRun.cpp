@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -73,18 +74,18 @@ void CliRun::Start() {
   for (const QString& operand : cardOperands) {
     const std::optional<CardPath> path = CardPath::Parse(CardText(operand));
     if (!path) {
-      Write(Err, QStringLiteral("quillmere-cli: '%1' climbs above the card's root\n").arg(operand).toLocal8Bit());
+      Say(tr("'%1' climbs above the card's root").arg(operand));
       Finish(csUsage);
       return;
     }
     if (path->IsRoot() && (command == QLatin1String("rm") || command == QLatin1String("mkdir"))) {
-      Write(Err, QStringLiteral("quillmere-cli: %1 cannot take the card's root\n").arg(command).toLocal8Bit());
+      Say(tr("%1 cannot take the card's root").arg(command));
       Finish(csUsage);
       return;
     }
   }
   if (command == QLatin1String("get") && !IsPcFolder(PcBytes(Request.Operands.back()))) {
-    Fail(QStringLiteral("'%1' is not a folder on the PC").arg(Request.Operands.back()));
+    Fail(tr("'%1' is not a folder on the PC").arg(Request.Operands.back()));
     Finish();
     return;
   }
@@ -107,9 +108,7 @@ void CliRun::GiveUpWaiting() {
   if (WasConnected) return;
   // A report matters most when no handheld could be reached.
   if (Request.Command == QLatin1String("report")) return RunReport();
-  Write(Err, QStringLiteral("quillmere-cli: no GP32 handheld found (waited %1 s)\n")
-                 .arg(Request.WaitSeconds)
-                 .toLocal8Bit());
+  Say(tr("no GP32 handheld found (waited %1 s)").arg(Request.WaitSeconds));
   Finish(csNoHandheld);
 }
 
@@ -138,8 +137,10 @@ void CliRun::Finish() { Finish(Failures == 0 ? csDone : csFailed); }
 void CliRun::Fail(const QString& text) {
   ++Failures;
   CloseProgressLine();
-  Write(Err, QStringLiteral("quillmere-cli: %1\n").arg(text).toLocal8Bit());
+  Say(text);
 }
+
+void CliRun::Say(const QString& text) { Write(Err, QStringLiteral("quillmere-cli: %1\n").arg(text).toLocal8Bit()); }
 
 void CliRun::Write(QIODevice& device, const QByteArray& bytes) { device.write(bytes); }
 
@@ -176,9 +177,9 @@ void CliRun::WalkTree(const std::string& folder, NextStep then) {
 
 void CliRun::ReportWalkProblems() {
   for (const std::string& folder : Walk.Unlisted())
-    Fail(QStringLiteral("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(folder)));
+    Fail(tr("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(folder)));
   for (const CardItem& item : Walk.Unusable())
-    Fail(QStringLiteral("%1 was left out: its name cannot be used as a file name").arg(Quoted(item.Path())));
+    Fail(tr("%1 was left out: its name cannot be used as a file name").arg(Quoted(item.Path())));
 }
 
 std::optional<CardItem> CliRun::Find(const CardPath& path) const {
@@ -194,13 +195,13 @@ std::optional<CardItem> CliRun::Find(const CardPath& path) const {
 // A folder whose listing was cut short cannot tell that something is not in it.
 bool CliRun::ListedInFull(const std::string& folder) {
   if (Incomplete.count(folder) == 0) return true;
-  Fail(QStringLiteral("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(folder)));
+  Fail(tr("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(folder)));
   return false;
 }
 
 void CliRun::ReportMissing(const CardPath& path) {
   if (!ListedInFull(path.Parent().FolderText())) return;
-  Fail(QStringLiteral("%1 is not on the card").arg(Quoted(path.Text())));
+  Fail(tr("%1 is not on the card").arg(Quoted(path.Text())));
 }
 
 void CliRun::RunQueue(NextStep then) {
@@ -218,7 +219,8 @@ void CliRun::RunQueue(NextStep then) {
 bool CliRun::TakeStatus(const TransferStatus& status) {
   if (!QueueRunning) return true;
   if (EndsEntryInFailure(status)) {
-    Fail(QStringLiteral("%1 %2").arg(Quoted(EntryPath(status)), FailureReason(status)));
+    //: A failed entry: its path, quoted, then why it failed ("could not be written on the PC").
+    Fail(QCoreApplication::translate("TransferFailure", "%1 %2").arg(Quoted(EntryPath(status)), FailureReason(status)));
   } else if (ShowsProgress) {
     ShowProgress(status);
   }

@@ -66,6 +66,8 @@ class CliRun : public QObject {
   void Finish(int status);
   void Finish();
   void Fail(const QString& text);
+  // A line on stderr after the program's name, counted as no failure.
+  void Say(const QString& text);
   void Write(QIODevice& device, const QByteArray& bytes);
 
   // Lists the folders not listed yet, one after another.

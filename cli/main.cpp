@@ -15,6 +15,7 @@
 #include "ProgramInfo.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
+#include "UiLanguage.h"
 #include "UsbPlatform.h"
 
 namespace {
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("quillmere-cli"));
   QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  SpeakChosenLanguage(app);
 
   QFile out;
   QFile err;
@@ -56,8 +58,8 @@ int main(int argc, char* argv[]) {
   if (arguments.Demo) {
     const std::string card = QFile::encodeName(DemoCardFolder()).toStdString();
     if (!SeedDemoCard(card)) {
-      err.write(QStringLiteral("quillmere-cli: the demo card could not be made in %1.\n")
-                    .arg(DemoCardFolder())
+      err.write(QStringLiteral("quillmere-cli: %1\n")
+                    .arg(QCoreApplication::translate("DemoCard", "the demo card could not be made in %1.").arg(DemoCardFolder()))
                     .toLocal8Bit());
       return csFailed;
     }

@@ -11,9 +11,9 @@
 #include "InfoExchange.h"
 
 namespace {
-const QString RetrievingText = QStringLiteral("Retrieving...");
-const QString NoAnswerText = QStringLiteral("No answer from the handheld");
-const QString DisconnectedText = QStringLiteral("The handheld was disconnected");
+QString RetrievingText() { return HandheldInfoDialog::tr("Retrieving..."); }
+QString NoAnswerText() { return HandheldInfoDialog::tr("No answer from the handheld"); }
+QString DisconnectedText() { return HandheldInfoDialog::tr("The handheld was disconnected"); }
 constexpr int LabelGap = 2;
 constexpr int RightMargin = 6;
 // The frame, margins and cursor of a line edit around its text.
@@ -26,7 +26,7 @@ void ShowFromStart(QLineEdit& edit, const QString& text) {
 }
 
 QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, const QRect& bounds) {
-  auto* edit = new QLineEdit(RetrievingText, parent);
+  auto* edit = new QLineEdit(RetrievingText(), parent);
   edit->setObjectName(QLatin1String(name));
   edit->setGeometry(bounds);
   edit->setReadOnly(true);
@@ -35,11 +35,11 @@ QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, const QRect& boun
 }  // namespace
 
 HandheldInfoDialog::HandheldInfoDialog(QWidget* owner, InfoExchange* info)
-    : FixedDialog(owner, QStringLiteral("HandheldInfoDialog"), QStringLiteral("Info"), QSize(327, 111)),
+    : FixedDialog(owner, QStringLiteral("HandheldInfoDialog"), tr("Info"), QSize(327, 111)),
       Info(info) {
-  BiosVersionLabel = MakeFormLabel(this, "BiosVersionLabel", QStringLiteral("BIOS Version:"), QPoint(16, 16));
-  UnitIdLabel = MakeFormLabel(this, "UnitIdLabel", QStringLiteral("PDUID:"), QPoint(16, 48));
-  CardIdLabel = MakeFormLabel(this, "CardIdLabel", QStringLiteral("SMCID:"), QPoint(16, 80));
+  BiosVersionLabel = MakeFormLabel(this, "BiosVersionLabel", tr("BIOS Version:"), QPoint(16, 16));
+  UnitIdLabel = MakeFormLabel(this, "UnitIdLabel", tr("PDUID:"), QPoint(16, 48));
+  CardIdLabel = MakeFormLabel(this, "CardIdLabel", tr("SMCID:"), QPoint(16, 80));
   BiosVersionEdit = MakeReadOnlyEdit(this, "BiosVersionEdit", QRect(88, 12, 233, 21));
   UnitIdEdit = MakeReadOnlyEdit(this, "UnitIdEdit", QRect(88, 44, 233, 21));
   CardIdEdit = MakeReadOnlyEdit(this, "CardIdEdit", QRect(88, 76, 233, 21));
@@ -65,7 +65,7 @@ void HandheldInfoDialog::ShowValue(QLineEdit& edit, const QString& text) {
 
 // A value of an earlier showing that this one could not read again is not shown as if it had.
 void HandheldInfoDialog::ShowUnanswered(bool linkDown) {
-  for (QLineEdit* edit : std::exchange(Awaited, {})) ShowValue(*edit, linkDown ? DisconnectedText : NoAnswerText);
+  for (QLineEdit* edit : std::exchange(Awaited, {})) ShowValue(*edit, linkDown ? DisconnectedText() : NoAnswerText());
 }
 
 // The design's font leaves room for each label and a whole id; a wider one, as on a

@@ -1,6 +1,11 @@
 #include "LinkFailureText.h"
 
+#include <QCoreApplication>
+
 namespace {
+// Kept in every language: the lines are told apart by it, and searched for.
+const QString ErrorPrefix = QStringLiteral("GP32: ERROR: ");
+
 QString HexId(std::uint16_t id) { return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')); }
 
 QString ThreeDigits(std::uint8_t number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
@@ -8,17 +13,21 @@ QString ThreeDigits(std::uint8_t number) { return QStringLiteral("%1").arg(numbe
 // Without access the handheld looks absent, the most common trouble on Linux: the
 // line says how to mend it.
 QString NoPermissionText(const UsbDevice& device) {
-  return QStringLiteral("GP32: ERROR: no permission to open the handheld %1:%2 (USB bus %3, device %4): "
-                        "give your user access to it (in Quillmere, File, Allow access to this handheld; "
-                        "or see the README)")
+  return ErrorPrefix +
+         QCoreApplication::translate("LinkFailureText",
+                                     "no permission to open the handheld %1:%2 (USB bus %3, device %4): "
+                                     "give your user access to it (in Quillmere, File, Allow access to this handheld; "
+                                     "or see the README)")
       .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
 }
 
 // Windows: the handheld is there but has no driver libusb can open it through.
 QString NoDriverText(const UsbDevice& device) {
-  return QStringLiteral("GP32: ERROR: the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: "
-                        "install it with Zadig (in Quillmere, File, Allow access to this handheld; "
-                        "or see the README)")
+  return ErrorPrefix +
+         QCoreApplication::translate("LinkFailureText",
+                                     "the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: "
+                                     "install it with Zadig (in Quillmere, File, Allow access to this handheld; "
+                                     "or see the README)")
       .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
 }
 }  // namespace
@@ -26,19 +35,19 @@ QString NoDriverText(const UsbDevice& device) {
 QString LinkFailureText(const LinkFailure& failure) {
   switch (failure.Kind) {
     case LinkFailureKind::Unplugged:
-      return QStringLiteral("GP32: ERROR: SendData: GP32 is not connected");
+      return ErrorPrefix + QCoreApplication::translate("LinkFailureText", "SendData: GP32 is not connected");
     case LinkFailureKind::NoPermission:
       return NoPermissionText(failure.Device);
     case LinkFailureKind::NoDriver:
       return NoDriverText(failure.Device);
     case LinkFailureKind::ReadPipeNotOpened:
-      return QStringLiteral("GP32: ERROR: couldn't open pipe for read");
+      return ErrorPrefix + QCoreApplication::translate("LinkFailureText", "couldn't open pipe for read");
     case LinkFailureKind::WritePipeNotOpened:
-      return QStringLiteral("GP32: ERROR: couldn't open pipe for write");
+      return ErrorPrefix + QCoreApplication::translate("LinkFailureText", "couldn't open pipe for write");
     case LinkFailureKind::ReadFailed:
-      return QStringLiteral("GP32: ERROR: ASync Read Error");
+      return ErrorPrefix + QCoreApplication::translate("LinkFailureText", "ASync Read Error");
     case LinkFailureKind::WriteFailed:
-      return QStringLiteral("GP32: ERROR: SendData: WriteASync failure");
+      return ErrorPrefix + QCoreApplication::translate("LinkFailureText", "SendData: WriteASync failure");
   }
-  return QStringLiteral("GP32: ERROR: ");
+  return ErrorPrefix;
 }

@@ -1,5 +1,6 @@
 #include "Questions.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,7 +12,7 @@
 
 namespace {
 QString Bytes(std::uint64_t size) {
-  return QStringLiteral("%1 bytes").arg(QString::fromStdString(FormatThousands(static_cast<std::int64_t>(size))));
+  return QCoreApplication::translate("Questions", "%1 bytes").arg(GroupedNumber(static_cast<std::int64_t>(size)));
 }
 
 QString Shown(const std::string& text, bool onCard) { return onCard ? HandheldText(text) : PcText(text); }
@@ -54,65 +55,83 @@ FileQuestions WindowQuestions(QWidget* parent) {
 ReplaceAnswer AskReplaceFile(QWidget* parent, const ReplaceQuestion& question) {
   const bool onCard = question.DestOnCard;
   QString text =
-      QStringLiteral("'%1' already exists in '%2'.\n\nReplace the existing file (%3)\nwith the one being copied (%4)?")
+      QCoreApplication::translate("Questions", "'%1' already exists in '%2'.\n\nReplace the existing file (%3)\nwith the one being copied (%4)?")
           .arg(Shown(question.Name, onCard), Shown(question.DestFolder, onCard), Bytes(question.ExistingSize),
                Bytes(question.NewSize));
   // Both come from this copy: each is named by where it comes from.
   if (question.WithinCopy) {
-    text = QStringLiteral("Two of the entries being copied would both be '%1' in '%2'%3.\n\n"
+    text = QCoreApplication::translate("Questions", "Two of the entries being copied would both be '%1' in '%2'%3.\n\n"
                           "Replace '%4' (%5)\nwith '%6' (%7)?")
                .arg(Shown(question.Name, onCard), Shown(question.DestFolder, onCard),
-                    onCard ? QStringLiteral(" (the card does not tell upper from lower case)") : QString(),
+                    onCard ? QCoreApplication::translate("Questions", " (the card does not tell upper from lower case)") : QString(),
                     Shown(question.EarlierSource, !onCard), Bytes(question.ExistingSize),
                     Shown(question.NewSource, !onCard), Bytes(question.NewSize));
   }
   static constexpr ReplaceAnswer Answers[] = {ReplaceAnswer::Replace, ReplaceAnswer::Skip,
                                                ReplaceAnswer::ReplaceAll, ReplaceAnswer::SkipAll,
                                                ReplaceAnswer::Cancel};
-  return Answers[Ask(parent, "ReplaceFileBox", QStringLiteral("Replace File"), text,
-                     {QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All"),
-                      QStringLiteral("Skip All"), QStringLiteral("Cancel")})];
+  return Answers[Ask(parent, "ReplaceFileBox", QCoreApplication::translate("Questions", "Replace File"), text,
+                     {QCoreApplication::translate("Questions", "Replace"), QCoreApplication::translate("Questions", "Skip"), QCoreApplication::translate("Questions", "Replace All"),
+                      QCoreApplication::translate("Questions", "Skip All"), QCoreApplication::translate("Questions", "Cancel")})];
 }
 
 bool AskGoOnWithout(QWidget* parent, const std::vector<LeftOutEntry>& leftOut) {
   QStringList lines;
   for (const LeftOutEntry& entry : leftOut) lines << QStringLiteral("%1: %2").arg(ShownFromSelection(entry), LeftOutReason(entry.Reason));
-  const bool one = leftOut.size() == 1;
+  const int count = static_cast<int>(leftOut.size());
   const bool inDetails = leftOut.size() > LongestListInText;
-  const QString listed =
-      inDetails ? QStringLiteral("These %1 entries cannot be copied; the details list them.").arg(leftOut.size())
-                : QStringLiteral("%1 cannot be copied:\n\n%2")
-                      .arg(one ? QStringLiteral("This entry") : QStringLiteral("These entries"), lines.join(QLatin1Char('\n')));
+  // Whole sentences, so that each language words them its own way.
   const QString text =
-      listed + QStringLiteral("\n\nCopy the rest without %1?").arg(one ? QStringLiteral("it") : QStringLiteral("them"));
-  return Ask(parent, "LeftOutBox", QStringLiteral("Entries Left Out"), text,
-             {QStringLiteral("Copy the Rest"), QStringLiteral("Cancel")}, QMessageBox::Warning,
+      inDetails    ? QCoreApplication::translate("Questions",
+                                                 "These %n entries cannot be copied; the details list them.\n\n"
+                                                 "Copy the rest without them?",
+                                                 nullptr, count)
+      : count == 1 ? QCoreApplication::translate("Questions", "This entry cannot be copied:\n\n%1\n\n"
+                                                              "Copy the rest without it?")
+                         .arg(lines.join(QLatin1Char('\n')))
+                   : QCoreApplication::translate("Questions",
+                                                 "These entries cannot be copied:\n\n%1\n\n"
+                                                 "Copy the rest without them?",
+                                                 nullptr, count)
+                         .arg(lines.join(QLatin1Char('\n')));
+  return Ask(parent, "LeftOutBox", QCoreApplication::translate("Questions", "Entries Left Out"), text,
+             {QCoreApplication::translate("Questions", "Copy the Rest"), QCoreApplication::translate("Questions", "Cancel")}, QMessageBox::Warning,
              inDetails ? lines.join(QLatin1Char('\n')) : QString()) == 0;
 }
 
 bool AskGoOnDespiteSpace(QWidget* parent, std::uint64_t needed, std::uint32_t free) {
-  const QString text = QStringLiteral("The copy needs %1, but the card had only %2 free when it was last listed.\n\n"
+  const QString text = QCoreApplication::translate("Questions", "The copy needs %1, but the card had only %2 free when it was last listed.\n\n"
                                       "Copy anyway? The files that do not fit will fail.")
                            .arg(Bytes(needed), Bytes(free));
-  return Ask(parent, "CardSpaceBox", QStringLiteral("Card Space"), text,
-             {QStringLiteral("Copy Anyway"), QStringLiteral("Cancel")}, QMessageBox::Warning) == 0;
+  return Ask(parent, "CardSpaceBox", QCoreApplication::translate("Questions", "Card Space"), text,
+             {QCoreApplication::translate("Questions", "Copy Anyway"), QCoreApplication::translate("Questions", "Cancel")}, QMessageBox::Warning) == 0;
 }
 
 bool AskDelete(QWidget* parent, const QString& what, int count, bool withFolders) {
-  QString subject = what.isEmpty() ? QStringLiteral("the %1 selected entries").arg(count) : QStringLiteral("'%1'").arg(what);
-  if (withFolders) {
-    subject += what.isEmpty() ? QStringLiteral(", folders with everything inside them")
-                              : QStringLiteral(" and everything inside it");
+  // Whole sentences, so that each language words them its own way.
+  QString text;
+  if (what.isEmpty()) {
+    text = withFolders ? QCoreApplication::translate(
+                             "Questions",
+                             "Delete the %n selected entries, folders with everything inside them?\n\n"
+                             "This cannot be undone.",
+                             nullptr, count)
+                       : QCoreApplication::translate(
+                             "Questions", "Delete the %n selected entries?\n\nThis cannot be undone.", nullptr, count);
+  } else {
+    text = (withFolders ? QCoreApplication::translate(
+                              "Questions", "Delete '%1' and everything inside it?\n\nThis cannot be undone.")
+                        : QCoreApplication::translate("Questions", "Delete '%1'?\n\nThis cannot be undone."))
+               .arg(what);
   }
-  const QString text = QStringLiteral("Delete %1?\n\nThis cannot be undone.").arg(subject);
-  return Ask(parent, "DeleteBox", QStringLiteral("Delete"), text,
-             {QStringLiteral("Delete"), QStringLiteral("Cancel")}, QMessageBox::Warning) == 0;
+  return Ask(parent, "DeleteBox", QCoreApplication::translate("Questions", "Delete"), text,
+             {QCoreApplication::translate("Questions", "Delete"), QCoreApplication::translate("Questions", "Cancel")}, QMessageBox::Warning) == 0;
 }
 
 bool AskUploadChanged(QWidget* parent, const std::string& name, const std::string& cardFolder) {
-  const QString text = QStringLiteral("'%1' has been changed since it was copied from the card.\n\n"
+  const QString text = QCoreApplication::translate("Questions", "'%1' has been changed since it was copied from the card.\n\n"
                                       "Upload it to '%2', in place of the file on the card?")
                            .arg(HandheldText(name), HandheldText(cardFolder));
-  return Ask(parent, "FileChangedBox", QStringLiteral("File Changed"), text,
-             {QStringLiteral("Yes"), QStringLiteral("No")}) == 0;
+  return Ask(parent, "FileChangedBox", QCoreApplication::translate("Questions", "File Changed"), text,
+             {QCoreApplication::translate("Questions", "Yes"), QCoreApplication::translate("Questions", "No")}) == 0;
 }

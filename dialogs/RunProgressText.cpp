@@ -1,5 +1,7 @@
 #include "RunProgressText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "DisplayText.h"
@@ -9,29 +11,33 @@ QString ReadingText(const TransferStatus& status) {
   std::string_view folder(status.SourceDir);
   // The folder by its name, as the card pane's path shows it; the root keeps its "\".
   if (folder.size() > 1 && folder.ends_with('\\') && !folder.ends_with(":\\")) folder.remove_suffix(1);
-  return QStringLiteral("Reading %1…").arg(HandheldText(folder));
+  return QCoreApplication::translate("RunProgressText", "Reading %1…").arg(HandheldText(folder));
 }
 
 QString FileOfFilesText(const TransferStatus& status) {
   if (status.RunWalking) return ReadingText(status);
   if (status.FileCount == 0) return {};
-  return QStringLiteral("File %1 of %2").arg(status.FileNumber).arg(status.FileCount);
+  return QCoreApplication::translate("RunProgressText", "File %1 of %n", nullptr, status.FileCount).arg(status.FileNumber);
 }
 
 QString RunBytesText(const TransferStatus& status) {
   if (status.RunWalking) {
-    return QStringLiteral("%1 %2, %3 bytes found so far")
-        .arg(QString::fromStdString(FormatThousands(status.RunFilesFound)),
-             status.RunFilesFound == 1 ? QStringLiteral("file") : QStringLiteral("files"),
-             QString::fromStdString(FormatThousands(static_cast<std::int64_t>(status.RunBytesFound))));
+    // The count in words of its own, so that each language has its plural forms.
+    const int files = static_cast<int>(status.RunFilesFound);
+    const QString filesFound = files == 1 ? QCoreApplication::translate("RunProgressText", "%1 file", nullptr, files)
+                                          : QCoreApplication::translate("RunProgressText", "%1 files", nullptr, files);
+    return QCoreApplication::translate("RunProgressText", "%1, %2 bytes found so far")
+        .arg(filesFound.arg(GroupedNumber(files)), GroupedNumber(static_cast<std::int64_t>(status.RunBytesFound)));
   }
   if (status.FileCount == 0) return {};
-  return QStringLiteral("%1 of %2 bytes")
-      .arg(QString::fromStdString(FormatThousands(static_cast<std::int64_t>(status.RunBytesDone))),
-           QString::fromStdString(FormatThousands(static_cast<std::int64_t>(status.RunBytesTotal))));
+  return QCoreApplication::translate("RunProgressText", "%1 of %2 bytes")
+      .arg(GroupedNumber(static_cast<std::int64_t>(status.RunBytesDone)),
+           GroupedNumber(static_cast<std::int64_t>(status.RunBytesTotal)));
 }
 
-QString TimeLeftText(double seconds) { return QStringLiteral("Time left: ") + MinutesAndSeconds(seconds); }
+QString TimeLeftText(double seconds) {
+  return QCoreApplication::translate("RunProgressText", "Time left: %1").arg(MinutesAndSeconds(seconds));
+}
 
 QString MinutesAndSeconds(double seconds) {
   const auto whole = static_cast<long long>(seconds + 0.5);

@@ -1,5 +1,7 @@
 #include "TransferFailure.h"
 
+#include <QCoreApplication>
+
 #include "DisplayText.h"
 
 namespace {
@@ -46,37 +48,37 @@ namespace {
 QString StatusReason(const TransferStatus& status) {
   switch (status.Status) {
     case xsOpenFailed:
-      return IsDownload(status) ? QStringLiteral("could not be created on the PC")
-                                : QStringLiteral("could not be opened on the PC");
+      return IsDownload(status) ? QCoreApplication::translate("TransferFailure", "could not be created on the PC")
+                                : QCoreApplication::translate("TransferFailure", "could not be opened on the PC");
     case xsFileIoFailed:
-      return IsDownload(status) ? QStringLiteral("could not be written on the PC")
-                                : QStringLiteral("could not be read on the PC");
+      return IsDownload(status) ? QCoreApplication::translate("TransferFailure", "could not be written on the PC")
+                                : QCoreApplication::translate("TransferFailure", "could not be read on the PC");
     case xsSourceChanged:
-      return QStringLiteral("changed on the PC while it was being sent");
+      return QCoreApplication::translate("TransferFailure", "changed on the PC while it was being sent");
     case xsCannotStart:
-      return QStringLiteral("could not be started: its name, path or size is not usable");
+      return QCoreApplication::translate("TransferFailure", "could not be started: its name, path or size is not usable");
     case xsRefused:
-      return QStringLiteral("was refused by the handheld");
+      return QCoreApplication::translate("TransferFailure", "was refused by the handheld");
     case xsDeviceFailed:
-      return QStringLiteral("failed on the handheld");
+      return QCoreApplication::translate("TransferFailure", "failed on the handheld");
     case xsUnexpectedReply:
-      return QStringLiteral("got an unexpected answer from the handheld");
+      return QCoreApplication::translate("TransferFailure", "got an unexpected answer from the handheld");
     case xsTimedOut:
-      return QStringLiteral("got no answer from the handheld");
+      return QCoreApplication::translate("TransferFailure", "got no answer from the handheld");
     case xsDisconnected:
-      return QStringLiteral("did not finish: the handheld was disconnected");
+      return QCoreApplication::translate("TransferFailure", "did not finish: the handheld was disconnected");
     case xsFolderInTheWay:
-      return QStringLiteral("was not copied: a folder of that name is in the way");
+      return QCoreApplication::translate("TransferFailure", "was not copied: a folder of that name is in the way");
     case xsFileInTheWay:
-      return QStringLiteral("was not copied: a file of that name is in the way");
+      return QCoreApplication::translate("TransferFailure", "was not copied: a file of that name is in the way");
     case xsFolderNotMade:
-      return QStringLiteral("could not be made as a folder on the PC");
+      return QCoreApplication::translate("TransferFailure", "could not be made as a folder on the PC");
     case xsFolderUnreadable:
-      return QStringLiteral("could not be read on the PC");
+      return QCoreApplication::translate("TransferFailure", "could not be read on the PC");
     case xsFolderNotListed:
-      return QStringLiteral("was not deleted: its contents could not all be listed");
+      return QCoreApplication::translate("TransferFailure", "was not deleted: its contents could not all be listed");
     case xsNameRefusedByPc:
-      return QStringLiteral("was not copied: Windows cannot hold that name (a device name such as CON, "
+      return QCoreApplication::translate("TransferFailure", "was not copied: Windows cannot hold that name (a device name such as CON, "
                             "NUL, COM1 or LPT1, or a dot or space at its end)");
     default:
       return QString();
@@ -88,7 +90,7 @@ QString StatusReason(const TransferStatus& status) {
 QString FailureReason(const TransferStatus& status) {
   QString reason = StatusReason(status);
   if (status.CardFileInDoubt && IsUpload(status))
-    reason += QStringLiteral("; %1 may be incomplete on the card: delete it or copy it again")
+    reason += QCoreApplication::translate("TransferFailure", "; %1 may be incomplete on the card: delete it or copy it again")
                   .arg(HandheldText(status.DestDir) + FileNameText(status));
   return reason;
 }
@@ -98,7 +100,8 @@ QString FailureText(const TransferStatus& status) {
   // card folder it reads.
   QString name = status.FileName[0] != '\0' ? FileNameText(status) : DestDirText(status);
   if ((status.Kind & 0x7F) == xkListFolder) name = SourceDirText(status);
-  return QStringLiteral("'%1' %2").arg(name, FailureReason(status));
+  //: A failed entry: its name, then why it failed ("could not be written on the PC").
+  return QCoreApplication::translate("TransferFailure", "'%1' %2").arg(name, FailureReason(status));
 }
 
 QString SourceDirText(const TransferStatus& status) {
@@ -116,13 +119,13 @@ QString FileNameText(const TransferStatus& status) {
 QString LeftOutReason(LeftOutEntry::Cause reason) {
   switch (reason) {
     case LeftOutEntry::LongName:
-      return QStringLiteral("its name is longer than the card's 12 characters");
+      return QCoreApplication::translate("TransferFailure", "its name is longer than the card's 12 characters");
     case LeftOutEntry::BadCharacter:
-      return QStringLiteral("its name holds a character the card cannot hold");
+      return QCoreApplication::translate("TransferFailure", "its name holds a character the card cannot hold");
     case LeftOutEntry::Link:
-      return QStringLiteral("it is a link, which is never followed or copied");
+      return QCoreApplication::translate("TransferFailure", "it is a link, which is never followed or copied");
     case LeftOutEntry::PcCannotHold:
-      return QStringLiteral("its name cannot be a name on the PC");
+      return QCoreApplication::translate("TransferFailure", "its name cannot be a name on the PC");
   }
   return QString();
 }

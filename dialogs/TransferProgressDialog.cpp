@@ -13,12 +13,16 @@
 
 #include "RunProgressText.h"
 #include "TransferFailure.h"
+#include "UiLanguage.h"
 
 namespace {
 constexpr std::uint32_t SecondOfHundredths = 100;
 constexpr std::size_t LongestShownText = 255;
 // An estimate from the first moments of a run would jump about.
 constexpr std::uint32_t TimeLeftAfterHundredths = 300;
+// Room a button's frame and padding take beside its text.
+constexpr int ButtonTextMargin = 12;
+constexpr int ButtonGap = 7;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& bounds) {
@@ -32,14 +36,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 QTreeWidget* MakeFailureList(QGroupBox* parent) {
   auto* list = new QTreeWidget(parent);
   list->setObjectName(QStringLiteral("FailedTransfersList"));
-  list->setAccessibleName(QStringLiteral("Failed transfers"));
+  list->setAccessibleName(TransferProgressDialog::tr("Failed transfers"));
   list->setGeometry(8, 16, 569, 113);
   list->setRootIsDecorated(false);
   list->setUniformRowHeights(true);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setHeaderLabels({QStringLiteral("Source"), QStringLiteral("Dest"),
-                         QStringLiteral("Filename"), QStringLiteral("Reason for failure")});
+  list->setHeaderLabels({TransferProgressDialog::tr("Source"), TransferProgressDialog::tr("Dest"),
+                         TransferProgressDialog::tr("Filename"), TransferProgressDialog::tr("Reason for failure")});
   list->header()->setStretchLastSection(false);
   const int widths[] = {100, 100, 100, 200};
   for (int column = 0; column < 4; ++column) list->setColumnWidth(column, widths[column]);
@@ -53,11 +57,11 @@ int BarUnits(std::uint32_t bytes, std::uint32_t total) {
 }  // namespace
 
 TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* engine, ProgressDialogState& shared)
-    : FixedDialog(owner, QStringLiteral("TransferProgressDialog"), QStringLiteral("File Operation"),
+    : FixedDialog(owner, QStringLiteral("TransferProgressDialog"), tr("File Operation"),
                    QSize(597, 282)),
       Engine(engine),
       Shared(shared) {
-  FromLabel = MakeFormLabel(this, "FromLabel", QStringLiteral("From:"), QPoint(8, 8));
+  FromLabel = MakeFormLabel(this, "FromLabel", tr("From:"), QPoint(8, 8));
   FileProgressBar = new QProgressBar(this);
   FileProgressBar->setObjectName(QStringLiteral("FileProgressBar"));
   FileProgressBar->setGeometry(8, 48, 577, 17);
@@ -65,23 +69,24 @@ TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* e
   FileProgressBar->setValue(0);
   FileProgressBar->setTextVisible(false);
   // The labels are read by their text, figures included; the bar by its value.
-  FileProgressBar->setAccessibleName(QStringLiteral("Progress of the file"));
-  AbortButton = MakeButton(this, "AbortButton", QStringLiteral("Abort"), QRect(440, 104, 73, 25));
+  FileProgressBar->setAccessibleName(tr("Progress of the file"));
+  AbortButton = MakeButton(this, "AbortButton", tr("Abort"), QRect(440, 104, 73, 25));
   BackgroundButton =
-      MakeButton(this, "BackgroundButton", QStringLiteral("Background"), QRect(520, 104, 73, 25));
-  ToLabel = MakeFormLabel(this, "ToLabel", QStringLiteral("To:"), QPoint(8, 24));
+      MakeButton(this, "BackgroundButton", tr("Background"), QRect(520, 104, 73, 25));
+  ToLabel = MakeFormLabel(this, "ToLabel", tr("To:"), QPoint(8, 24));
   QueueLeftLabel =
-      MakeFormLabel(this, "QueueLeftLabel", QStringLiteral("Remaining in queue: "), QPoint(8, 72));
-  FailedTransfersBox = new QGroupBox(QStringLiteral("Failed Transfers"), this);
+      MakeFormLabel(this, "QueueLeftLabel", tr("Remaining in queue: "), QPoint(8, 72));
+  FailedTransfersBox = new QGroupBox(tr("Failed Transfers"), this);
   FailedTransfersBox->setObjectName(QStringLiteral("FailedTransfersBox"));
   FailedTransfersBox->setGeometry(8, 136, 585, 137);
   FailedTransfersList = MakeFailureList(FailedTransfersBox);
-  SpeedLabel = MakeFormLabel(this, "SpeedLabel", QStringLiteral("Speed: "), QPoint(440, 8));
-  BlockSizeLabel = MakeFormLabel(this, "BlockSizeLabel", QStringLiteral("Block size:"), QPoint(440, 28));
+  SpeedLabel = MakeFormLabel(this, "SpeedLabel", tr("Speed: "), QPoint(440, 8));
+  BlockSizeLabel = MakeFormLabel(this, "BlockSizeLabel", tr("Block size:"), QPoint(440, 28));
   FileCountLabel = MakeFormLabel(this, "FileCountLabel", QString(), QPoint(8, 88));
   RunBytesLabel = MakeFormLabel(this, "RunBytesLabel", QString(), QPoint(8, 104));
   TimeLeftLabel = MakeFormLabel(this, "TimeLeftLabel", QString(), QPoint(440, 72));
 
+  WidenButtonsForText();
   setTabOrder(AbortButton, BackgroundButton);
   setTabOrder(BackgroundButton, FailedTransfersList);
   connect(AbortButton, &QPushButton::clicked, this, &TransferProgressDialog::AbortTransfers);
@@ -89,6 +94,19 @@ TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* e
 
   if (!Shared.OpenDialogs.empty()) TakeFailedTransfers(*Shared.OpenDialogs.back());
   Shared.OpenDialogs.push_back(this);
+}
+
+// A translated caption longer than its button widens it leftwards from the dialog's right
+// edge, Abort moving along; in English the designed places stay.
+void TransferProgressDialog::WidenButtonsForText() {
+  if (SpeaksDesignedTexts()) return;
+  int right = BackgroundButton->geometry().right();
+  for (QPushButton* button : {BackgroundButton, AbortButton}) {
+    const int width = std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + ButtonTextMargin);
+    const int left = std::min(button->x(), right - width + 1);
+    button->setGeometry(left, button->y(), width, button->height());
+    right = left - ButtonGap - 1;
+  }
 }
 
 TransferProgressDialog::~TransferProgressDialog() { std::erase(Shared.OpenDialogs, this); }
@@ -139,8 +157,8 @@ void TransferProgressDialog::MeasureSpeed(const TransferStatus& status) {
   const std::uint32_t moved = Shared.MeasureBytesLeft - status.BytesLeft;
   const float bytesPerSecond = static_cast<float>(double(moved) / double(elapsed) * 100.0);
   const auto speed = static_cast<std::uint64_t>(bytesPerSecond);
-  SetLabelCaption(*SpeedLabel, QStringLiteral("Speed: %1Kb/sec").arg(speed / 1024));
-  SetLabelCaption(*BlockSizeLabel, QStringLiteral("Block Size: %1Kb").arg(status.BlockSize >> 10));
+  SetLabelCaption(*SpeedLabel, tr("Speed: %1Kb/sec").arg(speed / 1024));
+  SetLabelCaption(*BlockSizeLabel, tr("Block Size: %1Kb").arg(status.BlockSize >> 10));
   RestartSample(now, status.BytesLeft);
 }
 
@@ -155,10 +173,10 @@ void TransferProgressDialog::ShowPaths(const TransferStatus& status) {
   const std::size_t nameLength = std::strlen(status.FileName);
   const QString name = FileNameText(status);
   const bool fromFits = std::strlen(status.SourceDir) + nameLength + 7 < LongestShownText;
-  SetLabelCaption(*FromLabel, fromFits ? QStringLiteral("From: %1%2").arg(SourceDirText(status), name)
+  SetLabelCaption(*FromLabel, fromFits ? tr("From: %1%2").arg(SourceDirText(status), name)
                                      : QString());
   const bool toFits = std::strlen(status.DestDir) + nameLength + 5 < LongestShownText;
-  SetLabelCaption(*ToLabel, toFits ? QStringLiteral("To: %1%2").arg(DestDirText(status), name)
+  SetLabelCaption(*ToLabel, toFits ? tr("To: %1%2").arg(DestDirText(status), name)
                                  : QString());
 }
 
@@ -168,7 +186,7 @@ void TransferProgressDialog::ShowProgress(const TransferStatus& status) {
   FileProgressBar->setMaximum(BarUnits(total, total));
   FileProgressBar->setValue(BarUnits(status.TotalSize - status.BytesLeft, total));
   SetLabelCaption(*QueueLeftLabel,
-                  QStringLiteral("Remaining in queue: %1").arg(status.QueueCount));
+                  tr("Remaining in queue: %1").arg(status.QueueCount));
 }
 
 void TransferProgressDialog::ShowRunFigures(const TransferStatus& status) {

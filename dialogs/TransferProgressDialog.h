@@ -68,6 +68,7 @@ class TransferProgressDialog : public FixedDialog {
   QLabel* RunBytesLabel;
   QLabel* TimeLeftLabel;
 
+  void WidenButtonsForText();
   void SendToBackground();
   void AbortTransfers();
   void MeasureSpeed(const TransferStatus& status);

@@ -1,15 +1,17 @@
 #include "CardFolder.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "CardListing.h"
+#include "DisplayText.h"
 
 namespace {
 constexpr int KibibyteShift = 10;
 constexpr const char* HandheldRoot = "gp:\\";
 
-std::string Kibibytes(std::uint32_t bytes) { return FormatThousands(bytes >> KibibyteShift); }
+QString Kibibytes(std::uint32_t bytes) { return GroupedNumber(bytes >> KibibyteShift); }
 }  // namespace
 
 CardFolder::CardFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel, CardListing* listing)
@@ -42,5 +44,6 @@ void CardFolder::ShowEntries() {
 
 void CardFolder::ShowFreeSpace(std::uint32_t totalBytes, std::uint32_t freeBytes) {
   LastFree = freeBytes;
-  FreeLabel->setText(QString::fromStdString(Kibibytes(freeBytes) + " k of " + Kibibytes(totalBytes) + " k free"));
+  FreeLabel->setText(
+      QCoreApplication::translate("CardFolder", "%1 k of %2 k free").arg(Kibibytes(freeBytes), Kibibytes(totalBytes)));
 }

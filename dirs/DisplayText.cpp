@@ -1,5 +1,7 @@
 #include "DisplayText.h"
 
+#include "FolderEntry.h"
+
 namespace {
 QString WithoutControls(QString text) {
   for (QChar& c : text) {
@@ -9,6 +11,9 @@ QString WithoutControls(QString text) {
 }
 
 qsizetype Length(std::string_view bytes) { return static_cast<qsizetype>(bytes.size()); }
+
+// Empty while the designed format holds.
+std::optional<QLocale> NumberLocale;
 }  // namespace
 
 QString HandheldText(std::string_view bytes) {
@@ -16,3 +21,12 @@ QString HandheldText(std::string_view bytes) {
 }
 
 QString PcText(std::string_view bytes) { return WithoutControls(QString::fromLocal8Bit(bytes.data(), Length(bytes))); }
+
+QString GroupedNumber(std::int64_t number) {
+  QString grouped = QString::fromStdString(FormatThousands(number));
+  // Groups of three, always: Qt leaves the first group of some locales unsplit ("1048.576").
+  if (NumberLocale) grouped.replace(QLatin1Char(','), NumberLocale->groupSeparator());
+  return grouped;
+}
+
+void GroupNumbersAs(const std::optional<QLocale>& locale) { NumberLocale = locale; }

@@ -35,9 +35,9 @@ QVariant FolderListModel::headerData(int section, Qt::Orientation orientation, i
   if (role != Qt::DisplayRole) return {};
   switch (section) {
     case 0:
-      return QStringLiteral("Name");
+      return tr("Name");
     case 1:
-      return QStringLiteral("Size");
+      return tr("Size");
     default:
       return {};
   }

@@ -1,5 +1,6 @@
 #include "PaneFolder.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,7 @@
 #include "DisplayText.h"
 
 namespace {
-const QString FolderSizeText = QStringLiteral("< DIR >");
+QString FolderSizeText() { return QCoreApplication::translate("PaneFolder", "< DIR >"); }
 
 bool EndsInSeparator(const std::string& path, const PathStyle& style) {
   return !path.empty() && path.back() == style.Separator();
@@ -142,8 +143,8 @@ QVariant PaneFolder::ListViewData(int row, int column, int role) {
   const FolderEntry* entry = GetEntry(static_cast<std::size_t>(row));
   if (entry == nullptr || role != Qt::DisplayRole) return {};
   if (column == 0) return DisplayText(entry->Name);
-  if (entry->IsDirectory()) return FolderSizeText;
-  return QString::fromStdString(FormatThousands(entry->Size));
+  if (entry->IsDirectory()) return FolderSizeText();
+  return GroupedNumber(entry->Size);
 }
 
 void PaneFolder::ShowEntryCount() {

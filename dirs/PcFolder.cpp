@@ -1,10 +1,12 @@
 #include "PcFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "DisplayText.h"
 #include "PcFileSystem.h"
 #include "PcPaths.h"
 
@@ -26,8 +28,8 @@ bool PcFolder::Refresh() {
 
 void PcFolder::ShowFreeSpace() {
   const PcSpace space = SpaceOf(Path);
-  FreeLabel->setText(QString::fromStdString(FormatThousands(space.Free / Kibibyte) + " k of " +
-                                            FormatThousands(space.Total / Kibibyte)));
+  FreeLabel->setText(QCoreApplication::translate("PcFolder", "%1 k of %2")
+                         .arg(GroupedNumber(space.Free / Kibibyte), GroupedNumber(space.Total / Kibibyte)));
 }
 
 // A folder that cannot be read lists as empty.

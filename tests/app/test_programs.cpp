@@ -86,7 +86,7 @@ class TestPrograms : public QObject {
   void logFileDataHasItsOwnOption() {
     QFETCH(QStringList, options);
     QFETCH(bool, fileData);
-    const WindowOptions window = ParseWindowOptions(QStringList{QStringLiteral("quillmere")} + options, QString());
+    const WindowOptions window = ParseWindowOptions(QStringList{QStringLiteral("quillmere")} + options, "");
     QCOMPARE(window.LinkLogPath, QStringLiteral("/tmp/link.log"));
     QCOMPARE(window.LogFileData, fileData);
     const CliArguments cli = ParseCliArguments(options + QStringList{QStringLiteral("df")});

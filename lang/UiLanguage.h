@@ -1,0 +1,24 @@
+#pragma once
+// The language the programs speak, chosen once at start: --lang CODE, else the first of
+// the desktop's languages that has a translation, else English, the designed texts.
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The languages with a translation, by their codes: "ko", "es", "fr", "de", "ja".
+QStringList TranslatedLanguages();
+// "en" or one of TranslatedLanguages(): --lang CODE (or --lang=CODE) in `arguments`
+// wins; otherwise the first of `desktopLanguages` (as QLocale::uiLanguages() gives
+// them, "de-DE", "fr") that has a translation.
+QString ChooseUiLanguage(const QStringList& arguments, const QStringList& desktopLanguages);
+// Chooses from the application's arguments and the desktop's languages, and installs
+// that language's translations, ours and Qt's own, in `application`, which owns them.
+// Gives the language chosen.
+QString SpeakChosenLanguage(QCoreApplication& application);
+// True while English, the designed texts, is spoken: layouts keep the designed geometry.
+bool SpeaksDesignedTexts();
+// Installs one language's translations in `application` in place of any installed
+// before, and makes its locale the default for numbers; "en" installs none.
+void SpeakLanguage(QCoreApplication& application, const QString& language);

@@ -1,0 +1,281 @@
+// The five translations: every message finished; the language chosen from --lang or
+// the desktop's; the window speaking it on its buttons and status bar; the programs
+// carrying their translations; the command-line program's scripting surface the same
+// in every language.
+
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "DisplayText.h"
+#include "HandheldInfoDialog.h"
+#include "TransferProgressDialog.h"
+#include "UiLanguage.h"
+#include "WindowFixture.h"
+
+namespace {
+struct Finished {
+  int Status = -1;
+  QByteArray Out;
+  QByteArray Err;
+};
+
+Finished Run(const QString& program, const QStringList& arguments, const QString& dataFolder) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder);
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
+  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The text `source` of `context` as the language's compiled translation gives it.
+QString Translated(const QString& language, const char* context, const char* source) {
+  QTranslator translator;
+  if (!translator.load(QStringLiteral(":/i18n/quillmere_") + language)) return {};
+  return translator.translate(context, source);
+}
+
+// The %1, %2 ... and %n a text holds, in order of number.
+QStringList Placeholders(const QString& text) {
+  QStringList found;
+  for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("%(\\d+|n)")).globalMatch(text))
+    found << match.captured();
+  found.sort();
+  found.removeDuplicates();
+  return found;
+}
+
+// Every text of `top` and its children that has less room than it needs, by name.
+QStringList CutTexts(const QWidget& top) {
+  QStringList cut;
+  const auto need = [](const QWidget& widget, const QString& text) {
+    return widget.fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+  };
+  const auto check = [&](const QWidget& widget, const QString& text, int room) {
+    if (!text.isEmpty() && need(widget, text) > room)
+      cut << QStringLiteral("%1 '%2': %3 > %4").arg(widget.objectName(), text).arg(need(widget, text)).arg(room);
+  };
+  for (const QAbstractButton* button : top.findChildren<QAbstractButton*>())
+    if (button->isVisibleTo(&top)) check(*button, button->text(), button->width() - 4);
+  for (const QLabel* label : top.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&top) || label->textFormat() == Qt::RichText || label->wordWrap()) continue;
+    // Within its own width and within its parent's.
+    const int room = std::min(label->width(), label->parentWidget()->width() - label->x());
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) check(*label, line, room);
+  }
+  for (const QGroupBox* box : top.findChildren<QGroupBox*>()) check(*box, box->title(), box->width() - 16);
+  for (const QHeaderView* header : top.findChildren<QHeaderView*>()) {
+    if (!header->isVisibleTo(&top)) continue;
+    for (int section = 0; section < header->count(); ++section)
+      check(*header, header->model()->headerData(section, Qt::Horizontal).toString(), header->sectionSize(section) - 8);
+  }
+  return cut;
+}
+
+void AddLanguageRows() {
+  QTest::addColumn<QString>("language");
+  for (const QString& language : TranslatedLanguages()) QTest::newRow(qPrintable(language)) << language;
+}
+}  // namespace
+
+class TestLanguages : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { SpeakLanguage(*qApp, QStringLiteral("en")); }
+
+  void everyMessageFinished_data() { AddLanguageRows(); }
+  // Each message translated, plural forms included, with the source's placeholders;
+  // nothing left over from texts the program no longer has.
+  void everyMessageFinished() {
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(QUILLMERE_SOURCE_DIR "/translations/quillmere_%1.ts").arg(language));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader ts(&file);
+    QString source;
+    QStringList unfinished;
+    int messages = 0;
+    while (!ts.atEnd()) {
+      if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+      if (ts.name() == QLatin1String("source")) {
+        source = ts.readElementText();
+        ++messages;
+      } else if (ts.name() == QLatin1String("translation")) {
+        const QString type = ts.attributes().value(QLatin1String("type")).toString();
+        if (!type.isEmpty()) {
+          unfinished << type + QStringLiteral(": ") + source;
+          continue;
+        }
+        if (ts.readNext() == QXmlStreamReader::Characters && !ts.isWhitespace()) {
+          const QString text = ts.text().toString();
+          if (Placeholders(text) != Placeholders(source)) unfinished << QStringLiteral("placeholders: ") + source;
+        }
+      } else if (ts.name() == QLatin1String("numerusform")) {
+        const QString form = ts.readElementText();
+        if (form.isEmpty()) unfinished << QStringLiteral("plural form: ") + source;
+      }
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+    QVERIFY(messages > 100);
+    QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished.join(QLatin1Char('\n'))));
+  }
+
+  void languageChosen_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("language");
+    const QString program = QStringLiteral("quillmere");
+    QTest::newRow("desktop German") << QStringList{program} << QStringList{QStringLiteral("de-DE")} << "de";
+    QTest::newRow("first desktop language with a translation")
+        << QStringList{program} << QStringList{QStringLiteral("pt-BR"), QStringLiteral("es-ES"), QStringLiteral("fr")}
+        << "es";
+    QTest::newRow("English before a translation") << QStringList{program}
+                                                  << QStringList{QStringLiteral("en-GB"), QStringLiteral("ko-KR")} << "en";
+    QTest::newRow("no translation fits") << QStringList{program} << QStringList{QStringLiteral("pt-PT")} << "en";
+    QTest::newRow("nothing known") << QStringList{program} << QStringList{} << "en";
+    QTest::newRow("--lang over the desktop")
+        << QStringList{program, QStringLiteral("--lang"), QStringLiteral("ja")} << QStringList{QStringLiteral("de")}
+        << "ja";
+    QTest::newRow("--lang=") << QStringList{program, QStringLiteral("--lang=ko_KR")} << QStringList{} << "ko";
+    QTest::newRow("--lang en over the desktop")
+        << QStringList{program, QStringLiteral("--lang"), QStringLiteral("en")} << QStringList{QStringLiteral("fr-FR")}
+        << "en";
+    QTest::newRow("--lang without a translation")
+        << QStringList{program, QStringLiteral("--lang"), QStringLiteral("pt")} << QStringList{QStringLiteral("de")}
+        << "en";
+  }
+  void languageChosen() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, language);
+    QCOMPARE(ChooseUiLanguage(arguments, desktop), language);
+  }
+
+  void numbersGrouped_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("grouped");
+    QTest::newRow("en") << "en" << "1,048,576";
+    QTest::newRow("de") << "de" << "1.048.576";
+    QTest::newRow("es") << "es" << "1.048.576";
+    QTest::newRow("ja") << "ja" << "1,048,576";
+  }
+  // English keeps the designed format whatever the desktop's locale; the others take theirs.
+  void numbersGrouped() {
+    QFETCH(QString, language);
+    QFETCH(QString, grouped);
+    SpeakLanguage(*qApp, language);
+    QCOMPARE(GroupedNumber(1048576), grouped);
+  }
+
+  void windowSpeaksLanguage_data() { AddLanguageRows(); }
+  // The buttons keep their keys before the language's words; the status bar says the
+  // connection in it; Qt's own buttons speak it too.
+  void windowSpeaksLanguage() {
+    QFETCH(QString, language);
+    SpeakLanguage(*qApp, language);
+    const QString copy = Translated(language, "MainWindow", "Copy");
+    const QString connected = Translated(language, "MainWindow", "Connected");
+    QVERIFY(!copy.isEmpty() && copy != QLatin1String("Copy"));
+    QVERIFY(!connected.isEmpty() && connected != QLatin1String("Connected"));
+    WindowFixture fixture;
+    MainWindow& window = *fixture.Window;
+    QCOMPARE(Find<QPushButton>(window, "CopyButton")->text(), QStringLiteral("F5 ") + copy);
+    QCOMPARE(Find<QPushButton>(window, "NewFolderButton")->text(),
+             QStringLiteral("F7 ") + Translated(language, "MainWindow", "New Folder"));
+    QVERIFY(QTest::qWaitFor([&] { return fixture.Panel(1) == connected; }));
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+  }
+
+  void nothingCut_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString& language : TranslatedLanguages()) QTest::newRow(qPrintable(language)) << language;
+  }
+  // At the designed size (and at twice it, in the suite run with QT_SCALE_FACTOR=2) the
+  // window and its dialogs show every button, label, box title and column header whole.
+  void nothingCut() {
+    QFETCH(QString, language);
+    SpeakLanguage(*qApp, language);
+    WindowFixture fixture;
+    MainWindow& window = *fixture.Window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.Panel(1).isEmpty(); }));
+    QStringList cut = CutTexts(window);
+    ProgressDialogState shared;
+    TransferProgressDialog progress(&window, &window.LinkSession().Engine(), shared);
+    progress.show();
+    cut << CutTexts(progress);
+    HandheldInfoDialog info(&window, &window.LinkSession().Info());
+    info.show();
+    cut << CutTexts(info);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+  }
+
+  void programsCarryTranslations_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("source");
+    const QByteArray window = "WindowOptions";
+    for (const QString& language : TranslatedLanguages()) {
+      QTest::addRow("quillmere %s", qPrintable(language))
+          << QStringLiteral(QUILLMERE) << language << window
+          << QByteArray("File manager for the GP32 handheld, over its USB lead.");
+      QTest::addRow("quillmere-demo %s", qPrintable(language))
+          << QStringLiteral(QUILLMERE_DEMO) << language << window
+          << QByteArray("Quillmere on a simulated GP32 handheld whose card is a folder of this PC.");
+      QTest::addRow("quillmere-cli %s", qPrintable(language))
+          << QStringLiteral(QUILLMERE_CLI) << language << QByteArray("CliArguments") << QByteArray("no command given");
+    }
+  }
+  // Started with --lang, each program says its words in that language from the
+  // translations built into it.
+  void programsCarryTranslations() {
+    QFETCH(QString, program);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, source);
+    QTemporaryDir data;
+    const bool cli = program == QLatin1String(QUILLMERE_CLI);
+    QStringList arguments{QStringLiteral("--lang"), language};
+    if (!cli) arguments << QStringLiteral("--help");
+    const Finished run = Run(program, arguments, data.path());
+    const QString expected = Translated(language, context.constData(), source.constData());
+    QVERIFY(!expected.isEmpty() && expected != QLatin1String(source));
+    QVERIFY2(QString::fromUtf8(cli ? run.Err : run.Out).contains(expected), qPrintable(expected));
+  }
+
+  void scriptingSurfaceUnchanged_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<int>("status");
+    QTest::newRow("ls --json") << QStringList{QStringLiteral("ls"), QStringLiteral("--json")} << 0;
+    QTest::newRow("ls --json of a folder") << QStringList{QStringLiteral("ls"), QStringLiteral("--json"), QStringLiteral("gp:/GPGAME")} << 0;
+    QTest::newRow("info --json") << QStringList{QStringLiteral("info"), QStringLiteral("--json")} << 0;
+    QTest::newRow("ls of a missing path") << QStringList{QStringLiteral("ls"), QStringLiteral("gp:/NOTHERE")} << 1;
+    QTest::newRow("bad usage") << QStringList{QStringLiteral("frobnicate")} << 2;
+  }
+  // Output a script reads and exit statuses the same byte for byte in every language.
+  void scriptingSurfaceUnchanged() {
+    QFETCH(QStringList, command);
+    QFETCH(int, status);
+    QTemporaryDir data;
+    const QStringList demo{QStringLiteral("--demo")};
+    const Finished english = Run(QStringLiteral(QUILLMERE_CLI), demo + command, data.path());
+    QCOMPARE(english.Status, status);
+    for (const QString& language : TranslatedLanguages()) {
+      const Finished translated =
+          Run(QStringLiteral(QUILLMERE_CLI), QStringList{QStringLiteral("--lang"), language} + demo + command, data.path());
+      QCOMPARE(translated.Status, english.Status);
+      QCOMPARE(translated.Out, english.Out);
+    }
+  }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "test_languages.moc"
