@@ -212,6 +212,10 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
         <source>%1 is not on the card</source>
         <translation>%1 ist nicht auf der Karte</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
+        <translation>&apos;%1&apos; wurde ausgelassen: &apos;%2&apos; aus diesem Befehl geht bereits nach %3</translation>
+    </message>
 </context>
 <context>
     <name>DemoCard</name>

@@ -211,6 +211,10 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
         <source>%1 is not on the card</source>
         <translation>%1 no está en la tarjeta</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
+        <translation>se omitió &apos;%1&apos;: &apos;%2&apos; de esta orden ya va a %3</translation>
+    </message>
 </context>
 <context>
     <name>DemoCard</name>

@@ -70,15 +70,15 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
   df                              l&apos;espace de la carte
   report                          un rapport de problème à joindre à une question
 
-Les chemins de la carte s&apos;écrivent comme la fenêtre les affiche (gp:\GPMM\SONG.MP3) ; \ et /
+Les chemins de la carte s&apos;écrivent comme la fenêtre les affiche (gp:\GPMM\SONG.MP3)&#xa0;; \ et /
 servent tous deux de séparateur, et gp: peut être omis. Rien n&apos;est remplacé sur le PC
-sans --force. --wait SECONDS attend la console ce nombre de secondes (5 par défaut) ;
---quiet n&apos;affiche pas la progression ; --demo travaille sur la console simulée de
+sans --force. --wait SECONDS attend la console ce nombre de secondes (5 par défaut)&#xa0;;
+--quiet n&apos;affiche pas la progression&#xa0;; --demo travaille sur la console simulée de
 quillmere-demo. --log-link FILE enregistre chaque paquet et chaque événement de liaison
 dans FILE, les paquets de données coupés à 16 octets sauf si --log-file-data est donné.
 --version affiche la version, --help ce texte.
 --lang CODE parle ko, es, fr, de, ja ou en, quelle que soit la langue du bureau.
-Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise utilisation,
+Code de sortie&#xa0;: 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise utilisation,
 3 aucune console.
 </translation>
     </message>
@@ -87,7 +87,7 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     <name>CliRun</name>
     <message>
         <source>%1 is a folder: use -r to copy folders</source>
-        <translation>%1 est un dossier : utilisez -r pour copier des dossiers</translation>
+        <translation>%1 est un dossier&#xa0;: utilisez -r pour copier des dossiers</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be made as a folder on the PC</source>
@@ -95,15 +95,15 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>%1 was left out: its name cannot be used as a file name</source>
-        <translation>%1 a été ignoré : son nom ne peut pas servir de nom de fichier</translation>
+        <translation>%1 a été ignoré&#xa0;: son nom ne peut pas servir de nom de fichier</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already in &apos;%2&apos;: skipped (--force replaces it)</source>
-        <translation>&apos;%1&apos; est déjà dans &apos;%2&apos; : ignoré (--force le remplace)</translation>
+        <translation>&apos;%1&apos; est déjà dans &apos;%2&apos;&#xa0;: ignoré (--force le remplace)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was not copied: Windows cannot hold that name</source>
-        <translation>&apos;%1&apos; n&apos;a pas été copié : Windows n&apos;accepte pas ce nom</translation>
+        <translation>&apos;%1&apos; n&apos;a pas été copié&#xa0;: Windows n&apos;accepte pas ce nom</translation>
     </message>
     <message>
         <source>%1 is not a folder on the card</source>
@@ -115,11 +115,11 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>%1 is already on the card: skipped (--force replaces it)</source>
-        <translation>%1 est déjà sur la carte : ignoré (--force le remplace)</translation>
+        <translation>%1 est déjà sur la carte&#xa0;: ignoré (--force le remplace)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was left out: %2</source>
-        <translation>&apos;%1&apos; a été ignoré : %2</translation>
+        <translation>&apos;%1&apos; a été ignoré&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is the name of a file on the card</source>
@@ -131,7 +131,7 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>&apos;%1&apos; is a folder: use -r to copy folders</source>
-        <translation>&apos;%1&apos; est un dossier : utilisez -r pour copier des dossiers</translation>
+        <translation>&apos;%1&apos; est un dossier&#xa0;: utilisez -r pour copier des dossiers</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no name to give a card folder</source>
@@ -147,31 +147,31 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>%1 was not made: the handheld could not make it</source>
-        <translation>%1 n&apos;a pas été créé : la console n&apos;a pas pu le créer</translation>
+        <translation>%1 n&apos;a pas été créé&#xa0;: la console n&apos;a pas pu le créer</translation>
     </message>
     <message>
         <source>%1 is a folder: use -r to delete folders</source>
-        <translation>%1 est un dossier : utilisez -r pour supprimer des dossiers</translation>
+        <translation>%1 est un dossier&#xa0;: utilisez -r pour supprimer des dossiers</translation>
     </message>
     <message>
         <source>%1 was not deleted: its contents could not all be listed</source>
-        <translation>%1 n&apos;a pas été supprimé : son contenu n&apos;a pas pu être listé en entier</translation>
+        <translation>%1 n&apos;a pas été supprimé&#xa0;: son contenu n&apos;a pas pu être listé en entier</translation>
     </message>
     <message>
         <source>%1 is still on the card: the handheld did not delete it</source>
-        <translation>%1 est toujours sur la carte : la console ne l&apos;a pas supprimé</translation>
+        <translation>%1 est toujours sur la carte&#xa0;: la console ne l&apos;a pas supprimé</translation>
     </message>
     <message>
         <source>the handheld&apos;s information: got no answer from the handheld</source>
-        <translation>informations de la console : aucune réponse de la console</translation>
+        <translation>informations de la console&#xa0;: aucune réponse de la console</translation>
     </message>
     <message>
         <source>the handheld&apos;s information: the handheld was disconnected</source>
-        <translation>informations de la console : la console a été déconnectée</translation>
+        <translation>informations de la console&#xa0;: la console a été déconnectée</translation>
     </message>
     <message>
         <source>the card&apos;s space: the handheld did not tell it</source>
-        <translation>espace de la carte : la console ne l&apos;a pas indiqué</translation>
+        <translation>espace de la carte&#xa0;: la console ne l&apos;a pas indiqué</translation>
     </message>
     <message>
         <source>done</source>
@@ -207,11 +207,15 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>%1 could not be listed: the handheld did not finish its listing</source>
-        <translation>%1 n&apos;a pas pu être listé : la console n&apos;a pas terminé sa liste</translation>
+        <translation>%1 n&apos;a pas pu être listé&#xa0;: la console n&apos;a pas terminé sa liste</translation>
     </message>
     <message>
         <source>%1 is not on the card</source>
         <translation>%1 n&apos;est pas sur la carte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
+        <translation>&apos;%1&apos; a été ignoré&#xa0;: &apos;%2&apos; de cette commande va déjà vers %3</translation>
     </message>
 </context>
 <context>
@@ -252,15 +256,15 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>&lt;p&gt;Windows lets Quillmere open the handheld %1 once the WinUSB driver is installed for it. Zadig installs it:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Windows permet à Quillmere d&apos;ouvrir la console %1 une fois le pilote WinUSB installé pour elle. Zadig l&apos;installe :&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Windows permet à Quillmere d&apos;ouvrir la console %1 une fois le pilote WinUSB installé pour elle. Zadig l&apos;installe&#xa0;:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Access to the handheld %1 allowed: it comes up in a moment (unplug and replug it if it does not).</source>
-        <translation>Accès à la console %1 autorisé : elle apparaîtra dans un instant (sinon, débranchez-la et rebranchez-la).</translation>
+        <translation>Accès à la console %1 autorisé&#xa0;: elle apparaîtra dans un instant (sinon, débranchez-la et rebranchez-la).</translation>
     </message>
     <message>
         <source>pkexec is not installed, so Quillmere cannot ask for the administrator&apos;s password.</source>
-        <translation>pkexec n&apos;est pas installé : Quillmere ne peut donc pas demander le mot de passe de l&apos;administrateur.</translation>
+        <translation>pkexec n&apos;est pas installé&#xa0;: Quillmere ne peut donc pas demander le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>The administrator&apos;s permission was refused.</source>
@@ -272,7 +276,7 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>&lt;p&gt;%1 To give your user the handheld %2, run these commands in a terminal:&lt;/p&gt;&lt;pre&gt;%3&lt;/pre&gt;</source>
-        <translation>&lt;p&gt;%1 Pour donner à votre utilisateur l&apos;accès à la console %2, exécutez ces commandes dans un terminal :&lt;/p&gt;&lt;pre&gt;%3&lt;/pre&gt;</translation>
+        <translation>&lt;p&gt;%1 Pour donner à votre utilisateur l&apos;accès à la console %2, exécutez ces commandes dans un terminal&#xa0;:&lt;/p&gt;&lt;pre&gt;%3&lt;/pre&gt;</translation>
     </message>
 </context>
 <context>
@@ -295,22 +299,22 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>BIOS Version:</source>
-        <translation>Version du BIOS :</translation>
+        <translation>Version du BIOS&#xa0;:</translation>
     </message>
     <message>
         <source>PDUID:</source>
-        <translation>PDUID :</translation>
+        <translation>PDUID&#xa0;:</translation>
     </message>
     <message>
         <source>SMCID:</source>
-        <translation>SMCID :</translation>
+        <translation>SMCID&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>HandheldRule</name>
     <message>
         <source>1. Download Zadig from https://zadig.akeo.ie and start it; allow it to make changes.</source>
-        <translation>1. Téléchargez Zadig depuis https://zadig.akeo.ie et lancez-le ; autorisez-le à apporter des modifications.</translation>
+        <translation>1. Téléchargez Zadig depuis https://zadig.akeo.ie et lancez-le&#xa0;; autorisez-le à apporter des modifications.</translation>
     </message>
     <message>
         <source>2. With the handheld plugged in and switched on, choose Options &gt; List All Devices.</source>
@@ -330,7 +334,7 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
     </message>
     <message>
         <source>6. Unplug the handheld and plug it in again: Quillmere shows &quot;Connected&quot;.</source>
-        <translation>6. Débranchez la console et rebranchez-la : Quillmere affiche « Connecté ».</translation>
+        <translation>6. Débranchez la console et rebranchez-la&#xa0;: Quillmere affiche «&#xa0;Connecté&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -361,7 +365,7 @@ Code de sortie : 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise
 Save it to a file as well?</source>
         <translation>Le rapport de problème est dans le presse-papiers, prêt à être collé dans un message. Il ne nomme aucun dossier du PC en dehors de ceux qu&apos;affichent les volets et ne contient le contenu d&apos;aucun fichier.
 
-L&apos;enregistrer aussi dans un fichier ?</translation>
+L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Save Problem Report</source>
@@ -369,7 +373,7 @@ L&apos;enregistrer aussi dans un fichier ?</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2</source>
-        <translation>Le rapport n&apos;a pas pu être enregistré dans %1 : %2</translation>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Quillmere: a file manager for the GP32 handheld.
@@ -378,7 +382,7 @@ L&apos;enregistrer aussi dans un fichier ?</translation>
 
 %2
 %3</source>
-        <translation>Quillmere : un gestionnaire de fichiers pour la console GP32.
+        <translation>Quillmere&#xa0;: un gestionnaire de fichiers pour la console GP32.
 
 %1
 
@@ -390,15 +394,15 @@ L&apos;enregistrer aussi dans un fichier ?</translation>
     <name>LinkFailureText</name>
     <message>
         <source>no permission to open the handheld %1:%2 (USB bus %3, device %4): give your user access to it (in Quillmere, File, Allow access to this handheld; or see the README)</source>
-        <translation>pas d&apos;autorisation pour ouvrir la console %1:%2 (bus USB %3, périphérique %4) : donnez-y accès à votre utilisateur (dans Quillmere, Fichier, Autoriser l&apos;accès à cette console ; ou voir le README)</translation>
+        <translation>pas d&apos;autorisation pour ouvrir la console %1:%2 (bus USB %3, périphérique %4)&#xa0;: donnez-y accès à votre utilisateur (dans Quillmere, Fichier, Autoriser l&apos;accès à cette console&#xa0;; ou voir le README)</translation>
     </message>
     <message>
         <source>the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: install it with Zadig (in Quillmere, File, Allow access to this handheld; or see the README)</source>
-        <translation>la console %1:%2 (bus USB %3, périphérique %4) n&apos;a pas de pilote WinUSB : installez-le avec Zadig (dans Quillmere, Fichier, Autoriser l&apos;accès à cette console ; ou voir le README)</translation>
+        <translation>la console %1:%2 (bus USB %3, périphérique %4) n&apos;a pas de pilote WinUSB&#xa0;: installez-le avec Zadig (dans Quillmere, Fichier, Autoriser l&apos;accès à cette console&#xa0;; ou voir le README)</translation>
     </message>
     <message>
         <source>SendData: GP32 is not connected</source>
-        <translation>SendData : la GP32 n&apos;est pas connectée</translation>
+        <translation>SendData&#xa0;: la GP32 n&apos;est pas connectée</translation>
     </message>
     <message>
         <source>couldn&apos;t open pipe for read</source>
@@ -414,7 +418,7 @@ L&apos;enregistrer aussi dans un fichier ?</translation>
     </message>
     <message>
         <source>SendData: WriteASync failure</source>
-        <translation>SendData : échec de WriteASync</translation>
+        <translation>SendData&#xa0;: échec de WriteASync</translation>
     </message>
 </context>
 <context>
@@ -425,11 +429,11 @@ L&apos;enregistrer aussi dans un fichier ?</translation>
     </message>
     <message>
         <source>The handheld stopped answering: the card folder is not listed in full</source>
-        <translation>La console ne répond plus : le dossier de la carte n&apos;est pas listé en entier</translation>
+        <translation>La console ne répond plus&#xa0;: le dossier de la carte n&apos;est pas listé en entier</translation>
     </message>
     <message>
         <source>The handheld stopped answering: the card&apos;s free space is not known</source>
-        <translation>La console ne répond plus : l&apos;espace libre de la carte est inconnu</translation>
+        <translation>La console ne répond plus&#xa0;: l&apos;espace libre de la carte est inconnu</translation>
     </message>
     <message>
         <source>There is currently no available connection to use. Ensure the lead is firmly plugged in and that the drivers are installed.</source>
@@ -505,11 +509,11 @@ L&apos;enregistrer aussi dans un fichier ?</translation>
     </message>
     <message>
         <source>Enter directory/folder name to create:</source>
-        <translation>Nom du dossier à créer :</translation>
+        <translation>Nom du dossier à créer&#xa0;:</translation>
     </message>
     <message>
         <source>The folder &apos;%1&apos; could not be made: %2</source>
-        <translation>Le dossier &apos;%1&apos; n&apos;a pas pu être créé : %2</translation>
+        <translation>Le dossier &apos;%1&apos; n&apos;a pas pu être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>something of that name is there</source>
@@ -546,7 +550,7 @@ L&apos;enregistrer aussi dans un fichier ?</translation>
     </message>
     <message>
         <source> Not copied: </source>
-        <translation> Non copiés : </translation>
+        <translation> Non copiés&#xa0;: </translation>
     </message>
     <message>
         <source>PC Places</source>
@@ -676,7 +680,7 @@ L&apos;enregistrer aussi dans un fichier ?</translation>
     <name>ProgramInfo</name>
     <message>
         <source>The link log could not be written to %1: %2</source>
-        <translation>Le journal de liaison n&apos;a pas pu être écrit dans %1 : %2</translation>
+        <translation>Le journal de liaison n&apos;a pas pu être écrit dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -693,7 +697,7 @@ with the one being copied (%4)?</source>
         <translation>&apos;%1&apos; existe déjà dans &apos;%2&apos;.
 
 Remplacer le fichier existant (%3)
-par celui en cours de copie (%4) ?</translation>
+par celui en cours de copie (%4)&#xa0;?</translation>
     </message>
     <message>
         <source>Two of the entries being copied would both be &apos;%1&apos; in &apos;%2&apos;%3.
@@ -703,7 +707,7 @@ with &apos;%6&apos; (%7)?</source>
         <translation>Deux des éléments copiés deviendraient tous deux &apos;%1&apos; dans &apos;%2&apos;%3.
 
 Remplacer &apos;%4&apos; (%5)
-par &apos;%6&apos; (%7) ?</translation>
+par &apos;%6&apos; (%7)&#xa0;?</translation>
     </message>
     <message>
         <source> (the card does not tell upper from lower case)</source>
@@ -738,12 +742,12 @@ par &apos;%6&apos; (%7) ?</translation>
 
 Copy the rest without them?</source>
         <translation>
-            <numerusform>%n élément ne peut pas être copié ; les détails l&apos;indiquent.
+            <numerusform>%n élément ne peut pas être copié&#xa0;; les détails l&apos;indiquent.
 
-Copier le reste sans lui ?</numerusform>
-            <numerusform>Ces %n éléments ne peuvent pas être copiés ; les détails les énumèrent.
+Copier le reste sans lui&#xa0;?</numerusform>
+            <numerusform>Ces %n éléments ne peuvent pas être copiés&#xa0;; les détails les énumèrent.
 
-Copier le reste sans eux ?</numerusform>
+Copier le reste sans eux&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -752,11 +756,11 @@ Copier le reste sans eux ?</numerusform>
 %1
 
 Copy the rest without it?</source>
-        <translation>Cet élément ne peut pas être copié :
+        <translation>Cet élément ne peut pas être copié&#xa0;:
 
 %1
 
-Copier le reste sans lui ?</translation>
+Copier le reste sans lui&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>These entries cannot be copied:
@@ -765,16 +769,16 @@ Copier le reste sans lui ?</translation>
 
 Copy the rest without them?</source>
         <translation>
-            <numerusform>Cet élément ne peut pas être copié :
+            <numerusform>Cet élément ne peut pas être copié&#xa0;:
 
 %1
 
-Copier le reste sans lui ?</numerusform>
-            <numerusform>Ces éléments ne peuvent pas être copiés :
+Copier le reste sans lui&#xa0;?</numerusform>
+            <numerusform>Ces éléments ne peuvent pas être copiés&#xa0;:
 
 %1
 
-Copier le reste sans eux ?</numerusform>
+Copier le reste sans eux&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -791,7 +795,7 @@ Copier le reste sans eux ?</numerusform>
 Copy anyway? The files that do not fit will fail.</source>
         <translation>La copie nécessite %1, mais la carte n&apos;avait que %2 de libre lors de son dernier listage.
 
-Copier quand même ? Les fichiers qui ne tiennent pas échoueront.</translation>
+Copier quand même&#xa0;? Les fichiers qui ne tiennent pas échoueront.</translation>
     </message>
     <message>
         <source>Card Space</source>
@@ -806,10 +810,10 @@ Copier quand même ? Les fichiers qui ne tiennent pas échoueront.</translation
 
 This cannot be undone.</source>
         <translation>
-            <numerusform>Supprimer %n élément sélectionné, dossiers compris avec tout leur contenu ?
+            <numerusform>Supprimer %n élément sélectionné, dossiers compris avec tout leur contenu&#xa0;?
 
 Cette action est irréversible.</numerusform>
-            <numerusform>Supprimer les %n éléments sélectionnés, dossiers compris avec tout leur contenu ?
+            <numerusform>Supprimer les %n éléments sélectionnés, dossiers compris avec tout leur contenu&#xa0;?
 
 Cette action est irréversible.</numerusform>
         </translation>
@@ -819,10 +823,10 @@ Cette action est irréversible.</numerusform>
 
 This cannot be undone.</source>
         <translation>
-            <numerusform>Supprimer %n élément sélectionné ?
+            <numerusform>Supprimer %n élément sélectionné&#xa0;?
 
 Cette action est irréversible.</numerusform>
-            <numerusform>Supprimer les %n éléments sélectionnés ?
+            <numerusform>Supprimer les %n éléments sélectionnés&#xa0;?
 
 Cette action est irréversible.</numerusform>
         </translation>
@@ -831,7 +835,7 @@ Cette action est irréversible.</numerusform>
         <source>Delete &apos;%1&apos; and everything inside it?
 
 This cannot be undone.</source>
-        <translation>Supprimer &apos;%1&apos; et tout son contenu ?
+        <translation>Supprimer &apos;%1&apos; et tout son contenu&#xa0;?
 
 Cette action est irréversible.</translation>
     </message>
@@ -839,7 +843,7 @@ Cette action est irréversible.</translation>
         <source>Delete &apos;%1&apos;?
 
 This cannot be undone.</source>
-        <translation>Supprimer &apos;%1&apos; ?
+        <translation>Supprimer &apos;%1&apos;&#xa0;?
 
 Cette action est irréversible.</translation>
     </message>
@@ -853,7 +857,7 @@ Cette action est irréversible.</translation>
 Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>&apos;%1&apos; a été modifié depuis sa copie à partir de la carte.
 
-L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</translation>
+L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</translation>
     </message>
     <message>
         <source>File Changed</source>
@@ -905,7 +909,7 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -916,7 +920,7 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
-        <translation>Terminé. %1 sur %2 en échec : %3</translation>
+        <translation>Terminé. %1 sur %2 en échec&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -948,7 +952,7 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>could not be started: its name, path or size is not usable</source>
-        <translation>n&apos;a pas pu démarrer : son nom, son chemin ou sa taille n&apos;est pas utilisable</translation>
+        <translation>n&apos;a pas pu démarrer&#xa0;: son nom, son chemin ou sa taille n&apos;est pas utilisable</translation>
     </message>
     <message>
         <source>was refused by the handheld</source>
@@ -968,15 +972,15 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>did not finish: the handheld was disconnected</source>
-        <translation>ne s&apos;est pas terminé : la console a été déconnectée</translation>
+        <translation>ne s&apos;est pas terminé&#xa0;: la console a été déconnectée</translation>
     </message>
     <message>
         <source>was not copied: a folder of that name is in the way</source>
-        <translation>n&apos;a pas été copié : un dossier de ce nom fait obstacle</translation>
+        <translation>n&apos;a pas été copié&#xa0;: un dossier de ce nom fait obstacle</translation>
     </message>
     <message>
         <source>was not copied: a file of that name is in the way</source>
-        <translation>n&apos;a pas été copié : un fichier de ce nom fait obstacle</translation>
+        <translation>n&apos;a pas été copié&#xa0;: un fichier de ce nom fait obstacle</translation>
     </message>
     <message>
         <source>could not be made as a folder on the PC</source>
@@ -984,15 +988,15 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>was not deleted: its contents could not all be listed</source>
-        <translation>n&apos;a pas été supprimé : son contenu n&apos;a pas pu être listé en entier</translation>
+        <translation>n&apos;a pas été supprimé&#xa0;: son contenu n&apos;a pas pu être listé en entier</translation>
     </message>
     <message>
         <source>was not copied: Windows cannot hold that name (a device name such as CON, NUL, COM1 or LPT1, or a dot or space at its end)</source>
-        <translation>n&apos;a pas été copié : Windows n&apos;accepte pas ce nom (un nom de périphérique comme CON, NUL, COM1 ou LPT1, ou un point ou un espace final)</translation>
+        <translation>n&apos;a pas été copié&#xa0;: Windows n&apos;accepte pas ce nom (un nom de périphérique comme CON, NUL, COM1 ou LPT1, ou un point ou un espace final)</translation>
     </message>
     <message>
         <source>; %1 may be incomplete on the card: delete it or copy it again</source>
-        <translation> ; %1 est peut-être incomplet sur la carte : supprimez-le ou copiez-le à nouveau</translation>
+        <translation>&#xa0;; %1 est peut-être incomplet sur la carte&#xa0;: supprimez-le ou copiez-le à nouveau</translation>
     </message>
     <message>
         <source>&apos;%1&apos; %2</source>
@@ -1044,7 +1048,7 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>Progress of the file</source>
@@ -1060,11 +1064,11 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>To:</source>
-        <translation>Vers :</translation>
+        <translation>Vers&#xa0;:</translation>
     </message>
     <message>
         <source>Remaining in queue: </source>
-        <translation>En attente : </translation>
+        <translation>En attente&#xa0;: </translation>
     </message>
     <message>
         <source>Failed Transfers</source>
@@ -1072,31 +1076,31 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>Speed: </source>
-        <translation>Vitesse : </translation>
+        <translation>Vitesse&#xa0;: </translation>
     </message>
     <message>
         <source>Block size:</source>
-        <translation>Taille de bloc :</translation>
+        <translation>Taille de bloc&#xa0;:</translation>
     </message>
     <message>
         <source>Speed: %1Kb/sec</source>
-        <translation>Vitesse : %1 Ko/s</translation>
+        <translation>Vitesse&#xa0;: %1 Ko/s</translation>
     </message>
     <message>
         <source>Block Size: %1Kb</source>
-        <translation>Taille de bloc : %1 Ko</translation>
+        <translation>Taille de bloc&#xa0;: %1 Ko</translation>
     </message>
     <message>
         <source>From: %1%2</source>
-        <translation>De : %1%2</translation>
+        <translation>De&#xa0;: %1%2</translation>
     </message>
     <message>
         <source>To: %1%2</source>
-        <translation>Vers : %1%2</translation>
+        <translation>Vers&#xa0;: %1%2</translation>
     </message>
     <message>
         <source>Remaining in queue: %1</source>
-        <translation>En attente : %1</translation>
+        <translation>En attente&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1115,7 +1119,7 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte ?</trans
     </message>
     <message>
         <source>Log data packets whole; without it they show only their first 16 bytes.</source>
-        <translation>Journalise les paquets de données en entier ; sans cette option, seuls leurs 16 premiers octets apparaissent.</translation>
+        <translation>Journalise les paquets de données en entier&#xa0;; sans cette option, seuls leurs 16 premiers octets apparaissent.</translation>
     </message>
     <message>
         <source>Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop&apos;s.</source>

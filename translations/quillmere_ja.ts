@@ -214,6 +214,10 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
         <source>%1 is not on the card</source>
         <translation>%1 はカード上にありません</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
+        <translation>&apos;%1&apos; を除外しました: このコマンドの &apos;%2&apos; がすでに %3 にコピーされます</translation>
+    </message>
 </context>
 <context>
     <name>DemoCard</name>

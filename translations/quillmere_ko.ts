@@ -213,6 +213,10 @@ quillmere-demo의 가상 게임기에서 작업합니다. --log-link FILE은 모
         <source>%1 is not on the card</source>
         <translation>카드에 %1이(가) 없습니다</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
+        <translation>&apos;%1&apos;을(를) 제외했습니다: 이 명령의 &apos;%2&apos;이(가) 이미 %3(으)로 복사됩니다</translation>
+    </message>
 </context>
 <context>
     <name>DemoCard</name>
