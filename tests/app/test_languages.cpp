@@ -246,9 +246,16 @@ class TestLanguages : public QObject {
     QStringList arguments{QStringLiteral("--lang"), language};
     if (!cli) arguments << QStringLiteral("--help");
     const Finished run = Run(program, arguments, data.path());
-    const QString expected = Translated(language, context.constData(), source.constData());
+    QString expected = Translated(language, context.constData(), source.constData());
     QVERIFY(!expected.isEmpty() && expected != QLatin1String(source));
-    QVERIFY2(QString::fromUtf8(cli ? run.Err : run.Out).contains(expected), qPrintable(expected));
+    const QByteArray said = cli ? run.Err : run.Out;
+#ifdef _WIN32
+    // A console speaks its code page: what it cannot hold of the words comes as '?'.
+    expected = QString::fromLocal8Bit(expected.toLocal8Bit());
+    QVERIFY2(QString::fromLocal8Bit(said).contains(expected), qPrintable(expected));
+#else
+    QVERIFY2(QString::fromUtf8(said).contains(expected), qPrintable(expected));
+#endif
   }
 
   void scriptingSurfaceUnchanged_data() {

@@ -47,6 +47,7 @@ QList<Installed> InstalledFiles() {
       {QStringLiteral("lib/udev/rules.d/70-quillmere.rules"), Kind::UdevRule},
       {QStringLiteral("share/doc/quillmere/copyright"), Kind::Text},
       {QStringLiteral("share/doc/quillmere/changelog.gz"), Kind::Text},
+      {QStringLiteral("share/lintian/overrides/quillmere"), Kind::Text},
   };
   for (const int size : {16, 32, 48, 64, 128, 256})
     files.append({QStringLiteral("share/icons/hicolor/%1x%1/apps/quillmere.png").arg(size), Kind::Png, size});
