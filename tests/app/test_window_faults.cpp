@@ -68,7 +68,9 @@ void TestWindowFaults::linkLossDuringADownloadShowsAtOnce() {
   PanelRecorder panel(fixture);
   WindowFixture::DoubleClickRow(Named<QTreeView>(window, "CardList"), QStringLiteral("BIG.BIN"));
   if (holdTicks) {
-    QTRY_VERIFY(fixture.Handheld->PacketsReceived() > unplugAfter);
+    // Paced as a real link: on a busy machine, under Wine above all, 200 packets may take
+    // longer than QTRY's five seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.Handheld->PacketsReceived() > unplugAfter, 20000);
     unplugged = true;
     fixture.Handheld->Unplug();
     QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("GP32: ERROR: ")));
