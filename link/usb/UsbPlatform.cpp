@@ -2,7 +2,7 @@
 
 #include <libusb.h>
 #ifdef _WIN32
-#include "UsbEventThread.h"
+#include "UsbEventThreadWindows.h"
 #else
 #include <poll.h>
 #endif

@@ -1,4 +1,4 @@
-#include "CommandMenu.h"
+#include "CommandAction.h"
 
 #include <QAction>
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "CommandMenu.h"
+#include "CommandAction.h"
 #include "MainWindow.h"
 #include "Pane.h"
 
