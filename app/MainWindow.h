@@ -71,7 +71,6 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The commands of the function keys and their buttons.
@@ -131,7 +130,6 @@ class MainWindow : public QMainWindow {
   void LayOutControls();
   void LayOutCommandButtons(int H, int W);
   void WidenForText(const std::array<QPushButton*, 8>& row, std::array<int, 8>& widths) const;
-  bool HandleCommandKey(int key);
   void Activate(Pane& pane);
   void OpenRow(Pane& pane, int row);
   void OpenNamed(Pane& pane, const std::string& name);

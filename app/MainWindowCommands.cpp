@@ -1,13 +1,10 @@
 // The user's commands: which pane is active, refresh, open and copy, a pane's path
-// steps, new folder, delete, info, and the function keys.
+// steps, new folder, delete, info. Their keys are the File menu's (MainWindowFileMenu.cpp).
 
-#include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -86,8 +83,6 @@ void MainWindow::ConnectHandlers() {
   connect(NewFolderButton, &QPushButton::clicked, this, &MainWindow::MakeNewFolder);
   connect(DeleteButton, &QPushButton::clicked, this, &MainWindow::DeleteSelected);
   connect(InfoButton, &QPushButton::clicked, this, &MainWindow::ShowHandheldInfo);
-  // The window sees every key before the control that has the focus.
-  qApp->installEventFilter(this);
 }
 
 void MainWindow::ConnectPanes() {
@@ -103,47 +98,6 @@ void MainWindow::ConnectPanes() {
                             else
                               CopyDroppedToPc(paths);
                           }});
-  }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    // A key the focused control passes on reaches its parents too: act on it once,
-    // where it first arrives.
-    QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
-    if (watched == first) HandleCommandKey(static_cast<QKeyEvent*>(event)->key());
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-bool MainWindow::HandleCommandKey(int key) {
-  switch (key) {
-    case Qt::Key_F2:
-      RefreshActivePane();
-      return true;
-    case Qt::Key_F3:
-      ViewFile();
-      return true;
-    case Qt::Key_F4:
-      EditFile();
-      return true;
-    case Qt::Key_F5:
-      CopySelected();
-      return true;
-    case Qt::Key_F6:
-      MoveSelected();
-      return true;
-    case Qt::Key_F7:
-      MakeNewFolder();
-      return true;
-    case Qt::Key_F8:
-      DeleteSelected();
-      return true;
-    case Qt::Key_F9:
-      ShowHandheldInfo();
-      return true;
-    default:
-      return false;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "HandheldAccess.h"
 #ifdef Q_OS_WIN
-#include "DeviceArrivals.h"
+#include "DeviceArrivalsWindows.h"
 #endif
 #include "LinkFailureText.h"
 #include "MainWindow.h"

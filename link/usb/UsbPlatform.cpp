@@ -1,15 +1,9 @@
 #include "UsbPlatform.h"
 
 #include <libusb.h>
-#ifdef _WIN32
-#include "UsbEventThread.h"
-#else
-#include <poll.h>
-#endif
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -17,13 +11,9 @@
 #include "LinkLog.h"
 #include "Packet.h"
 #include "UsbHandheld.h"
+#include "UsbPlatformPipe.h"
 
 namespace {
-// A cancelled transfer comes back at once. Should one not, closing its device ends
-// it in the kernel, so the wait need not go on for ever.
-constexpr std::chrono::milliseconds CancelWaitLimit{1000};
-constexpr timeval CancelWaitSlice{0, 50 * 1000};
-
 std::string BusAndAddress(libusb_device* device, const char* format) {
   char text[64];
   std::snprintf(text, sizeof text, format, libusb_get_bus_number(device),
@@ -34,17 +24,6 @@ std::string BusAndAddress(libusb_device* device, const char* format) {
 LinkFailure RefusalNotice(libusb_device* device, const UsbPlatform::Sighting& seen, bool needsDriver) {
   return {needsDriver ? LinkFailureKind::NoDriver : LinkFailureKind::NoPermission,
           {seen.Vendor, seen.Product, libusb_get_bus_number(device), libusb_get_device_address(device)}};
-}
-
-// Windows: libusb opens a device only through a driver it can use (WinUSB); without
-// one the handheld is there but needs its driver installed, not a permission.
-bool NeedsDriver(int opened) {
-#ifdef _WIN32
-  return opened == LIBUSB_ERROR_NOT_SUPPORTED;
-#else
-  (void)opened;
-  return false;
-#endif
 }
 
 std::optional<std::size_t> ParsePipeNumber(std::string_view text) {
@@ -92,21 +71,6 @@ std::string TransferStatusName(int status) {
 }
 }  // namespace
 
-// One endpoint with its one transfer. The buffer is the pipe's own, so a transfer
-// never writes into memory that its caller may already have given up.
-struct UsbPlatform::Pipe {
-  UsbPlatform::Device* Owner = nullptr;
-  CompletionPost* Posted = nullptr;  // where the event thread posts its completions, if one runs
-  std::uint8_t Endpoint = 0;
-  std::unique_ptr<libusb_transfer, TransferDeleter> Transfer;
-  Packet Buffer{};
-  std::uint8_t* Reader = nullptr;  // where a completed read is handed over
-  bool InFlight = false;
-  std::optional<TransferOutcome> Done;
-  // How the last transfer ended, in libusb's words, when it failed.
-  std::string Failure;
-};
-
 // An opened handheld with its interface claimed. Closing it ends in the kernel any
 // transfer still in flight, so its pipes are freed only after that.
 struct UsbPlatform::Device {
@@ -135,9 +99,7 @@ UsbPlatform::UsbPlatform() {
     Context = nullptr;
     return;
   }
-#ifdef _WIN32
-  Posted = std::make_unique<CompletionPost>();
-#endif
+  PrepareCompletions();
   libusb_set_pollfd_notifiers(Context, &DescriptorAdded, &DescriptorRemoved, this);
   if (libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) == 0) return;
   const auto events = static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED |
@@ -177,9 +139,7 @@ PlatformHandle UsbPlatform::OpenDevice(std::string& devicePath) {
   devicePath = opened->Path;
   const PlatformHandle handle = NextHandle++;
   Devices.emplace(handle, std::move(opened));
-#ifdef _WIN32
-  StartEventThread();
-#endif
+  HandheldOpened();
   return handle;
 }
 
@@ -255,12 +215,10 @@ PlatformHandle UsbPlatform::OpenPipe(const std::string& pipePath) {
 
   auto pipe = std::make_unique<Pipe>();
   pipe->Owner = device;
-#ifdef _WIN32
-  pipe->Posted = Posted.get();
-#endif
   pipe->Endpoint = device->Interface.Endpoints[*number];
   pipe->Transfer.reset(libusb_alloc_transfer(0));
   if (!pipe->Transfer) return InvalidPlatformHandle;
+  PipeOpened(*pipe);
   const PlatformHandle handle = NextHandle++;
   Pipes.emplace(handle, pipe.get());
   device->Pipes.push_back(std::move(pipe));
@@ -307,15 +265,6 @@ TransferStart UsbPlatform::Submit(Pipe& pipe) {
   return {TransferState::Pending, {}};
 }
 
-void UsbPlatform::TransferDone(libusb_transfer* transfer) {
-  Pipe& pipe = *static_cast<Pipe*>(transfer->user_data);
-#ifdef _WIN32
-  // On the event thread: the pipe is the UI thread's, which takes the completion over.
-  if (pipe.Posted) return pipe.Posted->Post({&pipe, transfer->status, transfer->actual_length});
-#endif
-  Finish(pipe, transfer->status, transfer->actual_length);
-}
-
 void UsbPlatform::Finish(Pipe& pipe, int status, int actualLength) {
   pipe.InFlight = false;
   const auto length = static_cast<std::size_t>(std::max(actualLength, 0));
@@ -332,13 +281,7 @@ void UsbPlatform::Finish(Pipe& pipe, int status, int actualLength) {
 void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read,
                                      std::optional<TransferOutcome>& write) {
   if (Context == nullptr) return;
-#ifdef _WIN32
-  for (const CompletionPost::Completion& posted : Posted->TakeAll())
-    Finish(*static_cast<Pipe*>(const_cast<void*>(posted.From)), posted.Status, posted.Length);
-#else
-  timeval immediately{0, 0};
-  libusb_handle_events_timeout_completed(Context, &immediately, nullptr);
-#endif
+  TakeCompletions();
   for (const auto& [handle, pipe] : Pipes) {
     if (!pipe->Done) continue;
     if (!pipe->Done->Ok) LogTransferError(*pipe, pipe->Failure);
@@ -364,9 +307,7 @@ void UsbPlatform::ClosePipe(PlatformHandle handle) {
   Pipes.erase(handle);
   // A transfer that did not come back stays with its device until that closes.
   if (!CancelAndWait(*pipe)) return;
-#ifdef _WIN32
-  Posted->Forget(pipe);
-#endif
+  PipeClosed(*pipe);
   auto& owned = pipe->Owner->Pipes;
   owned.erase(
       std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == pipe; }));
@@ -386,29 +327,13 @@ void UsbPlatform::CloseDevice(PlatformHandle handle) {
     pipe = Pipes.erase(pipe);
   }
   Devices.erase(device);
-#ifdef _WIN32
-  // With the last handheld closed no transfer is left: the thread goes, and with it any
-  // completion of a pipe that never came back.
-  if (Devices.empty()) {
-    EventThread.reset();
-    Posted->TakeAll();
-  }
-#endif
+  if (Devices.empty()) LastHandheldClosed();
 }
 
 bool UsbPlatform::CancelAndWait(Pipe& pipe) {
-  if (pipe.InFlight) libusb_cancel_transfer(pipe.Transfer.get());
-#ifdef _WIN32
   if (pipe.InFlight) {
-    if (const auto posted = Posted->TakeFrom(&pipe, CancelWaitLimit)) Finish(pipe, posted->Status, posted->Length);
-  }
-  pipe.Done.reset();
-  return !pipe.InFlight;
-#endif
-  const auto deadline = std::chrono::steady_clock::now() + CancelWaitLimit;
-  while (pipe.InFlight && std::chrono::steady_clock::now() < deadline) {
-    timeval slice = CancelWaitSlice;
-    libusb_handle_events_timeout_completed(Context, &slice, nullptr);
+    libusb_cancel_transfer(pipe.Transfer.get());
+    AwaitCancelled(pipe);
   }
   pipe.Done.reset();
   return !pipe.InFlight;
@@ -459,38 +384,6 @@ PresenceNews UsbPlatform::TakePresenceNews() {
   }
   return std::exchange(News, {});
 }
-
-#ifdef _WIN32
-void UsbPlatform::StartEventThread() {
-  if (!EventThread) EventThread = std::make_unique<UsbEventThread>(Context);
-}
-
-// Windows tells the window of devices arriving (WM_DEVICECHANGE), and the command-line
-// program looks again now and then: neither needs libusb to scan on every tick.
-bool UsbPlatform::ReportsPresence() const { return true; }
-
-std::vector<WakeDescriptor> UsbPlatform::WakeDescriptors() const {
-  if (Context == nullptr) return {};
-  WakeDescriptor posted;
-  posted.WindowsHandle = Posted->Handle();
-  return {posted};
-}
-#else
-bool UsbPlatform::ReportsPresence() const { return Hotplug; }
-
-std::vector<WakeDescriptor> UsbPlatform::WakeDescriptors() const {
-  std::vector<WakeDescriptor> descriptors;
-  if (Context == nullptr) return descriptors;
-  const libusb_pollfd** polled = libusb_get_pollfds(Context);
-  if (polled == nullptr) return descriptors;
-  for (const libusb_pollfd** entry = polled; *entry != nullptr; ++entry) {
-    if ((*entry)->events & POLLIN) descriptors.push_back({(*entry)->fd, false});
-    if ((*entry)->events & POLLOUT) descriptors.push_back({(*entry)->fd, true});
-  }
-  libusb_free_pollfds(polled);
-  return descriptors;
-}
-#endif
 
 void UsbPlatform::SetWakeDescriptorsChanged(std::function<void()> changed) {
   WakeDescriptorsChanged = std::move(changed);

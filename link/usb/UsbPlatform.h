@@ -19,8 +19,6 @@ struct libusb_context;
 struct libusb_device;
 struct libusb_device_handle;
 struct libusb_transfer;
-class CompletionPost;
-class UsbEventThread;
 
 class UsbPlatform : public Gp32Platform {
  public:
@@ -90,6 +88,22 @@ class UsbPlatform : public Gp32Platform {
   static void DescriptorRemoved(int fd, void* self);
   static int HotplugEvent(libusb_context* context, libusb_device* device, int event, void* self);
 
+  // What each system does its own way (UsbPlatformPosix.cpp, UsbPlatformWindows.cpp):
+  // how the completions of transfers reach this thread, and whether a handheld that
+  // does not open needs a driver.
+  struct SystemPart;
+  struct SystemPartDeleter {
+    void operator()(SystemPart* part) const;
+  };
+  static bool NeedsDriver(int opened);
+  void PrepareCompletions();
+  void HandheldOpened();
+  void PipeOpened(Pipe& pipe);
+  void TakeCompletions();
+  void AwaitCancelled(Pipe& pipe);
+  void PipeClosed(const Pipe& pipe);
+  void LastHandheldClosed();
+
   libusb_context* Context = nullptr;
   std::map<PlatformHandle, std::unique_ptr<Device>> Devices;
   // Each pipe belongs to its device, which outlives every transfer on it.
@@ -111,11 +125,6 @@ class UsbPlatform : public Gp32Platform {
   bool Hotplug = false;
   int HotplugHandle = 0;
   PresenceNews News;
-#ifdef _WIN32
-  // No descriptors and no hotplug: completions come from an event thread that runs while
-  // a handheld is open, and the program hears of devices from the system.
-  void StartEventThread();
-  std::unique_ptr<CompletionPost> Posted;
-  std::unique_ptr<UsbEventThread> EventThread;
-#endif
+  // Windows' event thread and the completions it posts; nothing elsewhere.
+  std::unique_ptr<SystemPart, SystemPartDeleter> System;
 };

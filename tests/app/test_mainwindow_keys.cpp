@@ -56,6 +56,19 @@ void PaneRows(const char* column) {
 void CloseDialogs(QWidget* modal) {
   if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
 }
+
+// The function keys as held: alone, with Shift, Ctrl or both.
+const std::pair<const char*, Qt::KeyboardModifiers> HeldKeys[] = {
+    {"", Qt::NoModifier},
+    {"Shift+", Qt::ShiftModifier},
+    {"Ctrl+", Qt::ControlModifier},
+    {"Ctrl+Shift+", Qt::ControlModifier | Qt::ShiftModifier}};
+
+int PacketsOf(const SimulatedHandheld& handheld, std::uint8_t opcode) {
+  const std::vector<Packet> packets = handheld.RecordedPackets();
+  return int(std::count_if(packets.begin(), packets.end(),
+                           [opcode](const Packet& packet) { return ReadOpcode(packet.data()) == opcode; }));
+}
 }  // namespace
 
 class TestMainWindowKeys : public QObject {
@@ -75,6 +88,9 @@ class TestMainWindowKeys : public QObject {
   void typedLettersJumpToTheFirstNameStartingWithThem();
   void quitKeysCloseTheWindow_data();
   void quitKeysCloseTheWindow();
+  void functionKeysWorkWhereverTheFocusIs_data();
+  void functionKeysWorkWhereverTheFocusIs();
+  void functionKeysGiveNoCommandBehindABox();
   void fileMenuHoldsEveryCommandWithItsKeys();
   void fileMenuItemsClickTheirButtons_data();
   void fileMenuItemsClickTheirButtons();
@@ -292,6 +308,60 @@ void TestMainWindowKeys::quitKeysCloseTheWindow() {
   QVERIFY(fixture.Ready());
   WindowFixture::PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   QTRY_VERIFY(!fixture.Window->isVisible());
+}
+
+void TestMainWindowKeys::functionKeysWorkWhereverTheFocusIs_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("modifiers");
+  for (const char* focus : {"CardList", "CardPathEdit", "PcPathEdit", "CopyButton"})
+    for (const auto& [held, modifiers] : HeldKeys)
+      QTest::addRow("%sF2 on %s", held, focus) << QString::fromLatin1(focus) << int(modifiers);
+}
+
+// With the card pane active, F2 lists the card once, from its list, a path edit (the
+// other pane's too) or a button, whether Shift, Ctrl or both are held or not.
+void TestMainWindowKeys::functionKeysWorkWhereverTheFocusIs() {
+  QFETCH(QString, focus);
+  QFETCH(int, modifiers);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  WriteFile(fixture.CardPath() / "A.GXB", 10);
+  CardList(fixture);
+  QTRY_VERIFY(MainWindowTestAccess::CardActive(window));
+  auto* focused = Find<QWidget>(window, qPrintable(focus));
+  focused->setFocus();
+  QCOMPARE(QApplication::focusWidget(), focused);
+
+  fixture.Handheld->RecordPackets(true);
+  WindowFixture::PressKey(Qt::Key_F2, Qt::KeyboardModifiers(modifiers));
+  QTRY_COMPARE(WindowFixture::Names(*Find<QTreeView>(window, "CardList")), QStringList{QStringLiteral("A.GXB")});
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
+  QCOMPARE(PacketsOf(*fixture.Handheld, gpListFolder), 1);
+  QVERIFY(MainWindowTestAccess::CardActive(window));
+}
+
+// A command's box has the keys while it is up: no function key, held or not, gives a
+// command of the window behind it, and nothing goes to the handheld.
+void TestMainWindowKeys::functionKeysGiveNoCommandBehindABox() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  PcList(fixture);
+  const std::size_t packetsBefore = fixture.Handheld->PacketsReceived();
+  QList<QWidget*> boxes;
+  ModalWatch answer([&](QWidget* modal) {
+    if (!modal->isActiveWindow() || boxes.contains(modal)) return;
+    boxes << modal;
+    if (boxes.size() == 1) {
+      for (const auto& [held, modifiers] : HeldKeys)
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F7, Qt::Key_F9}) WindowFixture::PressKey(key, modifiers);
+    }
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  // New Folder's name box, on the PC.
+  WindowFixture::PressKey(Qt::Key_F7);
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(fixture.Handheld->PacketsReceived(), packetsBefore);
 }
 
 void TestMainWindowKeys::fileMenuHoldsEveryCommandWithItsKeys() {

@@ -9,7 +9,7 @@
 #include <windows.h>
 #include <dbt.h>
 
-#include "DeviceArrivals.h"
+#include "DeviceArrivalsWindows.h"
 #include "HandheldAccess.h"
 #include "LinkFailureText.h"
 #include "ScriptedPlatform.h"

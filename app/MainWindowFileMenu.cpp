@@ -1,11 +1,12 @@
-// The keyboard beyond the function-key row: the File menu with every command and the
-// keys that give it. Each pane's list has keys of its own (see PaneKeys.h).
+// The File menu: every command with the keys that give it, the PC pane's places, the
+// way back to a run sent to the background, and Quit. Each pane's list has keys of its
+// own (see PaneKeys.h).
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "CommandMenu.h"
+#include "CommandAction.h"
 #include "MainWindow.h"
 #include "Pane.h"
 
@@ -13,14 +14,14 @@ void MainWindow::CreateFileMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("FileMenu"));
   FileMenuTitle->setMenu(menu);
-  AddButtonItem(*menu, *RefreshButton, MainWindow::tr("Refresh"), {Qt::Key_F2});
-  AddButtonItem(*menu, *ViewButton, MainWindow::tr("View"), {Qt::Key_F3});
-  AddButtonItem(*menu, *EditButton, MainWindow::tr("Edit"), {Qt::Key_F4});
-  AddButtonItem(*menu, *CopyButton, MainWindow::tr("Copy"), {Qt::Key_F5});
-  AddButtonItem(*menu, *MoveButton, MainWindow::tr("Move"), {Qt::Key_F6});
-  AddButtonItem(*menu, *NewFolderButton, MainWindow::tr("New Folder"), {Qt::Key_F7});
-  AddButtonItem(*menu, *DeleteButton, MainWindow::tr("Delete"), {Qt::Key_F8, Qt::Key_Delete});
-  AddButtonItem(*menu, *InfoButton, MainWindow::tr("Information"), {Qt::Key_F9});
+  AddCommandAction(*menu, *RefreshButton, MainWindow::tr("Refresh"), {Qt::Key_F2});
+  AddCommandAction(*menu, *ViewButton, MainWindow::tr("View"), {Qt::Key_F3});
+  AddCommandAction(*menu, *EditButton, MainWindow::tr("Edit"), {Qt::Key_F4});
+  AddCommandAction(*menu, *CopyButton, MainWindow::tr("Copy"), {Qt::Key_F5});
+  AddCommandAction(*menu, *MoveButton, MainWindow::tr("Move"), {Qt::Key_F6});
+  AddCommandAction(*menu, *NewFolderButton, MainWindow::tr("New Folder"), {Qt::Key_F7});
+  AddCommandAction(*menu, *DeleteButton, MainWindow::tr("Delete"), {Qt::Key_F8, Qt::Key_Delete});
+  AddCommandAction(*menu, *InfoButton, MainWindow::tr("Information"), {Qt::Key_F9});
   menu->addSeparator();
   // The PC button's places, for the keyboard.
   PcPane->PlacesMenu()->setTitle(MainWindow::tr("PC Places"));

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "UsbEventThread.h"
+#include "UsbEventThreadWindows.h"
 
 namespace {
 bool Signalled(const CompletionPost& post) { return WaitForSingleObject(post.Handle(), 0) == WAIT_OBJECT_0; }
@@ -89,4 +89,4 @@ class TestUsbEventThread : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestUsbEventThread)
-#include "test_usb_event_thread.moc"
+#include "test_usb_event_thread_windows.moc"

@@ -1,4 +1,4 @@
-#include "UsbEventThread.h"
+#include "UsbEventThreadWindows.h"
 
 #include <libusb.h>
 #include <windows.h>

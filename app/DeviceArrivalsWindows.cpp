@@ -1,4 +1,4 @@
-#include "DeviceArrivals.h"
+#include "DeviceArrivalsWindows.h"
 
 #include <QCoreApplication>
 #include <QWidget>
