@@ -146,6 +146,11 @@ class TestLanguages : public QObject {
     QTest::newRow("--lang en over the desktop")
         << QStringList{program, QStringLiteral("--lang"), QStringLiteral("en")} << QStringList{QStringLiteral("fr-FR")}
         << "en";
+    // The code's case does not matter, as it does not in a locale name.
+    QTest::newRow("--lang DE") << QStringList{program, QStringLiteral("--lang"), QStringLiteral("DE")}
+                               << QStringList{QStringLiteral("ko")} << "de";
+    QTest::newRow("--lang=FR") << QStringList{program, QStringLiteral("--lang=FR")} << QStringList{} << "fr";
+    QTest::newRow("--lang=Ja-JP") << QStringList{program, QStringLiteral("--lang=Ja-JP")} << QStringList{} << "ja";
     QTest::newRow("--lang without a translation")
         << QStringList{program, QStringLiteral("--lang"), QStringLiteral("pt")} << QStringList{QStringLiteral("de")}
         << "en";
