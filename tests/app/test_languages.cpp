@@ -78,6 +78,30 @@ QStringList CutTexts(const QWidget& top) {
   return cut;
 }
 
+// The command row's buttons in their order, each clear of the next and all inside the
+// frame that holds them: a widened button pushes its neighbours, never over them.
+QStringList CrowdedButtons(const QWidget& window) {
+  static const char* const Row[] = {"RefreshButton", "ViewButton",      "EditButton",   "CopyButton",
+                                    "MoveButton",    "NewFolderButton", "DeleteButton", "InfoButton"};
+  QStringList crowded;
+  const QWidget* previous = nullptr;
+  for (const char* name : Row) {
+    const auto* button = window.findChild<QAbstractButton*>(QLatin1String(name));
+    if (!button) return {QStringLiteral("%1 missing").arg(QLatin1String(name))};
+    const QRect place = button->geometry();
+    if (place.left() < 0 || place.right() >= button->parentWidget()->width())
+      crowded << QStringLiteral("%1 at %2..%3 outside its frame of %4")
+                     .arg(QLatin1String(name))
+                     .arg(place.left())
+                     .arg(place.right())
+                     .arg(button->parentWidget()->width());
+    if (previous && previous->geometry().right() >= place.left())
+      crowded << QStringLiteral("%1 over %2").arg(previous->objectName(), QLatin1String(name));
+    previous = button;
+  }
+  return crowded;
+}
+
 void AddLanguageRows() {
   QTest::addColumn<QString>("language");
   for (const QString& language : TranslatedLanguages()) QTest::newRow(qPrintable(language)) << language;
@@ -146,6 +170,11 @@ class TestLanguages : public QObject {
     QTest::newRow("--lang en over the desktop")
         << QStringList{program, QStringLiteral("--lang"), QStringLiteral("en")} << QStringList{QStringLiteral("fr-FR")}
         << "en";
+    // The code's case does not matter, as it does not in a locale name.
+    QTest::newRow("--lang DE") << QStringList{program, QStringLiteral("--lang"), QStringLiteral("DE")}
+                               << QStringList{QStringLiteral("ko")} << "de";
+    QTest::newRow("--lang=FR") << QStringList{program, QStringLiteral("--lang=FR")} << QStringList{} << "fr";
+    QTest::newRow("--lang=Ja-JP") << QStringList{program, QStringLiteral("--lang=Ja-JP")} << QStringList{} << "ja";
     QTest::newRow("--lang without a translation")
         << QStringList{program, QStringLiteral("--lang"), QStringLiteral("pt")} << QStringList{QStringLiteral("de")}
         << "en";
@@ -206,7 +235,7 @@ class TestLanguages : public QObject {
     MainWindow& window = *fixture.Window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitFor([&] { return !fixture.Panel(1).isEmpty(); }));
-    QStringList cut = CutTexts(window);
+    QStringList cut = CutTexts(window) + CrowdedButtons(window);
     ProgressDialogState shared;
     TransferProgressDialog progress(&window, &window.LinkSession().Engine(), shared);
     progress.show();

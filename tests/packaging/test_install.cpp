@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,6 +24,25 @@ QByteArray Gunzip(const QString& path) {
   gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
   return gzip.waitForFinished(20000) && gzip.exitCode() == 0 ? gzip.readAllStandardOutput()
                                                             : QByteArray();
+}
+
+// The pictures the README and the docs/ pages show, README first, each once, as paths
+// from the top of the tree (docs/...).
+QStringList DocumentedScreenshots() {
+  QStringList pages{QStringLiteral(QUILLMERE_SOURCE_DIR "/README.md")};
+  const QDir docs(QStringLiteral(QUILLMERE_SOURCE_DIR "/docs"));
+  for (const QString& page : docs.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name))
+    pages.append(docs.filePath(page));
+  QStringList shots;
+  const QRegularExpression picture(QStringLiteral("!\\[[^]]*\\]\\(([^)]+\\.png)\\)"));
+  for (const QString& page : pages) {
+    for (const auto& match : picture.globalMatch(QString::fromUtf8(Read(page)))) {
+      const QString shot = QDir(QStringLiteral(QUILLMERE_SOURCE_DIR))
+                               .relativeFilePath(QFileInfo(page).dir().filePath(match.captured(1)));
+      if (!shots.contains(shot)) shots.append(shot);
+    }
+  }
+  return shots;
 }
 
 struct Installed {
@@ -139,18 +159,18 @@ void TestInstall::installedFile() {
     case Kind::Metainfo: {
       QVERIFY(text.contains("<id>io.github.quillmere.Quillmere</id>"));
       QVERIFY(text.contains("<launchable type=\"desktop-id\">quillmere.desktop</launchable>"));
-      // The README's screenshots, every one of them.
-      const QByteArray readme = Read(QStringLiteral(QUILLMERE_SOURCE_DIR "/README.md"));
-      QStringList readmeShots;
-      for (const auto& match : QRegularExpression(QStringLiteral("\\]\\((docs/[^)]+\\.png)\\)"))
-                                   .globalMatch(QString::fromUtf8(readme)))
-        readmeShots.append(match.captured(1));
+      // The documentation's screenshots, every one of them, the README's first one first.
+      const QStringList documented = DocumentedScreenshots();
       QStringList shots;
       for (const auto& match : QRegularExpression(QStringLiteral("<image>[^<]*/(docs/[^<]+)</image>"))
                                    .globalMatch(QString::fromUtf8(text)))
         shots.append(match.captured(1));
-      QVERIFY(!readmeShots.isEmpty());
-      QCOMPARE(shots, readmeShots);
+      QVERIFY(!documented.isEmpty());
+      QCOMPARE(shots.value(0), documented.first());
+      shots.sort();
+      QStringList sorted = documented;
+      sorted.sort();
+      QCOMPARE(shots, sorted);
       break;
     }
     case Kind::ManPage: {
