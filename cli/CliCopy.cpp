@@ -10,6 +10,7 @@
 #include <set>
 #include <system_error>
 
+#include "CardRules.h"
 #include "CliText.h"
 #include "FileOperation.h"
 #include "TransferFailure.h"

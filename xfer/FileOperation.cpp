@@ -3,25 +3,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "CardRules.h"
 #include "FolderEntry.h"
 #include "PcPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// The card pane shows names of at most 12 characters.
-constexpr std::size_t LongestCardName = 12;
-// Paths travel in string packets: 254 characters at most, on either side.
-constexpr std::size_t LongestPath = 254;
-constexpr char CardForbidden[] = "\\/:*?\"<>|";
-
 bool CardNameLess(const std::string& left, const std::string& right) { return CompareNames(left, right) < 0; }
 
-bool Fits(const std::string& folder, const std::string& name) { return folder.size() + name.size() <= LongestPath; }
+bool Fits(const std::string& folder, const std::string& name) { return FitsPath(folder + name); }
 
 // What stands at a PC path, links not followed.
 fs::file_type PcTypeAt(const std::string& path) {
@@ -35,30 +29,15 @@ std::uint64_t PcSizeOf(const std::string& path) {
   return error ? 0 : size;
 }
 
-// A name in the card's own spelling.
-std::optional<LeftOutEntry::Cause> CardNameCannotHold(const std::string& name) {
-  if (name.size() > LongestCardName) return LeftOutEntry::LongName;
-  for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || std::strchr(CardForbidden, c) != nullptr)
-      return LeftOutEntry::BadCharacter;
-  }
-  return std::nullopt;
-}
-
 std::uint32_t SentSize(std::uint64_t size) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)); }
 }  // namespace
-
-// Checked here, where a PC path is made of it, on its own: the card walk's check and
-// the engine's check of file names are others, so that no one check stands alone.
-bool OneEntryName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
-}
 
 std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName) {
   const std::optional<std::string> name = CardNameOf(pcName);
   if (!name) return LeftOutEntry::BadCharacter;
-  return CardNameCannotHold(*name);
+  const std::optional<CardNameFault> fault = CardRefusesName(*name);
+  if (!fault) return std::nullopt;
+  return *fault == CardNameFault::TooLong ? LeftOutEntry::LongName : LeftOutEntry::BadCharacter;
 }
 
 // A destination path the plan writes: the step that writes it, and whether a folder
@@ -235,7 +214,7 @@ void FileOperation::CopyFromCard() {
     if (!selected.IsFolder) {
       ++files;
       bytes += selected.Size;
-    } else if (OneEntryName(selected.Name)) {
+    } else if (IsSingleEntryName(selected.Name)) {
       folders.push_back(Request.SourceFolder + selected.Name + "\\");
     }
   }
@@ -259,8 +238,9 @@ void FileOperation::PlanDownloads() {
     const auto& [pcFolder, parentNode] = parent->second;
     CountChild(parentNode);
     // The handheld named it: a PC path is made of it only if it stays one entry of
-    // the PC folder (a folder of that name would otherwise be made elsewhere).
-    if (!OneEntryName(item.Name)) {
+    // the PC folder (a folder of that name would otherwise be made elsewhere). The
+    // walk and the engine check it too, so that no one check stands alone.
+    if (!IsSingleEntryName(item.Name)) {
       LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold, Request.SourceFolder.size()});
       continue;
     }

@@ -82,9 +82,6 @@ struct FileQuestions {
 
 // Why a name cannot go onto the card, if it cannot.
 std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName);
-// A name from the handheld that can stand for one entry of a PC folder and of the card
-// folder it was listed in: not empty, "." or "..", no "/", "\\" or zero byte.
-bool OneEntryName(const std::string& name);
 
 class FileOperation : public QObject {
   Q_OBJECT

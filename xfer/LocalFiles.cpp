@@ -4,11 +4,6 @@
 
 #include "LocalFiles.h"
 
-bool IsSingleEntryName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
-
 namespace {
 // Large buffers keep a 256-byte-per-packet stream to a few system calls per block.
 constexpr std::size_t StreamBufferSize = 64 * 1024;

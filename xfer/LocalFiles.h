@@ -9,10 +9,6 @@
 #include <memory>
 #include <string>
 
-// A name from the handheld may only ever stand for one entry of the folder it was
-// listed in, on the card and on the PC alike: never ".", "..", a path or empty.
-bool IsSingleEntryName(const std::string& name);
-
 // A regular file opened for reading.
 class UploadSource {
  public:
