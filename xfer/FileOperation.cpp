@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
+#include "CardDeletes.h"
 #include "CardRules.h"
 #include "FolderEntry.h"
 #include "PcPaths.h"
@@ -610,44 +612,21 @@ void FileOperation::DeleteFromCard(std::string folder, std::vector<SelectedEntry
   WalkCard(std::move(folders), true, true, files, bytes, [this] { QueueCardDeletes(); });
 }
 
-// Each folder goes deepest first: the files in it and below, the folders below from
-// the deepest up, then the folder itself; the card removes only empty folders. A
-// folder not listed in full would not be empty when its turn came, so it is left.
+// A folder not listed in full is left, and named as such.
 void FileOperation::QueueCardDeletes() {
   // Abort during the walk: nothing is deleted.
   if (Walked && Engine.RunAborted()) return Finish();
   std::vector<TransferEntry> entries;
-  const auto remove = [&](const std::string& folder, const std::string& name, std::uint8_t kind) {
-    entries.emplace_back(std::nullopt, folder, name, kind, 0);
-  };
-  const auto within = [](const std::string& path, const std::string& top) { return path.starts_with(top); };
   for (const SelectedEntry& selected : DeleteSelection) {
     if (!selected.IsFolder) {
-      remove(DeleteFolder, selected.Name, xkDeleteFile);
-      continue;
-    }
-    const std::string top = DeleteFolder + selected.Name + "\\";
-    const bool incomplete =
-        std::any_of(Walk.Unlisted().begin(), Walk.Unlisted().end(), [&](const std::string& f) { return within(f, top); }) ||
-        std::any_of(Walk.Unusable().begin(), Walk.Unusable().end(), [&](const CardItem& i) { return within(i.Folder, top); });
-    if (incomplete) {
-      remove(DeleteFolder, selected.Name, xkDeleteFolder);
+      entries.emplace_back(std::nullopt, DeleteFolder, selected.Name, xkDeleteFile, 0);
+    } else if (!WalkedWhole(Walk, DeleteFolder + selected.Name + "\\")) {
+      entries.emplace_back(std::nullopt, DeleteFolder, selected.Name, xkDeleteFolder, 0);
       entries.back().KnownFailure = xsFolderNotListed;
-      continue;
+    } else {
+      std::vector<TransferEntry> folder = FolderDeletes(Walk, DeleteFolder, selected.Name);
+      std::move(folder.begin(), folder.end(), std::back_inserter(entries));
     }
-    std::vector<const CardItem*> folders;
-    for (const CardItem& item : Walk.Items()) {
-      if (!within(item.Folder, top)) continue;
-      if (item.IsFolder) {
-        folders.push_back(&item);
-      } else {
-        remove(item.Folder, item.Name, xkDeleteFile);
-      }
-    }
-    // The walk lists a folder after the one holding it: backwards, the deepest come first.
-    for (auto item = folders.rbegin(); item != folders.rend(); ++item)
-      remove((*item)->Folder, (*item)->Name, xkDeleteFolder);
-    remove(DeleteFolder, selected.Name, xkDeleteFolder);
   }
   Engine.AddEntries(std::move(entries));
   Finish();
