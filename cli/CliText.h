@@ -43,8 +43,3 @@ inline bool IsPcFolder(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_directory(path, error);
 }
-
-// The card's file system does not tell upper from lower case.
-struct CardNameOrder {
-  bool operator()(const std::string& left, const std::string& right) const { return CompareNames(left, right) < 0; }
-};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <system_error>
 
 #include "CardDeletes.h"
@@ -15,8 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool CardNameLess(const std::string& left, const std::string& right) { return CompareNames(left, right) < 0; }
-
 bool Fits(const std::string& folder, const std::string& name) { return FitsPath(folder + name); }
 
 // What stands at a PC path, links not followed.
@@ -31,6 +30,13 @@ std::uint64_t PcSizeOf(const std::string& path) {
   return error ? 0 : size;
 }
 
+// What stands at a PC path a download writes: a folder, or a file (whatever else it is).
+std::optional<DestinationNames::Existing> OnPc(const std::string& path) {
+  const fs::file_type type = PcTypeAt(path);
+  if (type == fs::file_type::not_found) return std::nullopt;
+  return DestinationNames::Existing{path, type == fs::file_type::directory, PcSizeOf(path)};
+}
+
 std::uint32_t SentSize(std::uint64_t size) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)); }
 }  // namespace
 
@@ -41,13 +47,6 @@ std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName) {
   if (!fault) return std::nullopt;
   return *fault == CardNameFault::TooLong ? LeftOutEntry::LongName : LeftOutEntry::BadCharacter;
 }
-
-// A destination path the plan writes: the step that writes it, and whether a folder
-// is made (or copied into) there.
-struct FileOperation::Claim {
-  std::size_t Step;
-  bool Folder;
-};
 
 // One thing the request will do, decided before anything is queued.
 struct FileOperation::PlanStep {
@@ -133,7 +132,7 @@ class FileOperation::MoveTracker {
 };
 
 FileOperation::FileOperation(TransferEngine& engine, FileQuestions questions)
-    : Engine(engine), Questions(std::move(questions)), Walk(engine), OnCard(CardNameLess), Claimed(CardNameLess) {}
+    : Engine(engine), Questions(std::move(questions)), Walk(engine) {}
 
 FileOperation::~FileOperation() {
   if (Holding) Engine.ReleaseRun();
@@ -145,8 +144,7 @@ void FileOperation::Copy(CopyRequest request) {
   Steps.clear();
   LeftOut.clear();
   FailedFolders.clear();
-  OnCard.clear();
-  Claimed.clear();
+  Names.Clear();
   Walked = false;
   CardFree.reset();
   StandingAnswer.reset();
@@ -248,41 +246,36 @@ void FileOperation::PlanDownloads() {
     }
     PlanStep step{item.IsFolder ? PlanStep::MakePcFolder : PlanStep::Download, item.Folder, pcFolder, item.Name, item.Size};
     step.Parent = parentNode;
-    const fs::file_type there = PcTypeAt(DestPathOf(step));
-    const auto claimed = Claimed.find(DestPathOf(step));
-    const bool taken = claimed != Claimed.end();
+    const std::string dest = DestPathOf(step);
+    const std::optional<DestinationNames::Existing> there = OnPc(dest);
+    const DestinationNames::Verdict verdict = Names.Judge(dest, item.IsFolder, there ? &*there : nullptr);
     if (!Fits(pcFolder, PcNameOf(item.Name)) || !Fits(item.Folder, item.Name)) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
     } else if (PcRefusesName(item.Name)) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.IsFolder ? 0 : item.Size, xsNameRefusedByPc};
+    } else if (verdict == DestinationNames::FileInTheWay) {
+      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
     } else if (item.IsFolder) {
-      if ((taken && !claimed->second.Folder) ||
-          (!taken && there != fs::file_type::not_found && there != fs::file_type::directory)) {
-        step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
-      } else {
-        // A second folder of the name is copied into the PC folder the first makes.
-        step.Node = AddFolderNode(true, item.Folder, item.Name, parentNode);
-        pcFolderOf[item.Path() + "\\"] = {DestPathOf(step) + PcSeparator, step.Node};
-      }
-    } else if (taken && claimed->second.Folder) {
+      // A second folder of the name is copied into the PC folder the first makes.
+      step.Node = AddFolderNode(true, item.Folder, item.Name, parentNode);
+      pcFolderOf[item.Path() + "\\"] = {dest + PcSeparator, step.Node};
+    } else if (verdict == DestinationNames::FolderInTheWay) {
       step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
-    } else if (taken) {
+    } else if (verdict == DestinationNames::ReplacesEarlier) {
       // Another entry of this copy writes the name: the later one would replace it.
-      PlanStep& earlier = Steps[claimed->second.Step];
+      PlanStep& earlier = Steps[Names.WriterOf(dest)->Step];
       if (!DecideReplace(step, earlier.Size, false, &earlier)) {
         if (Cancelled) return Finish();
         continue;
       }
       step.ReplacedSize = earlier.ReplacedSize;
       earlier.Action = PlanStep::Nothing;
-      Claimed.erase(claimed);
-    } else if (there == fs::file_type::directory) {
-      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
-    } else if (there != fs::file_type::not_found && !DecideReplace(step, PcSizeOf(DestPathOf(step)), false)) {
+      Names.Claim(dest, {Steps.size(), false});
+    } else if (verdict == DestinationNames::ReplacesExisting && !DecideReplace(step, there->Size, false)) {
       if (Cancelled) return Finish();
       continue;
     }
-    if (step.Action != PlanStep::Failure) Claimed.emplace(DestPathOf(step), Claim{Steps.size(), step.IsFolder()});
+    if (step.Action != PlanStep::Failure && !Names.WriterOf(dest)) Names.Claim(dest, {Steps.size(), step.IsFolder()});
     Steps.push_back(std::move(step));
   }
   // A folder whose listing did not complete is never known to be empty.
@@ -375,7 +368,7 @@ void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string&
 void FileOperation::ListCardDestination() {
   if (Request.DestListing) {
     CardFree = Request.CardFree;
-    for (const CardItem& item : *Request.DestListing) OnCard.emplace(item.Path(), item);
+    for (const CardItem& item : *Request.DestListing) AddOnCard(item);
     return WalkExistingCardFolders();
   }
   const auto [files, bytes] = UploadsFound();
@@ -383,7 +376,7 @@ void FileOperation::ListCardDestination() {
     // Without the whole listing a file on the card could be replaced unasked.
     if (!Walk.Unlisted().empty() || Engine.RunAborted()) return Finish();
     if (Walk.Space()) CardFree = Walk.Space()->second;
-    for (const CardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
+    for (const CardItem& item : Walk.Items()) AddOnCard(item);
     WalkExistingCardFolders();
   });
 }
@@ -392,14 +385,14 @@ void FileOperation::WalkExistingCardFolders() {
   std::vector<std::string> shared;
   for (const PlanStep& step : Steps) {
     if (step.Action != PlanStep::MakeCardFolder || step.DestFolder != Request.DestFolder) continue;
-    const auto there = OnCard.find(DestPathOf(step));
-    if (there != OnCard.end() && there->second.IsFolder) shared.push_back(there->second.Path() + "\\");
+    const DestinationNames::Existing* there = Names.ExistingAt(DestPathOf(step));
+    if (there != nullptr && there->Folder) shared.push_back(there->Path + "\\");
   }
   if (shared.empty()) return PlanUploads();
   const auto [files, bytes] = UploadsFound();
   WalkCard(std::move(shared), true, false, files, bytes, [this] {
     if (!Walk.Unlisted().empty() || Engine.RunAborted()) return Finish();
-    for (const CardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
+    for (const CardItem& item : Walk.Items()) AddOnCard(item);
     PlanUploads();
   });
 }
@@ -416,6 +409,20 @@ std::pair<std::uint32_t, std::uint64_t> FileOperation::UploadsFound() const {
   return {files, bytes};
 }
 
+void FileOperation::AddOnCard(const CardItem& item) { Names.AddExisting({item.Path(), item.IsFolder, item.Size}); }
+
+// A folder step that finds a folder at its name is copied into it: into the one an
+// earlier step makes, which makes this one's too, or into one already there.
+void FileOperation::CopiedIntoFolder(const PlanStep& step, const std::string& dest, std::size_t index) {
+  const DestinationNames::Writer* earlier = Names.WriterOf(dest);
+  if (earlier == nullptr) Names.Claim(dest, {index, true});
+  if (!Tracker) return;
+  if (earlier != nullptr && Steps[earlier->Step].Action == PlanStep::MakeCardFolder)
+    Tracker->Nodes[Steps[earlier->Step].Node].Twins.push_back(step.Node);
+  else
+    Tracker->Nodes[step.Node].Copied = true;
+}
+
 // Each step in turn against what the card holds and what the steps before it write:
 // two entries of one card name are asked about as a file on the card is.
 void FileOperation::PlanUploads() {
@@ -426,59 +433,50 @@ void FileOperation::PlanUploads() {
       continue;
     }
     if (step.Action == PlanStep::Failure) continue;
-    const auto there = OnCard.find(DestPathOf(step));
-    const auto claimed = Claimed.find(DestPathOf(step));
+    const std::string dest = DestPathOf(step);
     const bool folder = step.IsFolder();
+    const DestinationNames::Existing* there = Names.ExistingAt(dest);
     if (!Fits(step.DestFolder, step.Name)) {
       step.Action = PlanStep::Failure;
       step.FailureStatus = xsCannotStart;
-    } else if (claimed != Claimed.end() && folder && claimed->second.Folder) {
-      // Copied into the folder the earlier one makes, or copies into.
-      step.Action = PlanStep::Nothing;
-      if (Tracker) {
-        const PlanStep& earlier = Steps[claimed->second.Step];
-        if (earlier.Action == PlanStep::MakeCardFolder)
-          Tracker->Nodes[earlier.Node].Twins.push_back(step.Node);
-        else
-          Tracker->Nodes[step.Node].Copied = true;
-      }
-      continue;
-    } else if (claimed != Claimed.end() && (folder || claimed->second.Folder)) {
-      step.Action = PlanStep::Failure;
-      step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
-    } else if (claimed != Claimed.end()) {
-      // Another entry of this copy writes the name: the later one would replace it.
-      PlanStep& earlier = Steps[claimed->second.Step];
-      if (!DecideReplace(step, earlier.Size, true, &earlier)) {
-        if (Cancelled) return Finish();
-        step.Action = PlanStep::Nothing;
-        continue;
-      }
-      step.ReplacedSize = std::exchange(earlier.ReplacedSize, 0);
-      earlier.Action = PlanStep::Nothing;
-      claimed->second.Step = index;
-      continue;
-    } else if (there == OnCard.end()) {
-      Claimed.emplace(DestPathOf(step), Claim{index, folder});
-      continue;
-    } else if (folder && there->second.IsFolder) {
-      // Copied into as it stands.
-      step.Action = PlanStep::Nothing;
-      if (Tracker) Tracker->Nodes[step.Node].Copied = true;
-      Claimed.emplace(DestPathOf(step), Claim{index, true});
-      continue;
-    } else if (folder || there->second.IsFolder) {
-      step.Action = PlanStep::Failure;
-      step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
-    } else if (!DecideReplace(step, there->second.Size, true)) {
-      if (Cancelled) return Finish();
-      step.Action = PlanStep::Nothing;
-      continue;
     } else {
-      Claimed.emplace(DestPathOf(step), Claim{index, false});
-      continue;
+      switch (Names.Judge(dest, folder, there)) {
+        case DestinationNames::Free:
+          Names.Claim(dest, {index, folder});
+          continue;
+        case DestinationNames::IntoFolder:
+          step.Action = PlanStep::Nothing;
+          CopiedIntoFolder(step, dest, index);
+          continue;
+        case DestinationNames::FileInTheWay:
+        case DestinationNames::FolderInTheWay:
+          step.Action = PlanStep::Failure;
+          step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
+          break;
+        case DestinationNames::ReplacesEarlier: {
+          // Another entry of this copy writes the name: the later one would replace it.
+          PlanStep& earlier = Steps[Names.WriterOf(dest)->Step];
+          if (!DecideReplace(step, earlier.Size, true, &earlier)) {
+            if (Cancelled) return Finish();
+            step.Action = PlanStep::Nothing;
+            continue;
+          }
+          step.ReplacedSize = std::exchange(earlier.ReplacedSize, 0);
+          earlier.Action = PlanStep::Nothing;
+          Names.Claim(dest, {index, false});
+          continue;
+        }
+        case DestinationNames::ReplacesExisting:
+          if (!DecideReplace(step, there->Size, true)) {
+            if (Cancelled) return Finish();
+            step.Action = PlanStep::Nothing;
+            continue;
+          }
+          Names.Claim(dest, {index, false});
+          continue;
+      }
     }
-    if (folder && step.Action == PlanStep::Failure) FailedFolders.insert(DestPathOf(step) + "\\");
+    if (folder && step.Action == PlanStep::Failure) FailedFolders.insert(dest + "\\");
   }
   if (!AskAboutSpace()) return Finish();
   QueueSteps();

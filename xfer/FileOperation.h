@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "CardWalk.h"
+#include "DestinationNames.h"
 #include "TransferEngine.h"
 
 // One selected entry of a pane's folder.
@@ -107,8 +107,6 @@ class FileOperation : public QObject {
   struct PlanStep;
   class MoveTracker;
 
-  struct Claim;
-
   void CopyFromCard();
   void PlanDownloads();
   void CopyFromPc();
@@ -122,6 +120,8 @@ class FileOperation : public QObject {
   bool InFailedFolder(const PlanStep& step) const;
   std::string DestPathOf(const PlanStep& step) const;
   std::pair<std::uint32_t, std::uint64_t> UploadsFound() const;
+  void AddOnCard(const CardItem& item);
+  void CopiedIntoFolder(const PlanStep& step, const std::string& dest, std::size_t index);
   void WalkCard(std::vector<std::string> folders, bool deep, bool countFound, std::uint32_t filesFound,
                 std::uint64_t bytesFound, std::function<void()> then);
   void QueueSteps();
@@ -143,10 +143,8 @@ class FileOperation : public QObject {
   std::optional<ReplaceAnswer> StandingAnswer;
   bool Cancelled = false;
   std::shared_ptr<MoveTracker> Tracker;
-  // Card entries by path, upper and lower case taken as one: folder or not, size.
-  std::map<std::string, CardItem, bool (*)(const std::string&, const std::string&)> OnCard;
-  // The destination paths the planned steps write, upper and lower case taken as one.
-  std::map<std::string, Claim, bool (*)(const std::string&, const std::string&)> Claimed;
+  // What the destination holds (on the card: as listed) and which step writes each path.
+  DestinationNames Names;
   // This request walked the card, and holds the engine's run open meanwhile.
   bool Walked = false;
   bool Holding = false;
