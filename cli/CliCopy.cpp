@@ -104,15 +104,26 @@ bool CliRun::MakePcFolderFor(const CardItem& folder, const std::string& pcFolder
   return UsableOnPc(folder) && MakePcFolder(pcFolder + PcNameOf(folder.Name));
 }
 
+// A second card file of one PC name is left out, as put leaves out a second PC file of
+// one card name: the later would replace the earlier unasked.
 void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
   if (!UsableOnPc(item)) return;
+  const std::string pcPath = pcFolder + PcNameOf(item.Name);
+  if (Downloads.Judge(pcPath, false, nullptr) == DestinationNames::ReplacesEarlier) {
+    const CardItem& earlier = DownloadSources[Downloads.WriterOf(pcPath)->Step];
+    Fail(tr("'%1' was left out: '%2' of this command goes to %3 already")
+             .arg(Shown(item.Path()), Shown(earlier.Path()), QuotedPc(pcPath)));
+    return;
+  }
   std::error_code error;
-  if (!Request.Force && fs::symlink_status(pcFolder + PcNameOf(item.Name), error).type() != fs::file_type::not_found) {
+  if (!Request.Force && fs::symlink_status(pcPath, error).type() != fs::file_type::not_found) {
     Fail(tr("'%1' is already in '%2': skipped (--force replaces it)")
              .arg(Shown(item.Name), ShownPc(pcFolder)));
     return;
   }
   Planned.push_back({item.Folder, pcFolder, item.Name, xkDownload, item.Size});
+  Downloads.Claim(pcPath, {DownloadSources.size(), false});
+  DownloadSources.push_back(item);
 }
 
 bool CliRun::MakePcFolder(const std::string& path) {

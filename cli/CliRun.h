@@ -26,6 +26,7 @@
 #include "CardPath.h"
 #include "CliArguments.h"
 #include "CardWalk.h"
+#include "DestinationNames.h"
 #include "TransferEngine.h"
 
 class Gp32Platform;
@@ -124,6 +125,9 @@ class CliRun : public QObject {
   bool QueueRunning = false;
   // PC folders that could not be made: nothing is fetched into them.
   std::set<std::string> FailedPcFolders;
+  // The PC files this command's downloads write, each from DownloadSources[Step].
+  DestinationNames Downloads;
+  std::vector<CardItem> DownloadSources;
 
   // Information read for `info`.
   QString BiosVersion, UnitId, CardId;

@@ -25,6 +25,7 @@ inline std::string CardText(const QString& typed) {
 }
 inline std::string PcBytes(const QString& typed) { return QFile::encodeName(QDir::toNativeSeparators(typed)).toStdString(); }
 inline QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
+inline QString QuotedPc(const std::string& text) { return QLatin1Char('\'') + ShownPc(text) + QLatin1Char('\''); }
 
 // The PC path of a file below a copied card folder: the card's separators become the
 // PC's, its names the PC's spelling of them.
