@@ -6,6 +6,10 @@
 // read from the disk. Every question (replace, two entries of one destination name,
 // names the card cannot hold, space) is asked through a callback before anything is
 // queued, so that the window supplies the boxes and tests the answers. Free of widgets.
+// Card to PC and PC to card each have a file (FileOperationDownloads.cpp,
+// FileOperationUploads.cpp); what a destination name meets is DestinationNames' and the
+// order of a folder's deletes CardDeletes' (quillmere-cli plans by both too); a move's
+// sources are MoveTracker's.
 
 #include <QObject>
 
@@ -20,6 +24,8 @@
 #include "CardWalk.h"
 #include "DestinationNames.h"
 #include "TransferEngine.h"
+
+class MoveTracker;
 
 // One selected entry of a pane's folder.
 struct SelectedEntry {
@@ -105,7 +111,6 @@ class FileOperation : public QObject {
 
  private:
   struct PlanStep;
-  class MoveTracker;
 
   void CopyFromCard();
   void PlanDownloads();
