@@ -13,6 +13,7 @@
 #include "CliText.h"
 #include "DestinationNames.h"
 #include "FileOperation.h"
+#include "LocalFiles.h"
 #include "TransferFailure.h"
 #include "TransferEngine.h"
 
@@ -132,10 +133,7 @@ bool CliRun::MakePcFolder(const std::string& path) {
     Fail(tr("'%1' was not copied: Windows cannot hold that name").arg(ShownPc(path)));
     return false;
   }
-  std::error_code error;
-  fs::create_directory(path, error);
-  // An existing folder is copied into; a link to one is not, nor anything else.
-  if (fs::symlink_status(path, error).type() == fs::file_type::directory) return true;
+  if (MakeFolderToCopyInto(path)) return true;
   Fail(tr("'%1' could not be made as a folder on the PC").arg(ShownPc(path)));
   return false;
 }

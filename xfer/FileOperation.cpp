@@ -1,17 +1,14 @@
 #include "FileOperation.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
-#include <system_error>
 
 #include "CardDeletes.h"
 #include "FileOperationSteps.h"
 #include "FolderEntry.h"
+#include "LocalFiles.h"
 #include "MoveTracker.h"
 #include "PcPaths.h"
-
-namespace fs = std::filesystem;
 
 FileOperation::FileOperation(TransferEngine& engine, FileQuestions questions)
     : Engine(engine), Questions(std::move(questions)), Walk(engine) {}
@@ -134,17 +131,14 @@ void FileOperation::QueueStep(PlanStep& step, std::vector<TransferEntry>& entrie
     case PlanStep::Failure:
       entry.KnownFailure = step.FailureStatus;
       break;
-    case PlanStep::MakePcFolder: {
-      std::error_code error;
-      fs::create_directory(DestPathOf(step), error);
-      if (PcTypeAt(DestPathOf(step)) == fs::file_type::directory) {
+    case PlanStep::MakePcFolder:
+      if (MakeFolderToCopyInto(DestPathOf(step))) {
         if (Tracker) Tracker->Nodes[step.Node].Copied = true;
         return;
       }
       FailedFolders.insert(DestPathOf(step) + PcSeparator);
       entry.KnownFailure = xsFolderNotMade;
       break;
-    }
     case PlanStep::MakeCardFolder:
       entry = TransferEntry(step.SourceFolder, DestPathOf(step), std::nullopt, xkMakeFolder, 0);
       if (Tracker) {

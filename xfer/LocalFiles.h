@@ -9,6 +9,11 @@
 #include <memory>
 #include <string>
 
+// Makes a PC folder for a copy to go into, unless one is there: true when a folder
+// stands at the path afterwards. An existing folder is copied into; a link to one is
+// not, nor anything else.
+bool MakeFolderToCopyInto(const std::string& path);
+
 // A regular file opened for reading.
 class UploadSource {
  public:
