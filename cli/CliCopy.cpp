@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <system_error>
 
+#include "CardRules.h"
 #include "CliText.h"
+#include "DestinationNames.h"
 #include "FileOperation.h"
+#include "LocalFiles.h"
 #include "TransferFailure.h"
 #include "TransferEngine.h"
 
@@ -103,15 +105,26 @@ bool CliRun::MakePcFolderFor(const CardItem& folder, const std::string& pcFolder
   return UsableOnPc(folder) && MakePcFolder(pcFolder + PcNameOf(folder.Name));
 }
 
+// A second card file of one PC name is left out, as put leaves out a second PC file of
+// one card name: the later would replace the earlier unasked.
 void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
   if (!UsableOnPc(item)) return;
+  const std::string pcPath = pcFolder + PcNameOf(item.Name);
+  if (Downloads.Judge(pcPath, false, nullptr) == DestinationNames::ReplacesEarlier) {
+    const CardItem& earlier = DownloadSources[Downloads.WriterOf(pcPath)->Step];
+    Fail(tr("'%1' was left out: '%2' of this command goes to %3 already")
+             .arg(Shown(item.Path()), Shown(earlier.Path()), QuotedPc(pcPath)));
+    return;
+  }
   std::error_code error;
-  if (!Request.Force && fs::symlink_status(pcFolder + PcNameOf(item.Name), error).type() != fs::file_type::not_found) {
+  if (!Request.Force && fs::symlink_status(pcPath, error).type() != fs::file_type::not_found) {
     Fail(tr("'%1' is already in '%2': skipped (--force replaces it)")
              .arg(Shown(item.Name), ShownPc(pcFolder)));
     return;
   }
   Planned.push_back({item.Folder, pcFolder, item.Name, xkDownload, item.Size});
+  Downloads.Claim(pcPath, {DownloadSources.size(), false});
+  DownloadSources.push_back(item);
 }
 
 bool CliRun::MakePcFolder(const std::string& path) {
@@ -120,10 +133,7 @@ bool CliRun::MakePcFolder(const std::string& path) {
     Fail(tr("'%1' was not copied: Windows cannot hold that name").arg(ShownPc(path)));
     return false;
   }
-  std::error_code error;
-  fs::create_directory(path, error);
-  // An existing folder is copied into; a link to one is not, nor anything else.
-  if (fs::symlink_status(path, error).type() == fs::file_type::directory) return true;
+  if (MakeFolderToCopyInto(path)) return true;
   Fail(tr("'%1' could not be made as a folder on the PC").arg(ShownPc(path)));
   return false;
 }
@@ -161,41 +171,44 @@ void CliRun::RunPut() {
 }
 
 void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::string>& sources) {
-  // What the card holds already, by path; the card's file system does not tell upper
-  // from lower case, so neither does this.
-  std::map<std::string, bool, CardNameOrder> onCard;
-  if (Request.Recursive) {
-    for (const CardItem& item : Walk.Items()) onCard[item.Path()] = item.IsFolder;
-  } else {
-    for (const CardItem& item : Listings[cardFolder]) onCard[item.Path()] = item.IsFolder;
-  }
-  // The PC file each card path of this command is written from: a second source of
-  // one card name would silently replace the first, so it is left out.
-  std::map<std::string, std::string, CardNameOrder> writtenFrom;
+  // What the card holds already, and what this command writes there.
+  DestinationNames names;
+  for (const CardItem& item : Request.Recursive ? Walk.Items() : Listings[cardFolder])
+    names.AddExisting({item.Path(), item.IsFolder, item.Size});
+  // Each card path this command writes, and the PC entry it is written from.
+  std::vector<std::pair<std::string, std::string>> written;
+  const auto claim = [&](const std::string& cardPath, const std::string& pcPath, bool folder) {
+    names.Claim(cardPath, {written.size(), folder});
+    written.emplace_back(cardPath, pcPath);
+  };
+  // Asked nothing, the command answers the planner's questions: a second source of one
+  // card name is left out, and a file already there is replaced only with --force.
   const auto planFile = [&](const fs::path& file, const std::string& folder) {
     const std::string name = file.filename().string();
     const std::string cardPath = folder + CardNameOf(name).value_or(name);
-    if (const auto earlier = writtenFrom.find(cardPath); earlier != writtenFrom.end()) {
-      Fail(tr("'%1' was left out: '%2' of this command goes to %3 already")
-               .arg(ShownPc(file.string()), ShownPc(earlier->second), Quoted(earlier->first)));
-      return;
-    }
-    const auto existing = onCard.find(cardPath);
-    if (existing != onCard.end() && existing->second) {
-      Fail(tr("%1 is the name of a folder on the card").arg(Quoted(cardPath)));
-      return;
-    }
-    if (existing != onCard.end() && !Request.Force) {
-      Fail(tr("%1 is already on the card: skipped (--force replaces it)").arg(Quoted(cardPath)));
-      return;
+    switch (names.Judge(cardPath, false, names.ExistingAt(cardPath))) {
+      case DestinationNames::ReplacesEarlier: {
+        const auto& [earlierPath, earlierSource] = written[names.WriterOf(cardPath)->Step];
+        Fail(tr("'%1' was left out: '%2' of this command goes to %3 already")
+                 .arg(ShownPc(file.string()), ShownPc(earlierSource), Quoted(earlierPath)));
+        return;
+      }
+      case DestinationNames::FolderInTheWay:
+        Fail(tr("%1 is the name of a folder on the card").arg(Quoted(cardPath)));
+        return;
+      case DestinationNames::ReplacesExisting:
+        if (Request.Force) break;
+        Fail(tr("%1 is already on the card: skipped (--force replaces it)").arg(Quoted(cardPath)));
+        return;
+      default:
+        break;
     }
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     // The entry names the file as the PC spells it; the card's spelling goes out.
     Planned.push_back({WithSlash(file.parent_path().string()), folder, name, xkUpload,
                        static_cast<std::uint32_t>(error ? 0 : size)});
-    writtenFrom.emplace(cardPath, file.string());
-    onCard.emplace(cardPath, false);
+    claim(cardPath, file.string(), false);
   };
   // Names the card cannot hold and links are named and left out, as the window lists them.
   const auto cardTakes = [&](const fs::path& entry, const fs::file_status& kind) {
@@ -206,17 +219,19 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     return false;
   };
   // Makes the card folder unless it is there; false when a file has its name.
-  const auto planFolder = [&](const std::string& path) {
-    const auto existing = onCard.find(path);
-    if (existing == onCard.end()) {
-      Planned.push_back({std::nullopt, path, std::nullopt, xkMakeFolder, 0});
-      // A second source folder of the name is copied into the one made here.
-      onCard.emplace(path, true);
-      return true;
+  const auto planFolder = [&](const std::string& path, const std::string& pcPath) {
+    switch (names.Judge(path, true, names.ExistingAt(path))) {
+      case DestinationNames::Free:
+        Planned.push_back({std::nullopt, path, std::nullopt, xkMakeFolder, 0});
+        // A second source folder of the name is copied into the one made here.
+        claim(path, pcPath, true);
+        return true;
+      case DestinationNames::IntoFolder:
+        return true;
+      default:
+        Fail(tr("%1 is the name of a file on the card").arg(Quoted(path)));
+        return false;
     }
-    if (existing->second) return true;
-    Fail(tr("%1 is the name of a file on the card").arg(Quoted(path)));
-    return false;
   };
   for (const std::string& source : sources) {
     std::error_code error;
@@ -244,7 +259,7 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     }
     const std::string topName = top.filename().string();
     const std::string topCard = cardFolder + CardNameOf(topName).value_or(topName);
-    if (!planFolder(topCard)) continue;
+    if (!planFolder(topCard, top.string())) continue;
     // Sorted, so that the card gets its entries in a stable order; links are not followed.
     std::vector<fs::path> below;
     for (fs::recursive_directory_iterator walk(top, error), end; !error && walk != end; walk.increment(error))
@@ -265,7 +280,7 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
       if (!cardTakes(entry, kind)) {
         leftOut.insert(cardPath + '\\');
       } else if (fs::is_directory(kind)) {
-        if (!planFolder(cardPath)) leftOut.insert(cardPath + '\\');
+        if (!planFolder(cardPath, entry.string())) leftOut.insert(cardPath + '\\');
       } else if (fs::is_regular_file(kind)) {
         planFile(entry, parent);
       }

@@ -4,8 +4,10 @@
 
 #include <QIODevice>
 
+#include <iterator>
 #include <memory>
 
+#include "CardDeletes.h"
 #include "CliText.h"
 #include "TransferEngine.h"
 
@@ -62,8 +64,7 @@ void CliRun::RunRm() {
         queued.push_back(path);
       }
     }
-    // Each folder goes deepest first: its files, the folders below it from the
-    // deepest up, then the folder itself. A card file system removes only empty ones.
+    // Each folder is walked, then deleted deepest first.
     auto next = std::make_shared<std::function<void()>>();
     *next = [this, trees, queued, next] {
       if (trees->empty()) {
@@ -74,22 +75,12 @@ void CliRun::RunRm() {
       const CardItem top = trees->front();
       trees->erase(trees->begin());
       WalkTree(top.Path() + "\\", [this, top, next] {
-        // A folder not listed in full would not be empty when its turn came.
-        if (!Walk.Unlisted().empty() || !Walk.Unusable().empty()) {
+        if (!WalkedWhole(Walk, top.Path() + "\\")) {
           Fail(tr("%1 was not deleted: its contents could not all be listed").arg(Quoted(top.Path())));
           return (*next)();
         }
-        std::vector<CardItem> folders;
-        for (const CardItem& item : Walk.Items()) {
-          if (item.IsFolder) {
-            folders.push_back(item);
-          } else {
-            Planned.push_back({std::nullopt, item.Folder, item.Name, xkDeleteFile, 0});
-          }
-        }
-        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
-          Planned.push_back({std::nullopt, folder->Folder, folder->Name, xkDeleteFolder, 0});
-        Planned.push_back({std::nullopt, top.Folder, top.Name, xkDeleteFolder, 0});
+        std::vector<TransferEntry> deletes = FolderDeletes(Walk, top.Folder, top.Name);
+        std::move(deletes.begin(), deletes.end(), std::back_inserter(Planned));
         (*next)();
       });
     };

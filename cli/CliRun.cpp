@@ -208,7 +208,7 @@ void CliRun::RunQueue(NextStep then) {
   if (Planned.empty()) return then();
   QueueDone = std::move(then);
   QueueRunning = true;
-  for (QueuedEntry& entry : std::exchange(Planned, {})) {
+  for (TransferEntry& entry : std::exchange(Planned, {})) {
     OwnedSession->Engine().AddTransfer(std::move(entry.SourceDir), std::move(entry.DestDir),
                                       std::move(entry.FileName), entry.Kind, entry.Size);
   }

@@ -26,11 +26,12 @@
 #include "CardPath.h"
 #include "CliArguments.h"
 #include "CardWalk.h"
+#include "DestinationNames.h"
+#include "TransferEngine.h"
 
 class Gp32Platform;
 class QIODevice;
 class Session;
-struct TransferStatus;
 
 class CliRun : public QObject {
   Q_OBJECT
@@ -51,14 +52,6 @@ class CliRun : public QObject {
   void Finished(int status);
 
  private:
-  // One entry for the engine's queue.
-  struct QueuedEntry {
-    std::optional<std::string> SourceDir;
-    std::optional<std::string> DestDir;
-    std::optional<std::string> FileName;
-    std::uint8_t Kind = 0;
-    std::uint32_t Size = 0;
-  };
   using NextStep = std::function<void()>;
 
   void Connected();
@@ -127,11 +120,14 @@ class CliRun : public QObject {
   std::optional<std::pair<std::uint32_t, std::uint32_t>> Space;
   NextStep WalkDone;
 
-  std::vector<QueuedEntry> Planned;
+  std::vector<TransferEntry> Planned;
   NextStep QueueDone;
   bool QueueRunning = false;
   // PC folders that could not be made: nothing is fetched into them.
   std::set<std::string> FailedPcFolders;
+  // The PC files this command's downloads write, each from DownloadSources[Step].
+  DestinationNames Downloads;
+  std::vector<CardItem> DownloadSources;
 
   // Information read for `info`.
   QString BiosVersion, UnitId, CardId;

@@ -25,6 +25,7 @@ inline std::string CardText(const QString& typed) {
 }
 inline std::string PcBytes(const QString& typed) { return QFile::encodeName(QDir::toNativeSeparators(typed)).toStdString(); }
 inline QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
+inline QString QuotedPc(const std::string& text) { return QLatin1Char('\'') + ShownPc(text) + QLatin1Char('\''); }
 
 // The PC path of a file below a copied card folder: the card's separators become the
 // PC's, its names the PC's spelling of them.
@@ -43,8 +44,3 @@ inline bool IsPcFolder(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_directory(path, error);
 }
-
-// The card's file system does not tell upper from lower case.
-struct CardNameOrder {
-  bool operator()(const std::string& left, const std::string& right) const { return CompareNames(left, right) < 0; }
-};

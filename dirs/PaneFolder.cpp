@@ -28,13 +28,13 @@ void StepUp(std::string& path, const PathStyle& style) {
 
 // The whole name replaces the path.
 void TakeAbsolute(std::string& path, std::string_view name, const PathStyle& style) {
-  if (name.size() >= MaxPathLength) return;
+  if (name.size() >= MaxPanePathLength) return;
   path = name;
   EnsureTrailingBackslash(path, style);
 }
 
 void Append(std::string& path, std::string_view name, const PathStyle& style) {
-  if (path.size() + name.size() > MaxPathLength) return;
+  if (path.size() + name.size() > MaxPanePathLength) return;
   path += name;
   EnsureTrailingBackslash(path, style);
 }
@@ -61,7 +61,7 @@ void CutToRoot(std::string& path, const PathStyle& style) {
 }
 
 void EnsureTrailingBackslash(std::string& path, const PathStyle& style) {
-  if (!EndsInSeparator(path, style) && path.size() < MaxPathLength) path += style.Separator();
+  if (!EndsInSeparator(path, style) && path.size() < MaxPanePathLength) path += style.Separator();
 }
 
 void ApplyPathStep(std::string& path, const char* name, const PathStyle& style) {

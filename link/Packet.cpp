@@ -1,5 +1,7 @@
 #include "Packet.h"
 
+#include "CardRules.h"
+
 #include <algorithm>
 
 namespace {
@@ -67,7 +69,7 @@ Packet MakeValuePacket(std::uint32_t value) {
 std::uint32_t ReadValuePacket(const std::uint8_t* packet) { return ReadValue(packet + ValueOffset); }
 
 Packet MakeListingEntryPacket(const ListingEntry& entry) {
-  const std::size_t length = std::min(entry.Name.size(), MaxListedNameLength);
+  const std::size_t length = std::min(entry.Name.size(), MaxCardNameLength);
   Packet packet = MakeCommandPacket(gpFolderEntry);
   packet[EntryAttributesOffset] = entry.IsFolder ? FolderAttribute : 0;
   packet[EntryNameLengthOffset] = static_cast<std::uint8_t>(length);
@@ -77,7 +79,7 @@ Packet MakeListingEntryPacket(const ListingEntry& entry) {
 }
 
 ListingEntry ReadListingEntryPacket(const std::uint8_t* packet) {
-  const std::size_t length = std::min<std::size_t>(packet[EntryNameLengthOffset], MaxListedNameLength);
+  const std::size_t length = std::min<std::size_t>(packet[EntryNameLengthOffset], MaxCardNameLength);
   const auto* name = reinterpret_cast<const char*>(packet + EntryNameOffset);
   return ListingEntry{std::string(name, std::find(name, name + length, '\0')),
                       (packet[EntryAttributesOffset] & FolderAttribute) != 0,

@@ -15,8 +15,6 @@ inline constexpr std::size_t PacketSize = 256;
 // A string packet holds its length byte, the text and a terminating zero.
 inline constexpr std::size_t MaxStringLength = 254;
 inline constexpr std::size_t KeyLength = 16;
-// The card's file system keeps names of at most 12 characters.
-inline constexpr std::size_t MaxListedNameLength = 12;
 
 using Packet = std::array<std::uint8_t, PacketSize>;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CardRules.h"
 #include "Gp32Comm.h"
 #include "Packet.h"
 
@@ -10,7 +11,7 @@ CardListing::CardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit)
 
 bool CardListing::List(const std::string& path) {
   Entries.clear();
-  if (path.size() >= MaxPathLength) return false;
+  if (!FitsPath(path)) return false;
   Comm.SendCommand(gpListFolder);
   Comm.SendString(path);
   ListState = lsListing;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <system_error>
 
+#include "CardRules.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -37,7 +39,7 @@ std::optional<CardEntry> ShownEntry(const fs::directory_entry& entry) {
 }  // namespace
 
 bool IsCardName(std::string_view name) {
-  if (name.empty() || name.size() > MaxListedNameLength || name == "." || name == "..") return false;
+  if (name.empty() || name.size() > MaxCardNameLength || name == "." || name == "..") return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || IsSeparator(c) || c == ':';

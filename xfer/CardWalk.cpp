@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "CardRules.h"
 #include "FolderEntry.h"
-#include "LocalFiles.h"
 #include "TransferEngine.h"
 
 namespace {

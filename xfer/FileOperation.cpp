@@ -1,158 +1,17 @@
 #include "FileOperation.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <iterator>
 
+#include "CardDeletes.h"
+#include "FileOperationSteps.h"
 #include "FolderEntry.h"
+#include "LocalFiles.h"
+#include "MoveTracker.h"
 #include "PcPaths.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-// The card pane shows names of at most 12 characters.
-constexpr std::size_t LongestCardName = 12;
-// Paths travel in string packets: 254 characters at most, on either side.
-constexpr std::size_t LongestPath = 254;
-constexpr char CardForbidden[] = "\\/:*?\"<>|";
-
-bool CardNameLess(const std::string& left, const std::string& right) { return CompareNames(left, right) < 0; }
-
-bool Fits(const std::string& folder, const std::string& name) { return folder.size() + name.size() <= LongestPath; }
-
-// What stands at a PC path, links not followed.
-fs::file_type PcTypeAt(const std::string& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type();
-}
-
-std::uint64_t PcSizeOf(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  return error ? 0 : size;
-}
-
-// A name in the card's own spelling.
-std::optional<LeftOutEntry::Cause> CardNameCannotHold(const std::string& name) {
-  if (name.size() > LongestCardName) return LeftOutEntry::LongName;
-  for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || std::strchr(CardForbidden, c) != nullptr)
-      return LeftOutEntry::BadCharacter;
-  }
-  return std::nullopt;
-}
-
-std::uint32_t SentSize(std::uint64_t size) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)); }
-}  // namespace
-
-// Checked here, where a PC path is made of it, on its own: the card walk's check and
-// the engine's check of file names are others, so that no one check stands alone.
-bool OneEntryName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
-}
-
-std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName) {
-  const std::optional<std::string> name = CardNameOf(pcName);
-  if (!name) return LeftOutEntry::BadCharacter;
-  return CardNameCannotHold(*name);
-}
-
-// A destination path the plan writes: the step that writes it, and whether a folder
-// is made (or copied into) there.
-struct FileOperation::Claim {
-  std::size_t Step;
-  bool Folder;
-};
-
-// One thing the request will do, decided before anything is queued.
-struct FileOperation::PlanStep {
-  enum StepAction : std::uint8_t { MakePcFolder, MakeCardFolder, Download, Upload, Failure, Nothing };
-  StepAction Action = Nothing;
-  std::string SourceFolder;
-  std::string DestFolder;
-  std::string Name;
-  std::uint64_t Size = 0;
-  std::uint8_t FailureStatus = 0;
-  // The move's folder node that holds the source, and the node of a folder step.
-  int Parent = -1;
-  int Node = -1;
-  std::uint64_t ReplacedSize = 0;
-
-  bool IsFolder() const { return Action == MakePcFolder || Action == MakeCardFolder; }
-};
-
-// A move's sources: each goes once its own copy has ended well, and a folder once
-// its copy is made and everything it held has gone. Shared by the entries' callbacks,
-// which may outlive the request.
-class FileOperation::MoveTracker {
- public:
-  struct FolderNode {
-    bool OnCard;
-    std::string Folder;
-    std::string Name;
-    int Parent;
-    int Left = 0;
-    bool Copied = false;
-    // Folders of this request copied into the one this node's copy makes: theirs is
-    // made when this one is.
-    std::vector<int> Twins;
-  };
-
-  explicit MoveTracker(TransferEngine& engine) : Engine(engine) {}
-
-  std::vector<FolderNode> Nodes;
-
-  void FolderCopied(int node) {
-    Nodes[node].Copied = true;
-    RemoveFolderIfDone(node);
-    for (const int twin : std::vector<int>(Nodes[node].Twins)) FolderCopied(twin);
-  }
-
-  void CardFileCopied(const std::string& folder, const std::string& name, int parent) {
-    TransferEntry entry(std::nullopt, folder, name, xkDeleteFile, 0);
-    entry.Ended = [self = Self.lock(), parent](const EntryOutcome& outcome) {
-      if (outcome.Result == EntryOutcome::Done) self->SourceGone(parent);
-    };
-    Engine.AddEntry(std::move(entry));
-  }
-
-  void PcFileCopied(const std::string& path, int parent) {
-    if (::unlink(path.c_str()) == 0) SourceGone(parent);
-  }
-
-  void SourceGone(int parent) {
-    if (parent < 0) return;
-    --Nodes[parent].Left;
-    RemoveFolderIfDone(parent);
-  }
-
-  // The tracker itself, for the callbacks of the entries it queues.
-  std::weak_ptr<MoveTracker> Self;
-
- private:
-  void RemoveFolderIfDone(int node) {
-    const FolderNode& folder = Nodes[node];
-    if (!folder.Copied || folder.Left != 0) return;
-    if (!folder.OnCard) {
-      if (::rmdir((folder.Folder + folder.Name).c_str()) == 0) SourceGone(folder.Parent);
-      return;
-    }
-    TransferEntry entry(std::nullopt, folder.Folder, folder.Name, xkDeleteFolder, 0);
-    entry.Ended = [self = Self.lock(), parent = folder.Parent](const EntryOutcome& outcome) {
-      if (outcome.Result == EntryOutcome::Done) self->SourceGone(parent);
-    };
-    Engine.AddEntry(std::move(entry));
-  }
-
-  TransferEngine& Engine;
-};
-
 FileOperation::FileOperation(TransferEngine& engine, FileQuestions questions)
-    : Engine(engine), Questions(std::move(questions)), Walk(engine), OnCard(CardNameLess), Claimed(CardNameLess) {}
+    : Engine(engine), Questions(std::move(questions)), Walk(engine) {}
 
 FileOperation::~FileOperation() {
   if (Holding) Engine.ReleaseRun();
@@ -164,8 +23,7 @@ void FileOperation::Copy(CopyRequest request) {
   Steps.clear();
   LeftOut.clear();
   FailedFolders.clear();
-  OnCard.clear();
-  Claimed.clear();
+  Names.Clear();
   Walked = false;
   CardFree.reset();
   StandingAnswer.reset();
@@ -225,300 +83,6 @@ std::string FileOperation::DestPathOf(const PlanStep& step) const {
   return step.DestFolder + (Request.FromCard ? PcNameOf(step.Name) : CardNameOf(step.Name).value_or(step.Name));
 }
 
-// ---- card to PC
-
-void FileOperation::CopyFromCard() {
-  std::vector<std::string> folders;
-  std::uint32_t files = 0;
-  std::uint64_t bytes = 0;
-  for (const SelectedEntry& selected : Request.Selection) {
-    if (!selected.IsFolder) {
-      ++files;
-      bytes += selected.Size;
-    } else if (OneEntryName(selected.Name)) {
-      folders.push_back(Request.SourceFolder + selected.Name + "\\");
-    }
-  }
-  if (folders.empty()) return PlanDownloads();
-  WalkCard(std::move(folders), true, true, files, bytes, [this] { PlanDownloads(); });
-}
-
-void FileOperation::PlanDownloads() {
-  // Abort during the walk: nothing more goes out.
-  if (Walked && Engine.RunAborted()) return Finish();
-  // Each card folder's PC folder and move node, from the top down.
-  std::map<std::string, std::pair<std::string, int>> pcFolderOf{{Request.SourceFolder, {Request.DestFolder, -1}}};
-  std::vector<CardItem> items;
-  for (const SelectedEntry& selected : Request.Selection)
-    items.push_back({Request.SourceFolder, selected.Name, SentSize(selected.Size), selected.IsFolder});
-  if (Walked) items.insert(items.end(), Walk.Items().begin(), Walk.Items().end());
-  for (const CardItem& item : items) {
-    const auto parent = pcFolderOf.find(item.Folder);
-    // Below a folder that is not copied.
-    if (parent == pcFolderOf.end()) continue;
-    const auto& [pcFolder, parentNode] = parent->second;
-    CountChild(parentNode);
-    // The handheld named it: a PC path is made of it only if it stays one entry of
-    // the PC folder (a folder of that name would otherwise be made elsewhere).
-    if (!OneEntryName(item.Name)) {
-      LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold, Request.SourceFolder.size()});
-      continue;
-    }
-    PlanStep step{item.IsFolder ? PlanStep::MakePcFolder : PlanStep::Download, item.Folder, pcFolder, item.Name, item.Size};
-    step.Parent = parentNode;
-    const fs::file_type there = PcTypeAt(DestPathOf(step));
-    const auto claimed = Claimed.find(DestPathOf(step));
-    const bool taken = claimed != Claimed.end();
-    if (!Fits(pcFolder, PcNameOf(item.Name)) || !Fits(item.Folder, item.Name)) {
-      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
-    } else if (PcRefusesName(item.Name)) {
-      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.IsFolder ? 0 : item.Size, xsNameRefusedByPc};
-    } else if (item.IsFolder) {
-      if ((taken && !claimed->second.Folder) ||
-          (!taken && there != fs::file_type::not_found && there != fs::file_type::directory)) {
-        step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
-      } else {
-        // A second folder of the name is copied into the PC folder the first makes.
-        step.Node = AddFolderNode(true, item.Folder, item.Name, parentNode);
-        pcFolderOf[item.Path() + "\\"] = {DestPathOf(step) + PcSeparator, step.Node};
-      }
-    } else if (taken && claimed->second.Folder) {
-      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
-    } else if (taken) {
-      // Another entry of this copy writes the name: the later one would replace it.
-      PlanStep& earlier = Steps[claimed->second.Step];
-      if (!DecideReplace(step, earlier.Size, false, &earlier)) {
-        if (Cancelled) return Finish();
-        continue;
-      }
-      step.ReplacedSize = earlier.ReplacedSize;
-      earlier.Action = PlanStep::Nothing;
-      Claimed.erase(claimed);
-    } else if (there == fs::file_type::directory) {
-      step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
-    } else if (there != fs::file_type::not_found && !DecideReplace(step, PcSizeOf(DestPathOf(step)), false)) {
-      if (Cancelled) return Finish();
-      continue;
-    }
-    if (step.Action != PlanStep::Failure) Claimed.emplace(DestPathOf(step), Claim{Steps.size(), step.IsFolder()});
-    Steps.push_back(std::move(step));
-  }
-  // A folder whose listing did not complete is never known to be empty.
-  for (const std::string& unlisted : Walked ? Walk.Unlisted() : std::vector<std::string>()) {
-    const auto folder = pcFolderOf.find(unlisted);
-    if (folder != pcFolderOf.end()) CountChild(folder->second.second);
-  }
-  for (const CardItem& item : Walked ? Walk.Unusable() : std::vector<CardItem>()) {
-    LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold, Request.SourceFolder.size()});
-    const auto folder = pcFolderOf.find(item.Folder);
-    if (folder != pcFolderOf.end()) CountChild(folder->second.second);
-  }
-  if (!LeftOut.empty() && !Questions.GoOnWithout(LeftOut)) return Finish();
-  QueueSteps();
-  Finish();
-}
-
-// ---- PC to card
-
-void FileOperation::CopyFromPc() {
-  ScanPcSelection();
-  if (!LeftOut.empty() && !Questions.GoOnWithout(LeftOut)) return Finish();
-  ListCardDestination();
-}
-
-void FileOperation::ScanPcSelection() {
-  for (const SelectedEntry& selected : Request.Selection) {
-    const std::string& folder = selected.Folder.empty() ? Request.SourceFolder : selected.Folder;
-    const std::string path = folder + selected.Name;
-    const fs::file_type type = PcTypeAt(path);
-    const std::size_t leftOutBefore = LeftOut.size();
-    if (type == fs::file_type::symlink) {
-      LeftOut.push_back({path, LeftOutEntry::Link});
-    } else if (const auto reason = CardCannotHold(selected.Name)) {
-      LeftOut.push_back({path, *reason});
-    } else if (type == fs::file_type::directory) {
-      PlanStep step{PlanStep::MakeCardFolder, folder, Request.DestFolder, selected.Name};
-      step.Node = AddFolderNode(false, folder, selected.Name, -1);
-      Steps.push_back(step);
-      ScanPcFolder(path + PcSeparator, DestPathOf(step) + "\\", step.Node);
-    } else {
-      Steps.push_back({PlanStep::Upload, folder, Request.DestFolder, selected.Name, PcSizeOf(path)});
-    }
-    for (std::size_t found = leftOutBefore; found < LeftOut.size(); ++found)
-      LeftOut[found].SelectionFolderLength = folder.size();
-  }
-}
-
-// Links are never followed nor copied; a folder that cannot be read is a failure of
-// its own, and the rest goes on.
-void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string& cardFolder, int parent) {
-  std::error_code error;
-  fs::directory_iterator entries(pcFolder, error);
-  std::vector<fs::directory_entry> found;
-  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) found.push_back(*entries);
-  if (error) {
-    const std::string path = pcFolder.substr(0, pcFolder.size() - 1);
-    const std::size_t cut = path.rfind(PcSeparator) + 1;
-    Steps.push_back({PlanStep::Failure, path.substr(0, cut), cardFolder, path.substr(cut), 0, xsFolderUnreadable});
-    CountChild(parent);
-    return;
-  }
-  std::sort(found.begin(), found.end(),
-            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
-  for (const fs::directory_entry& entry : found) {
-    const std::string name = entry.path().filename().string();
-    const std::string path = pcFolder + name;
-    const fs::file_type type = PcTypeAt(path);
-    CountChild(parent);
-    if (type == fs::file_type::symlink) {
-      LeftOut.push_back({path, LeftOutEntry::Link});
-    } else if (const auto reason = CardCannotHold(name)) {
-      LeftOut.push_back({path, *reason});
-    } else if (type == fs::file_type::directory) {
-      PlanStep step{PlanStep::MakeCardFolder, pcFolder, cardFolder, name};
-      step.Parent = parent;
-      step.Node = AddFolderNode(false, pcFolder, name, parent);
-      Steps.push_back(step);
-      ScanPcFolder(path + PcSeparator, DestPathOf(step) + "\\", step.Node);
-    } else if (type == fs::file_type::regular) {
-      PlanStep step{PlanStep::Upload, pcFolder, cardFolder, name, PcSizeOf(path)};
-      step.Parent = parent;
-      Steps.push_back(step);
-    }
-  }
-}
-
-// What the destination holds decides what is asked; a folder the selection shares
-// with the card is walked whole, since any file below it may already be there.
-void FileOperation::ListCardDestination() {
-  if (Request.DestListing) {
-    CardFree = Request.CardFree;
-    for (const CardItem& item : *Request.DestListing) OnCard.emplace(item.Path(), item);
-    return WalkExistingCardFolders();
-  }
-  const auto [files, bytes] = UploadsFound();
-  WalkCard({Request.DestFolder}, false, false, files, bytes, [this] {
-    // Without the whole listing a file on the card could be replaced unasked.
-    if (!Walk.Unlisted().empty() || Engine.RunAborted()) return Finish();
-    if (Walk.Space()) CardFree = Walk.Space()->second;
-    for (const CardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
-    WalkExistingCardFolders();
-  });
-}
-
-void FileOperation::WalkExistingCardFolders() {
-  std::vector<std::string> shared;
-  for (const PlanStep& step : Steps) {
-    if (step.Action != PlanStep::MakeCardFolder || step.DestFolder != Request.DestFolder) continue;
-    const auto there = OnCard.find(DestPathOf(step));
-    if (there != OnCard.end() && there->second.IsFolder) shared.push_back(there->second.Path() + "\\");
-  }
-  if (shared.empty()) return PlanUploads();
-  const auto [files, bytes] = UploadsFound();
-  WalkCard(std::move(shared), true, false, files, bytes, [this] {
-    if (!Walk.Unlisted().empty() || Engine.RunAborted()) return Finish();
-    for (const CardItem& item : Walk.Items()) OnCard.emplace(item.Path(), item);
-    PlanUploads();
-  });
-}
-
-// What the PC side holds to send, shown while the card's side is walked.
-std::pair<std::uint32_t, std::uint64_t> FileOperation::UploadsFound() const {
-  std::uint32_t files = 0;
-  std::uint64_t bytes = 0;
-  for (const PlanStep& step : Steps) {
-    if (step.Action != PlanStep::Upload) continue;
-    ++files;
-    bytes += step.Size;
-  }
-  return {files, bytes};
-}
-
-// Each step in turn against what the card holds and what the steps before it write:
-// two entries of one card name are asked about as a file on the card is.
-void FileOperation::PlanUploads() {
-  for (std::size_t index = 0; index < Steps.size(); ++index) {
-    PlanStep& step = Steps[index];
-    if (InFailedFolder(step)) {
-      step.Action = PlanStep::Nothing;
-      continue;
-    }
-    if (step.Action == PlanStep::Failure) continue;
-    const auto there = OnCard.find(DestPathOf(step));
-    const auto claimed = Claimed.find(DestPathOf(step));
-    const bool folder = step.IsFolder();
-    if (!Fits(step.DestFolder, step.Name)) {
-      step.Action = PlanStep::Failure;
-      step.FailureStatus = xsCannotStart;
-    } else if (claimed != Claimed.end() && folder && claimed->second.Folder) {
-      // Copied into the folder the earlier one makes, or copies into.
-      step.Action = PlanStep::Nothing;
-      if (Tracker) {
-        const PlanStep& earlier = Steps[claimed->second.Step];
-        if (earlier.Action == PlanStep::MakeCardFolder)
-          Tracker->Nodes[earlier.Node].Twins.push_back(step.Node);
-        else
-          Tracker->Nodes[step.Node].Copied = true;
-      }
-      continue;
-    } else if (claimed != Claimed.end() && (folder || claimed->second.Folder)) {
-      step.Action = PlanStep::Failure;
-      step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
-    } else if (claimed != Claimed.end()) {
-      // Another entry of this copy writes the name: the later one would replace it.
-      PlanStep& earlier = Steps[claimed->second.Step];
-      if (!DecideReplace(step, earlier.Size, true, &earlier)) {
-        if (Cancelled) return Finish();
-        step.Action = PlanStep::Nothing;
-        continue;
-      }
-      step.ReplacedSize = std::exchange(earlier.ReplacedSize, 0);
-      earlier.Action = PlanStep::Nothing;
-      claimed->second.Step = index;
-      continue;
-    } else if (there == OnCard.end()) {
-      Claimed.emplace(DestPathOf(step), Claim{index, folder});
-      continue;
-    } else if (folder && there->second.IsFolder) {
-      // Copied into as it stands.
-      step.Action = PlanStep::Nothing;
-      if (Tracker) Tracker->Nodes[step.Node].Copied = true;
-      Claimed.emplace(DestPathOf(step), Claim{index, true});
-      continue;
-    } else if (folder || there->second.IsFolder) {
-      step.Action = PlanStep::Failure;
-      step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
-    } else if (!DecideReplace(step, there->second.Size, true)) {
-      if (Cancelled) return Finish();
-      step.Action = PlanStep::Nothing;
-      continue;
-    } else {
-      Claimed.emplace(DestPathOf(step), Claim{index, false});
-      continue;
-    }
-    if (folder && step.Action == PlanStep::Failure) FailedFolders.insert(DestPathOf(step) + "\\");
-  }
-  if (!AskAboutSpace()) return Finish();
-  QueueSteps();
-  Finish();
-}
-
-// Replaced files give their room back.
-bool FileOperation::AskAboutSpace() {
-  if (!CardFree) return true;
-  std::uint64_t needed = 0;
-  std::uint64_t freed = 0;
-  for (const PlanStep& step : Steps) {
-    if (step.Action != PlanStep::Upload) continue;
-    needed += step.Size;
-    freed += step.ReplacedSize;
-  }
-  if (needed <= freed || needed - freed <= *CardFree) return true;
-  return Questions.GoOnDespiteSpace(needed - freed, *CardFree);
-}
-
-// ---- both ways
-
 bool FileOperation::DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard, const PlanStep* earlier) {
   ReplaceAnswer answer = StandingAnswer.value_or(ReplaceAnswer::Cancel);
   if (!StandingAnswer) {
@@ -567,17 +131,14 @@ void FileOperation::QueueStep(PlanStep& step, std::vector<TransferEntry>& entrie
     case PlanStep::Failure:
       entry.KnownFailure = step.FailureStatus;
       break;
-    case PlanStep::MakePcFolder: {
-      std::error_code error;
-      fs::create_directory(DestPathOf(step), error);
-      if (PcTypeAt(DestPathOf(step)) == fs::file_type::directory) {
+    case PlanStep::MakePcFolder:
+      if (MakeFolderToCopyInto(DestPathOf(step))) {
         if (Tracker) Tracker->Nodes[step.Node].Copied = true;
         return;
       }
       FailedFolders.insert(DestPathOf(step) + PcSeparator);
       entry.KnownFailure = xsFolderNotMade;
       break;
-    }
     case PlanStep::MakeCardFolder:
       entry = TransferEntry(step.SourceFolder, DestPathOf(step), std::nullopt, xkMakeFolder, 0);
       if (Tracker) {
@@ -630,44 +191,21 @@ void FileOperation::DeleteFromCard(std::string folder, std::vector<SelectedEntry
   WalkCard(std::move(folders), true, true, files, bytes, [this] { QueueCardDeletes(); });
 }
 
-// Each folder goes deepest first: the files in it and below, the folders below from
-// the deepest up, then the folder itself; the card removes only empty folders. A
-// folder not listed in full would not be empty when its turn came, so it is left.
+// A folder not listed in full is left, and named as such.
 void FileOperation::QueueCardDeletes() {
   // Abort during the walk: nothing is deleted.
   if (Walked && Engine.RunAborted()) return Finish();
   std::vector<TransferEntry> entries;
-  const auto remove = [&](const std::string& folder, const std::string& name, std::uint8_t kind) {
-    entries.emplace_back(std::nullopt, folder, name, kind, 0);
-  };
-  const auto within = [](const std::string& path, const std::string& top) { return path.starts_with(top); };
   for (const SelectedEntry& selected : DeleteSelection) {
     if (!selected.IsFolder) {
-      remove(DeleteFolder, selected.Name, xkDeleteFile);
-      continue;
-    }
-    const std::string top = DeleteFolder + selected.Name + "\\";
-    const bool incomplete =
-        std::any_of(Walk.Unlisted().begin(), Walk.Unlisted().end(), [&](const std::string& f) { return within(f, top); }) ||
-        std::any_of(Walk.Unusable().begin(), Walk.Unusable().end(), [&](const CardItem& i) { return within(i.Folder, top); });
-    if (incomplete) {
-      remove(DeleteFolder, selected.Name, xkDeleteFolder);
+      entries.emplace_back(std::nullopt, DeleteFolder, selected.Name, xkDeleteFile, 0);
+    } else if (!WalkedWhole(Walk, DeleteFolder + selected.Name + "\\")) {
+      entries.emplace_back(std::nullopt, DeleteFolder, selected.Name, xkDeleteFolder, 0);
       entries.back().KnownFailure = xsFolderNotListed;
-      continue;
+    } else {
+      std::vector<TransferEntry> folder = FolderDeletes(Walk, DeleteFolder, selected.Name);
+      std::move(folder.begin(), folder.end(), std::back_inserter(entries));
     }
-    std::vector<const CardItem*> folders;
-    for (const CardItem& item : Walk.Items()) {
-      if (!within(item.Folder, top)) continue;
-      if (item.IsFolder) {
-        folders.push_back(&item);
-      } else {
-        remove(item.Folder, item.Name, xkDeleteFile);
-      }
-    }
-    // The walk lists a folder after the one holding it: backwards, the deepest come first.
-    for (auto item = folders.rbegin(); item != folders.rend(); ++item)
-      remove((*item)->Folder, (*item)->Name, xkDeleteFolder);
-    remove(DeleteFolder, selected.Name, xkDeleteFolder);
   }
   Engine.AddEntries(std::move(entries));
   Finish();

@@ -6,12 +6,15 @@
 // read from the disk. Every question (replace, two entries of one destination name,
 // names the card cannot hold, space) is asked through a callback before anything is
 // queued, so that the window supplies the boxes and tests the answers. Free of widgets.
+// Card to PC and PC to card each have a file (FileOperationDownloads.cpp,
+// FileOperationUploads.cpp); what a destination name meets is DestinationNames' and the
+// order of a folder's deletes CardDeletes' (quillmere-cli plans by both too); a move's
+// sources are MoveTracker's.
 
 #include <QObject>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,7 +22,10 @@
 #include <vector>
 
 #include "CardWalk.h"
+#include "DestinationNames.h"
 #include "TransferEngine.h"
+
+class MoveTracker;
 
 // One selected entry of a pane's folder.
 struct SelectedEntry {
@@ -82,9 +88,6 @@ struct FileQuestions {
 
 // Why a name cannot go onto the card, if it cannot.
 std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName);
-// A name from the handheld that can stand for one entry of a PC folder and of the card
-// folder it was listed in: not empty, "." or "..", no "/", "\\" or zero byte.
-bool OneEntryName(const std::string& name);
 
 class FileOperation : public QObject {
   Q_OBJECT
@@ -108,9 +111,6 @@ class FileOperation : public QObject {
 
  private:
   struct PlanStep;
-  class MoveTracker;
-
-  struct Claim;
 
   void CopyFromCard();
   void PlanDownloads();
@@ -125,6 +125,8 @@ class FileOperation : public QObject {
   bool InFailedFolder(const PlanStep& step) const;
   std::string DestPathOf(const PlanStep& step) const;
   std::pair<std::uint32_t, std::uint64_t> UploadsFound() const;
+  void AddOnCard(const CardItem& item);
+  void CopiedIntoFolder(const PlanStep& step, const std::string& dest, std::size_t index);
   void WalkCard(std::vector<std::string> folders, bool deep, bool countFound, std::uint32_t filesFound,
                 std::uint64_t bytesFound, std::function<void()> then);
   void QueueSteps();
@@ -146,10 +148,8 @@ class FileOperation : public QObject {
   std::optional<ReplaceAnswer> StandingAnswer;
   bool Cancelled = false;
   std::shared_ptr<MoveTracker> Tracker;
-  // Card entries by path, upper and lower case taken as one: folder or not, size.
-  std::map<std::string, CardItem, bool (*)(const std::string&, const std::string&)> OnCard;
-  // The destination paths the planned steps write, upper and lower case taken as one.
-  std::map<std::string, Claim, bool (*)(const std::string&, const std::string&)> Claimed;
+  // What the destination holds (on the card: as listed) and which step writes each path.
+  DestinationNames Names;
   // This request walked the card, and holds the engine's run open meanwhile.
   bool Walked = false;
   bool Holding = false;

@@ -1,12 +1,16 @@
-// What the PC side of a transfer does alike on every system: streams through large
-// buffers. Opening, checking and putting files in place are each system's own
+// What the PC side of a transfer does alike on every system: makes the folders copies
+// go into, and streams through large buffers. Opening, checking and putting files in place are each system's own
 // (LocalFilesPosix.cpp, LocalFilesWindows.cpp).
 
 #include "LocalFiles.h"
 
-bool IsSingleEntryName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-         name.find('\0') == std::string::npos;
+#include <filesystem>
+#include <system_error>
+
+bool MakeFolderToCopyInto(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directory(path, error);
+  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::directory;
 }
 
 namespace {

@@ -9,9 +9,10 @@
 #include <memory>
 #include <string>
 
-// A name from the handheld may only ever stand for one entry of the folder it was
-// listed in, on the card and on the PC alike: never ".", "..", a path or empty.
-bool IsSingleEntryName(const std::string& name);
+// Makes a PC folder for a copy to go into, unless one is there: true when a folder
+// stands at the path afterwards. An existing folder is copied into; a link to one is
+// not, nor anything else.
+bool MakeFolderToCopyInto(const std::string& path);
 
 // A regular file opened for reading.
 class UploadSource {

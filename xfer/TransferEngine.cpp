@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "CardRules.h"
 #include "Gp32Comm.h"
 #include "Packet.h"
 #include "PcPaths.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr int WatchdogIntervalMs = 1000;
 // The 15th tick without a consumed packet ends the run.
 constexpr std::int8_t SilentTicksAllowed = 14;
-// Every path goes out in a string packet.
-constexpr std::size_t MaxPathLength = MaxStringLength;
 constexpr std::uint32_t FirstUploadBlock = 1024;
 constexpr std::uint32_t LargestUploadBlock = 65536;
 constexpr std::uint32_t OneSecond = 100;  // in hundredths
@@ -29,8 +28,6 @@ void CopyStatusText(char (&field)[StatusTextSize], const std::optional<std::stri
 std::string JoinPath(const std::optional<std::string>& folder, const std::string& name) {
   return folder.value_or(std::string()) + name;
 }
-
-bool FitsPath(const std::string& path) { return path.size() <= MaxPathLength; }
 
 // The entries that count as the run's files.
 bool IsCopy(const TransferEntry& entry) {

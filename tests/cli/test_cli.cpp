@@ -75,6 +75,7 @@ class TestCli : public QObject {
   void getsFilesByteForByte();
   void missingCardPathIsNeverFetched();
   void existingFileIsSkippedWithoutForce();
+  void getFetchesOneSourceOfEachPcName();
   void getsFolderTreesWithR();
   void namesFromTheHandheldStayInTheDestination_data();
   void namesFromTheHandheldStayInTheDestination();
@@ -206,6 +207,22 @@ void TestCli::existingFileIsSkippedWithoutForce() {
   QCOMPARE(result.Status, 0);
   QVERIFY(Contents(Pc / "QUEST.SAV") == Contents(CardFile("GPGAME/SAVES/QUEST.SAV")));
   QCOMPARE(Contents(Pc / "PUZZLE.SAV"), std::string("mine too"));
+}
+
+// Two card files of one name for one PC folder: the second is left out, --force or
+// not, and never fetched.
+void TestCli::getFetchesOneSourceOfEachPcName() {
+  WriteFile(Card / "GPMM" / "QUEST.SAV", "from GPMM");
+  const CliResult result = Run({"get", "--force", "gp:\\GPGAME\\SAVES\\QUEST.SAV", "gp:\\GPMM\\QUEST.SAV", PathText(Pc)});
+  QCOMPARE(result.Status, 1);
+  const QString err = QString::fromLocal8Bit(result.Err);
+  QVERIFY2(err.contains(QStringLiteral("'gp:\\GPMM\\QUEST.SAV' was left out: 'gp:\\GPGAME\\SAVES\\QUEST.SAV' of this "
+                                       "command goes to '%1' already")
+                            .arg(PathText(Pc / "QUEST.SAV"))),
+           qPrintable(err));
+  QVERIFY(Contents(Pc / "QUEST.SAV") == Contents(CardFile("GPGAME/SAVES/QUEST.SAV")));
+  const std::vector<std::uint8_t> sent = Requests(Sent);
+  QCOMPARE(std::count(sent.begin(), sent.end(), gpDownloadFile), std::ptrdiff_t{1});
 }
 
 void TestCli::getsFolderTreesWithR() {

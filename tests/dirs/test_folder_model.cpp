@@ -152,7 +152,7 @@ class TestFolderModel : public QObject {
     std::string path = start.toStdString();
     ApplyPathStep(path, name.constData(), handheld ? HandheldPaths : PosixPaths);
     QCOMPARE(QByteArray::fromStdString(path), result);
-    QVERIFY(path.size() <= MaxPathLength);
+    QVERIFY(path.size() <= MaxPanePathLength);
   }
 
   void NullStepChangesNothing() {

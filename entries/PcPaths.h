@@ -1,10 +1,7 @@
 #pragma once
-// The PC's paths as this system writes them, and the names from the card it cannot hold.
+// The PC's paths as this system writes them, and each side's spelling of a name.
 // Windows: drive letters and "\" (C:\GAMES\), Linux and macOS: "/" (/home/me/games/).
-//
-// Windows reserves device names (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with
-// any extension) and drops dots and spaces at a name's end: such a name would open a
-// device or write the file under another name, so it is refused instead.
+// The names the PC or the card cannot hold are link/CardRules.h's.
 
 #include <QDir>
 #include <QFile>
@@ -32,11 +29,6 @@ inline std::string PcFolderText(const QString& folder) {
   if (text.empty() || text.back() != PcSeparator) text += PcSeparator;
   return text;
 }
-
-// Whether Windows refuses the name, whatever system this runs on.
-bool WindowsRefusesName(std::string_view name);
-// Whether this PC refuses it: Windows as above; Linux and macOS take every card name.
-bool PcRefusesName(std::string_view name);
 
 // The card names its files in 8-bit Latin-1, the PC in its own 8-bit text (UTF-8 on
 // Linux): every file that crosses takes the other side's spelling of the same name,

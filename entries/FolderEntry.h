@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// Paths are 8-bit text of at most this many characters.
-inline constexpr std::size_t MaxPathLength = 255;
+// A pane's path is 8-bit text of at most this many characters.
+inline constexpr std::size_t MaxPanePathLength = 255;
 
 struct FolderEntry {
   FolderEntry(std::string name, std::int64_t size, std::uint32_t attributes)

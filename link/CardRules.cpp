@@ -1,9 +1,8 @@
-#include "PcPaths.h"
+#include "CardRules.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
 
 namespace {
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -22,6 +21,22 @@ bool IsDeviceName(std::string_view stem) {
 }
 }  // namespace
 
+bool FitsPath(std::string_view path) { return path.size() <= MaxPathLength; }
+
+std::optional<CardNameFault> CardRefusesName(std::string_view cardName) {
+  if (cardName.size() > MaxCardNameLength) return CardNameFault::TooLong;
+  for (const char c : cardName) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || CardRefusedCharacters.find(c) != std::string_view::npos)
+      return CardNameFault::RefusedCharacter;
+  }
+  return std::nullopt;
+}
+
+bool IsSingleEntryName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
 bool WindowsRefusesName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   if (name.back() == '.' || name.back() == ' ') return true;
@@ -31,24 +46,6 @@ bool WindowsRefusesName(std::string_view name) {
   return IsDeviceName(stem);
 }
 
-std::string PcRoot() {
-#ifdef _WIN32
-  // SystemDrive is "C:" unless Windows was put on another drive.
-  const char* drive = std::getenv("SystemDrive");
-  return std::string(drive != nullptr && drive[0] != '\0' ? drive : "C:") + '\\';
-#else
-  return "/";
-#endif
-}
-
-bool IsAbsolutePcPath(std::string_view path) {
-#ifdef _WIN32
-  return (path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) || path.starts_with("\\\\");
-#else
-  return path.starts_with('/');
-#endif
-}
-
 bool PcRefusesName(std::string_view name) {
 #ifdef _WIN32
   return WindowsRefusesName(name);
@@ -56,16 +53,4 @@ bool PcRefusesName(std::string_view name) {
   (void)name;
   return false;
 #endif
-}
-
-std::string PcNameOf(std::string_view cardName) {
-  return QFile::encodeName(QString::fromLatin1(cardName.data(), static_cast<qsizetype>(cardName.size()))).toStdString();
-}
-
-std::optional<std::string> CardNameOf(std::string_view pcName) {
-  const QByteArray bytes(pcName.data(), static_cast<qsizetype>(pcName.size()));
-  const QString name = QFile::decodeName(bytes);
-  if (QFile::encodeName(name) != bytes) return std::string(pcName);
-  if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; })) return std::nullopt;
-  return name.toLatin1().toStdString();
 }

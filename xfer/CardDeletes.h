@@ -1,0 +1,18 @@
+#pragma once
+// Deleting a card folder with everything inside it, planned once for the window and
+// quillmere-cli: the card removes only empty folders, so each folder goes deepest
+// first, from what a walk of it found.
+
+#include <string>
+#include <vector>
+
+#include "CardWalk.h"
+#include "TransferEngine.h"
+
+// Whether the walk listed the folder `top` (ending in "\") and everything below it: a
+// folder not listed in full would not be empty when its turn came.
+bool WalkedWhole(const CardWalk& walk, const std::string& top);
+
+// The entries that delete the folder `name` of the card folder `folder`: the files in
+// it and below, the folders below from the deepest up, then the folder itself.
+std::vector<TransferEntry> FolderDeletes(const CardWalk& walk, const std::string& folder, const std::string& name);

@@ -1,0 +1,43 @@
+#include "MoveTracker.h"
+
+#include <unistd.h>
+
+#include "TransferEngine.h"
+
+void MoveTracker::FolderCopied(int node) {
+  Nodes[node].Copied = true;
+  RemoveFolderIfDone(node);
+  for (const int twin : std::vector<int>(Nodes[node].Twins)) FolderCopied(twin);
+}
+
+void MoveTracker::CardFileCopied(const std::string& folder, const std::string& name, int parent) {
+  TransferEntry entry(std::nullopt, folder, name, xkDeleteFile, 0);
+  entry.Ended = [self = Self.lock(), parent](const EntryOutcome& outcome) {
+    if (outcome.Result == EntryOutcome::Done) self->SourceGone(parent);
+  };
+  Engine.AddEntry(std::move(entry));
+}
+
+void MoveTracker::PcFileCopied(const std::string& path, int parent) {
+  if (::unlink(path.c_str()) == 0) SourceGone(parent);
+}
+
+void MoveTracker::SourceGone(int parent) {
+  if (parent < 0) return;
+  --Nodes[parent].Left;
+  RemoveFolderIfDone(parent);
+}
+
+void MoveTracker::RemoveFolderIfDone(int node) {
+  const FolderNode& folder = Nodes[node];
+  if (!folder.Copied || folder.Left != 0) return;
+  if (!folder.OnCard) {
+    if (::rmdir((folder.Folder + folder.Name).c_str()) == 0) SourceGone(folder.Parent);
+    return;
+  }
+  TransferEntry entry(std::nullopt, folder.Folder, folder.Name, xkDeleteFolder, 0);
+  entry.Ended = [self = Self.lock(), parent = folder.Parent](const EntryOutcome& outcome) {
+    if (outcome.Result == EntryOutcome::Done) self->SourceGone(parent);
+  };
+  Engine.AddEntry(std::move(entry));
+}
