@@ -12,6 +12,7 @@
 
 #include "CliText.h"
 #include "FileOperation.h"
+#include "LocalFiles.h"
 #include "TransferFailure.h"
 #include "TransferEngine.h"
 
