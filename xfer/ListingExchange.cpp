@@ -14,14 +14,7 @@ ExchangeStep ListingExchange::Start() {
 }
 
 ExchangeStep ListingExchange::HandlePacket(const std::uint8_t* packet) {
-  switch (Hear(packet)) {
-    case HeardSpace:
-      return ExchangeStep::Finished();
-    case HeardOther:
-      return ExchangeStep::FailWith(xsUnexpectedReply);
-    default:
-      return ExchangeStep::Continue();
-  }
+  return Hear(packet) == HeardSpace ? ExchangeStep::Finished() : ExchangeStep::Continue();
 }
 
 void ListingExchange::TakeResults(EntryOutcome& outcome) {
@@ -29,7 +22,10 @@ void ListingExchange::TakeResults(EntryOutcome& outcome) {
   outcome.Space = CardSpace;
 }
 
-// Each message is acted on whether or not the entries have ended.
+// Each message is acted on whether or not the entries have ended. Every answer of the
+// listing names itself by its opcode, so a packet that names none of them (a late
+// answer to a request given up on) is passed over: the handheld goes on listing, and
+// only its own answers move the listing on.
 ListingExchange::Heard ListingExchange::Hear(const std::uint8_t* packet) {
   switch (ReadOpcode(packet)) {
     case gpFolderEntry:

@@ -23,7 +23,8 @@ class ListingExchange final : public CardExchange {
   ExchangeStep HandlePacket(const std::uint8_t* packet) override;
   void TakeResults(EntryOutcome& outcome) override;
 
-  // Acts on one packet and tells what it was.
+  // Acts on one packet and tells what it was; a packet the listing does not wait for
+  // is passed over.
   Heard Hear(const std::uint8_t* packet);
   // The entries received since they were last taken, in the order they came, "." and
   // ".." included.
