@@ -2,20 +2,19 @@
 
 #include <utility>
 
-#include "CardRules.h"
-#include "Gp32Comm.h"
-#include "Packet.h"
+#include "ListingExchange.h"
 
 CardListing::CardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit)
     : Comm(comm), Watch(comm, silenceLimit, [this](bool linkDown) { CutShort(linkDown); }) {}
 
+CardListing::~CardListing() = default;
+
+// A path too long to send leaves a listing in progress running.
 bool CardListing::List(const std::string& path) {
   Entries.clear();
-  if (!FitsPath(path)) return false;
-  Comm.SendCommand(gpListFolder);
-  Comm.SendString(path);
-  ListState = lsListing;
-  IsBusy = true;
+  auto exchange = std::make_unique<ListingExchange>(Comm, path);
+  if (exchange->Start().Result == ExchangeStep::Failed) return false;
+  Exchange = std::move(exchange);
   Watch.Start();
   return true;
 }
@@ -23,43 +22,39 @@ bool CardListing::List(const std::string& path) {
 FolderEntries CardListing::TakeEntries() { return std::exchange(Entries, {}); }
 
 bool CardListing::HandlePacket(const std::uint8_t* packet) {
-  if (ListState == lsIdle) return false;
+  if (!Exchange) return false;
   Watch.Heard();
-  switch (ReadOpcode(packet)) {
-    case gpFolderEntry:
-      AddReceivedEntry(packet);
+  switch (Exchange->Hear(packet)) {
+    case ListingExchange::HeardEntry:
+      AddReceivedEntries();
       break;
-    case gpFolderEnd:
+    case ListingExchange::HeardEntriesEnd:
       EndEntries();
       break;
-    case gpFreeSpace: {
-      const FreeSpace space = ReadFreeSpacePacket(packet);
+    case ListingExchange::HeardSpace: {
+      const FreeSpace space = Exchange->Space();
       emit SpaceReceived(space.Total, space.Free);
       FinishListing();
       break;
     }
-    default:
+    case ListingExchange::HeardOther:
       break;
   }
   return true;
 }
 
-void CardListing::AddReceivedEntry(const std::uint8_t* packet) {
-  ListingEntry entry = ReadListingEntryPacket(packet);
-  AddFolderEntry(Entries, std::make_unique<FolderEntry>(std::move(entry.Name), entry.Size, entry.IsFolder ? 1 : 0));
-  Comm.SendCommand(gpNext);
+void CardListing::AddReceivedEntries() {
+  for (ListingEntry& entry : Exchange->TakeEntries())
+    AddFolderEntry(Entries, std::make_unique<FolderEntry>(std::move(entry.Name), entry.Size, entry.IsFolder ? 1 : 0));
 }
 
 void CardListing::EndEntries() {
   SortFolderEntries(Entries);
   emit EntriesReceived();
-  ListState = lsAwaitFree;
-  Comm.SendCommand(gpGetFreeSpace);
 }
 
 void CardListing::FinishListing() {
-  ListState = lsIdle;
-  IsBusy = false;
+  Exchange.reset();
   Watch.Stop();
   emit Ended();
 }
@@ -68,7 +63,7 @@ void CardListing::FinishListing() {
 // silent, ends with the entries received so far, so that the user is not locked out.
 // The link's own failure line tells of a link gone down; silence is told here.
 void CardListing::CutShort(bool linkDown) {
-  const bool entriesComplete = ListState == lsAwaitFree;
+  const bool entriesComplete = Exchange->EntriesComplete();
   // Entries already delivered stay as they were shown.
   if (!entriesComplete) {
     SortFolderEntries(Entries);

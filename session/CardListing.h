@@ -6,12 +6,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "FolderEntry.h"
 #include "SilenceWatch.h"
 
 class Gp32Comm;
+class ListingExchange;
 
 class CardListing : public QObject {
   Q_OBJECT
@@ -21,13 +23,14 @@ class CardListing : public QObject {
   static constexpr std::chrono::milliseconds DefaultSilenceLimit = SilenceWatch::DefaultLimit;
 
   explicit CardListing(Gp32Comm& comm, std::chrono::milliseconds silenceLimit = DefaultSilenceLimit);
+  ~CardListing() override;
 
   // Asks the handheld for the folder; false, with nothing sent, when the path is too long.
   bool List(const std::string& path);
   // True when the packet belonged to a listing in progress; it takes every packet then.
   bool HandlePacket(const std::uint8_t* packet);
   // A listing has been asked for and has not ended yet.
-  bool Busy() const { return IsBusy; }
+  bool Busy() const { return Exchange != nullptr; }
   // The entries of the last listing, folders first, each group in name order.
   FolderEntries TakeEntries();
   // For the listings that follow.
@@ -45,16 +48,15 @@ class CardListing : public QObject {
   void Ended();
 
  private:
-  enum ListingPhase : std::uint8_t { lsIdle = 0, lsListing = 1, lsAwaitFree = 2 };
-
-  void AddReceivedEntry(const std::uint8_t* packet);
+  void AddReceivedEntries();
   void EndEntries();
   void FinishListing();
   void CutShort(bool linkDown);
 
   Gp32Comm& Comm;
   FolderEntries Entries;
-  ListingPhase ListState = lsIdle;
-  bool IsBusy = false;
+  // The exchange of the listing in progress; none while idle. A listing asked for
+  // while one runs takes its place, and the entries still coming join the new one.
+  std::unique_ptr<ListingExchange> Exchange;
   SilenceWatch Watch;
 };

@@ -68,6 +68,10 @@ void SimulatedHandheld::TakePacket(const std::uint8_t* packet, Clock::time_point
   if (Recording) std::copy_n(packet, PacketSize, Traffic.emplace_back(CrossedPacket{true}).Bytes.begin());
   std::optional<Packet> answer = Session.Receive(packet);
   if (Planted && Planted->AtPacket == Received) answer = std::exchange(Planted, std::nullopt)->Bytes;
+  if (Stray && Stray->AtPacket == Received && !Silenced()) {
+    Outbox.push_back({std::exchange(Stray, std::nullopt)->Bytes, arrival + AnswerDelay});
+    ScheduleRead(Clock::now());
+  }
   if (answer && !Silenced()) {
     if (NextAnswer) answer = *std::exchange(NextAnswer, std::nullopt);
     Outbox.push_back({*answer, arrival + AnswerDelay});
@@ -177,6 +181,7 @@ void SimulatedHandheld::ClearFaults() {
   DropAfter.reset();
   NextAnswer.reset();
   Planted.reset();
+  Stray.reset();
   AnswerDelay = Clock::duration::zero();
 }
 

@@ -69,13 +69,17 @@ class SimulatedHandheld final : public Gp32Platform {
   // The count-th packet from now is answered with this packet, also where the exchange
   // calls for no answer; the exchange goes on as if the right answer, or none, had been sent.
   void AnswerPacketWith(std::size_t count, const Packet& packet) { Planted = PlantedAnswer{Received + count, packet}; }
+  // The count-th packet from now gets this packet first, then its own answer if it has
+  // one, as a late answer to an earlier request would come; the exchange goes on as if
+  // it had not been sent.
+  void SendStrayPacketAt(std::size_t count, const Packet& packet) { Stray = PlantedAnswer{Received + count, packet}; }
   // Every answer leaves no earlier than this long after the packet it answers.
   void SetAnswerDelay(Clock::duration delay) { AnswerDelay = delay; }
   void RefuseNextUpload() { Session.RefuseNextUpload(); }
   void FailNextUpload() { Session.FailNextUpload(); }
   void SendMoreDataThanAnnounced(std::uint32_t extraBytes) { Session.SendMoreDataThanAnnounced(extraBytes); }
   void AskForMoreDataThanAnnounced() { Session.AskForMoreDataThanAnnounced(); }
-  // Silence, bus drop, replaced and planted answers and delay are lifted; upload and download
+  // Silence, bus drop, replaced, planted and stray answers and delay are lifted; upload and download
   // faults already set stay for their transfer.
   void ClearFaults();
 
@@ -156,6 +160,7 @@ class SimulatedHandheld final : public Gp32Platform {
   std::optional<std::size_t> DropAfter;
   std::optional<Packet> NextAnswer;
   std::optional<PlantedAnswer> Planted;
+  std::optional<PlantedAnswer> Stray;
   Clock::duration AnswerDelay{};
   bool Recording = false;
   std::vector<CrossedPacket> Traffic;

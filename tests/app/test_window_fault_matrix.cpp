@@ -21,7 +21,7 @@
 #include "TransferEngine.h"
 
 namespace {
-enum Fault : int { NoFault, DropOffBus, GoSilent, UnexpectedPacket, MoreData };
+enum Fault : int { NoFault, DropOffBus, GoSilent, UnexpectedPacket, MoreData, StrayPacket };
 
 const char* FaultName(Fault fault) {
   switch (fault) {
@@ -35,6 +35,8 @@ const char* FaultName(Fault fault) {
       return "unexpected";
     case MoreData:
       return "more";
+    case StrayPacket:
+      return "stray";
   }
   return "";
 }
@@ -165,6 +167,9 @@ struct Exchange {
   // announced (0 for none), and how the handheld is told to go past it.
   std::size_t MoreDataStep = 0;
   std::function<void(SimulatedHandheld&)> GoPastAnnounced;
+  // The first steps that list the card: a stray packet there, before the handheld's
+  // own answer, is passed over and the listing goes on.
+  std::size_t ListingSteps = 0;
   // Card and PC as the case finds them, before the card pane is listed.
   std::function<void(WindowFixture&)> Prepare = [](WindowFixture&) {};
   // The user's command that begins the exchange.
@@ -269,6 +274,7 @@ Exchange DeleteFolder() {
       {gpGetFreeSpace, Reply::Protocol},
       {gpDeleteFolder, Reply::None}, {std::nullopt, Reply::Protocol},
   };
+  exchange.ListingSteps = 5;
   exchange.Prepare = [](WindowFixture& fixture) { fs::create_directory(fixture.CardPath() / FolderName); };
   exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "CardList", FolderName, Qt::Key_F8); };
   exchange.Judge = [](WindowFixture& fixture, PanelRecorder& panel) {
@@ -291,6 +297,7 @@ Exchange Listing(std::size_t firstFaultStep, std::size_t lastFaultStep) {
   };
   exchange.FirstFaultStep = firstFaultStep;
   exchange.LastFaultStep = lastFaultStep;
+  exchange.ListingSteps = exchange.Steps.size();
   auto spaceBefore = std::make_shared<QString>();
   exchange.Begin = [spaceBefore](WindowFixture& fixture) {
     *spaceBefore = Named<QLabel>(*fixture.Window, "CardFreeSpace").text();
@@ -352,6 +359,8 @@ void AddRows(const char* name, const Exchange& exchange) {
     }
     if (step == exchange.MoreDataStep)
       QTest::addRow("%s/step%zu/%s", name, step, FaultName(MoreData)) << int(step) << int(MoreData);
+    if (step <= exchange.ListingSteps)
+      QTest::addRow("%s/step%zu/%s", name, step, FaultName(StrayPacket)) << int(step) << int(StrayPacket);
   }
 }
 
@@ -431,6 +440,9 @@ void ApplyFault(const Exchange& exchange, SimulatedHandheld& handheld, Fault fau
     case MoreData:
       exchange.GoPastAnnounced(handheld);
       break;
+    case StrayPacket:
+      handheld.SendStrayPacketAt(step, Unexpected);
+      break;
   }
 }
 
@@ -442,6 +454,23 @@ void CheckStepsMatch(const Exchange& exchange, const std::vector<Packet>& sent) 
     if (exchange.Steps[i].Opcode) QCOMPARE(ReadOpcode(sent[i].data()), *exchange.Steps[i].Opcode);
   }
   if (sent.size() > exchange.Steps.size()) QCOMPARE(ReadOpcode(sent[exchange.Steps.size()].data()), gpListFolder);
+}
+
+// The handheld's packets that crossed during the exchange: those before the PC's first
+// packet after the exchange's steps.
+std::size_t AnswersDuring(const Exchange& exchange, const SimulatedHandheld& handheld) {
+  std::size_t fromPc = 0;
+  std::size_t answers = 0;
+  for (const SimulatedHandheld::CrossedPacket& crossed : handheld.RecordedTraffic()) {
+    if (crossed.FromPc && ++fromPc > exchange.Steps.size()) break;
+    if (!crossed.FromPc) ++answers;
+  }
+  return answers;
+}
+
+std::size_t CleanAnswers(const Exchange& exchange) {
+  return std::size_t(std::count_if(exchange.Steps.begin(), exchange.Steps.end(),
+                                   [](const Step& step) { return step.Answer != Reply::None; }));
 }
 
 // Back to work: the card pane lists again and F5 copies a file, byte for byte.
@@ -488,9 +517,13 @@ void RunCase(const Exchange& exchange) {
   }
   const Verdict verdict = exchange.Judge(fixture, panel);
   const QString shown = panel.All();
-  if (fault == NoFault) {
+  // A stray packet during a listing changes nothing the PC sends: the listing takes the
+  // handheld's answers that follow it, as a real handheld's late answer to an earlier
+  // request would be taken.
+  if (fault == NoFault || fault == StrayPacket) {
     QVERIFY2(verdict.Done && !verdict.FailureShown, qPrintable(shown));
     CheckStepsMatch(exchange, handheld.RecordedPackets());
+    QCOMPARE(AnswersDuring(exchange, handheld), CleanAnswers(exchange) + (fault == StrayPacket ? 1 : 0));
     if (QTest::currentTestFailed()) return;
   }
   QVERIFY2(verdict.Done || verdict.FailureShown, qPrintable(QStringLiteral("nothing shown: ") + shown));

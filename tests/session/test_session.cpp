@@ -87,6 +87,43 @@ class TestSession : public QObject {
     QCOMPARE(fs::file_size(fs::path(Slashed(sim.Pc)) / "GAME.GXB"), std::uintmax_t{70000});
   }
 
+  void strayPacketDuringCardListingIsPassedOver_data() {
+    QTest::addColumn<int>("step");
+    // The PC's packets: the request, the path, "next" for the one file, and the space
+    // request.
+    for (int step = 1; step <= 4; ++step) QTest::addRow("after packet %d", step) << step;
+  }
+
+  // The card pane's listing passes over a packet it does not wait for, as a queued
+  // listing does: it takes the answers that follow, and the PC sends exactly what a
+  // clean listing sends.
+  void strayPacketDuringCardListingIsPassedOver() {
+    QFETCH(int, step);
+    SessionOnSim sim;
+    WriteFile(fs::path(sim.Card.path().toStdString()) / "GAME.GXB", 100);
+    Session& session = *sim.Connection;
+    QSignalSpy linkStates(&session, &Session::LinkStateChanged);
+    session.Start();
+    QTRY_VERIFY(!linkStates.isEmpty() && linkStates.last().at(0).toBool());
+    sim.Handheld->RecordPackets(true);
+    const std::size_t answeredBefore = sim.Handheld->PacketsSent();
+    sim.Handheld->SendStrayPacketAt(std::size_t(step), MakeCommandPacket(gpMakeFolderDone));
+    QSignalSpy space(&session.Listing(), &CardListing::SpaceReceived);
+    QSignalSpy unanswered(&session.Listing(), &CardListing::Unanswered);
+    QVERIFY(session.Listing().List("gp:\\"));
+    QTRY_VERIFY(!session.Listing().Busy());
+    QCOMPARE(space.size(), 1);
+    QVERIFY(unanswered.isEmpty());
+    const FolderEntries entries = session.Listing().TakeEntries();
+    QCOMPARE(entries.size(), std::size_t{1});
+    QCOMPARE(entries[0]->Name, std::string("GAME.GXB"));
+    QCOMPARE(sim.Handheld->RecordedPackets(),
+             (std::vector<Packet>{MakeCommandPacket(gpListFolder), *MakeStringPacket("gp:\\"),
+                                  MakeCommandPacket(gpNext), MakeCommandPacket(gpGetFreeSpace)}));
+    // The entry, the end, the space, and the stray packet.
+    QCOMPARE(sim.Handheld->PacketsSent(), answeredBefore + 4);
+  }
+
   // A sink that does not take a snapshot (the window opening its progress dialog) ends
   // that drain; the next tick offers the same snapshot again, and none is lost or
   // reordered.

@@ -273,6 +273,7 @@ class TestSimulatedHandheld : public QObject {
   void refuseNextUpload();
   void failNextUploadKeepsReplacedFile();
   void answerWithUnexpectedPacket();
+  void strayPacketBeforeAnswer();
   void moreDataThanAnnounced();
   void dropOffBusAfterPacket();
   void unplugAndPlugIn();
@@ -737,6 +738,20 @@ void TestSimulatedHandheld::answerWithUnexpectedPacket() {
   QVERIFY(pc.Quiet());
   pc.Request(gpDeleteFolder, "gp:\\NONE");
   QCOMPARE(pc.Answer(), MakeCommandPacket(gpDeleteFolderDone));
+}
+
+// The stray packet comes first, and the exchange goes on as if it had not been sent.
+void TestSimulatedHandheld::strayPacketBeforeAnswer() {
+  Pc pc;
+  QVERIFY(pc.Connect());
+  const Packet stray = MakeCommandPacket(gpMakeFolderDone);
+  const std::size_t sentBefore = pc.Handheld().PacketsSent();
+  pc.Handheld().SendStrayPacketAt(2, stray);
+  pc.Request(gpDeleteFolder, "gp:\\NONE");
+  QCOMPARE(pc.Answer(), stray);
+  QCOMPARE(pc.Answer(), MakeCommandPacket(gpDeleteFolderDone));
+  QVERIFY(pc.Quiet());
+  QCOMPARE(pc.Handheld().PacketsSent(), sentBefore + 2);
 }
 
 void TestSimulatedHandheld::moreDataThanAnnounced() {

@@ -53,6 +53,8 @@ class TestTransferQueue : public QObject {
   void deletesGoOneAtATime();
   void wrongAcknowledgementKeepsWaiting();
   void listingEntryTellsWhatTheFolderHolds();
+  void strayPacketDuringListingIsPassedOver_data();
+  void strayPacketDuringListingIsPassedOver();
   void endedCallbackHearsEachOutcome();
 };
 
@@ -481,6 +483,43 @@ void TestTransferQueue::listingEntryTellsWhatTheFolderHolds() {
   QCOMPARE(names, (QStringList{"./0", "../0", "A.GXB1234", "SUB/0"}));
   QVERIFY(heard->Space.Total > heard->Space.Free);
   QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsStarted, xsStarted, xsQueueDone}));
+}
+
+void TestTransferQueue::strayPacketDuringListingIsPassedOver_data() {
+  QTest::addColumn<int>("step");
+  // The PC's packets: the request, the path, "next" for ".", "..", A.GXB and SUB, and
+  // the space request.
+  for (int step = 1; step <= 7; ++step) QTest::addRow("after packet %d", step) << step;
+}
+
+// A packet no listing waits for (a late answer to an earlier request) is passed over,
+// as the card pane's listing passes it over: the listing takes the answers that follow
+// it, and the PC sends exactly what a clean listing sends.
+void TestTransferQueue::strayPacketDuringListingIsPassedOver() {
+  QFETCH(int, step);
+  TransferRig rig;
+  fs::create_directories(rig.CardPath("GAMES") / "SUB");
+  WriteFileBytes(rig.CardPath("GAMES") / "A.GXB", SampleBytes(1234));
+  rig.Handheld().RecordPackets(true);
+  rig.Handheld().SendStrayPacketAt(std::size_t(step), MakeCommandPacket(gpMakeFolderDone));
+  std::optional<EntryOutcome> heard;
+  TransferEntry listing(std::string("gp:\\GAMES\\"), std::nullopt, std::nullopt, xkListFolder, 0);
+  listing.Ended = [&](const EntryOutcome& outcome) { heard = outcome; };
+  rig.Engine.AddEntry(std::move(listing));
+  QVERIFY(rig.RunUntilIdle());
+  rig.PumpFor(30);
+  QVERIFY(heard);
+  QCOMPARE(heard->Result, EntryOutcome::Done);
+  QStringList names;
+  for (const ListingEntry& entry : heard->Listed) names << QString::fromStdString(entry.Name);
+  QCOMPARE(names, (QStringList{".", "..", "A.GXB", "SUB"}));
+  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  const Packet next = MakeCommandPacket(gpNext);
+  QCOMPARE(rig.Handheld().RecordedPackets(),
+           std::vector<Packet>({MakeCommandPacket(gpListFolder), *MakeStringPacket("gp:\\GAMES\\"), next, next, next,
+                                next, MakeCommandPacket(gpGetFreeSpace)}));
+  // Four entries, their end, the space, and the stray packet.
+  QCOMPARE(rig.Handheld().PacketsSent(), std::size_t{7});
 }
 
 // Done only for an entry that ended well; a known failure sends nothing; an abort
