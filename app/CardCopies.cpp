@@ -24,7 +24,9 @@ QByteArray Digest(const QString& path) {
 }
 
 // The copy's name is the one a download of the card file takes.
-QString CopyName(const std::string& cardName) { return QFile::decodeName(QByteArray::fromStdString(PcNameOf(cardName))); }
+QString CopyName(const std::string& cardName) {
+  return QFile::decodeName(QByteArray::fromStdString(PcNameOf(cardName)));
+}
 }  // namespace
 
 bool OpenOnDesktop(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
@@ -64,7 +66,8 @@ void CardCopies::Open(const std::string& cardFolder, const std::string& name, st
   // Called from inside the engine: the copy is opened from the event loop.
   entry.Ended = [this, id, edit](const EntryOutcome& outcome) {
     if (outcome.Result == EntryOutcome::Done) {
-      QMetaObject::invokeMethod(this, [this, id, edit] { Downloaded(id, edit); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, id, edit] { Downloaded(id, edit); }, Qt::QueuedConnection);
     } else {
       Copies.erase(id);
     }

@@ -31,7 +31,7 @@ bool IsFunctionKey(const QKeySequence& key) {
 }
 
 constexpr Qt::KeyboardModifiers HeldModifiers[] = {Qt::ShiftModifier, Qt::ControlModifier,
-                                                    Qt::ShiftModifier | Qt::ControlModifier};
+                                                   Qt::ShiftModifier | Qt::ControlModifier};
 
 // The function keys with Shift, Ctrl or both held, which the menu does not list.
 QList<QKeySequence> HeldFunctionKeys(const QList<QKeySequence>& keys) {

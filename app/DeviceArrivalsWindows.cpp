@@ -18,8 +18,8 @@ DeviceArrivals::DeviceArrivals(QWidget& window, std::function<void()> changed) :
   filter.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
   filter.dbcc_classguid = UsbDeviceInterface;
   // Platforms without windows of the system's own (offscreen) give no handle to register.
-  Notification = RegisterDeviceNotificationW(reinterpret_cast<HANDLE>(window.winId()), &filter,
-                                             DEVICE_NOTIFY_WINDOW_HANDLE);
+  Notification =
+      RegisterDeviceNotificationW(reinterpret_cast<HANDLE>(window.winId()), &filter, DEVICE_NOTIFY_WINDOW_HANDLE);
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

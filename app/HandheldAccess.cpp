@@ -15,8 +15,9 @@ constexpr int PkexecDismissed = 126;
 constexpr int PkexecNotAuthorised = 127;
 
 QString TriggerArguments(UsbIds ids) {
-  return QStringLiteral("--action=change --subsystem-match=usb --attr-match=idVendor=%1 "
-                        "--attr-match=idProduct=%2")
+  return QStringLiteral(
+             "--action=change --subsystem-match=usb --attr-match=idVendor=%1 "
+             "--attr-match=idProduct=%2")
       .arg(UsbIdText(ids.Vendor), UsbIdText(ids.Product));
 }
 
@@ -63,16 +64,14 @@ QString HandheldRuleCommands(const QList<UsbIds>& ids, UsbIds plugged, const QSt
   return commands;
 }
 
-HandheldAccess::HandheldAccess(QString rulePath, QObject* parent)
-    : QObject(parent), RulePath(std::move(rulePath)) {
+HandheldAccess::HandheldAccess(QString rulePath, QObject* parent) : QObject(parent), RulePath(std::move(rulePath)) {
   connect(&Process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) emit Finished(Outcome::NoPkexec);
   });
   connect(&Process, &QProcess::finished, this, [this](int status, QProcess::ExitStatus how) {
     if (how == QProcess::NormalExit && status == 0)
       emit Finished(Outcome::Granted);
-    else if (how == QProcess::NormalExit &&
-             (status == PkexecDismissed || status == PkexecNotAuthorised))
+    else if (how == QProcess::NormalExit && (status == PkexecDismissed || status == PkexecNotAuthorised))
       emit Finished(Outcome::Refused);
     else
       emit Finished(Outcome::Failed);
@@ -86,13 +85,11 @@ void HandheldAccess::Grant(const QList<UsbIds>& ids, UsbIds plugged) {
   LastCommands = HandheldRuleCommands(all, plugged, RulePath);
   Process.setProcessChannelMode(QProcess::ForwardedChannels);
   Process.start(QStringLiteral("pkexec"),
-                {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                 RootScript.arg(TriggerArguments(plugged)), QStringLiteral("sh"), RulePath,
-                 HandheldRuleText(all)});
+                {QStringLiteral("/bin/sh"), QStringLiteral("-c"), RootScript.arg(TriggerArguments(plugged)),
+                 QStringLiteral("sh"), RulePath, HandheldRuleText(all)});
 }
 
-AllowAccessItem::AllowAccessItem(QMenu& menu, QWidget& window, StatusLine status,
-                                   QString rulePath)
+AllowAccessItem::AllowAccessItem(QMenu& menu, QWidget& window, StatusLine status, QString rulePath)
     : QObject(&window),
       Window(window),
       Status(std::move(status)),
@@ -138,7 +135,7 @@ void AllowAccessItem::ShowDriverGuide(UsbIds ids) {
   for (const QString& step : WinUsbDriverSteps(ids)) steps << step.toHtmlEscaped();
   QMessageBox box(QMessageBox::Information, HandheldAccess::tr("Allow access to this handheld"),
                   HandheldAccess::tr("<p>Windows lets Quillmere open the handheld %1 once the WinUSB driver is "
-                                 "installed for it. Zadig installs it:</p><p>%2</p>")
+                                     "installed for it. Zadig installs it:</p><p>%2</p>")
                       .arg(FormatUsbIds(ids), steps.join(QStringLiteral("<br>"))),
                   QMessageBox::Ok, &Window);
   box.setObjectName(QStringLiteral("DriverGuideBox"));
@@ -154,12 +151,13 @@ void AllowAccessItem::Finished(HandheldAccess::Outcome outcome) {
   switch (outcome) {
     case HandheldAccess::Outcome::Granted:
       Status(HandheldAccess::tr("Access to the handheld %1 allowed: it comes up in a moment "
-                            "(unplug and replug it if it does not).")
+                                "(unplug and replug it if it does not).")
                  .arg(ids));
       return;
     case HandheldAccess::Outcome::NoPkexec:
-      why = HandheldAccess::tr("pkexec is not installed, so Quillmere cannot ask for the "
-                           "administrator's password.");
+      why = HandheldAccess::tr(
+          "pkexec is not installed, so Quillmere cannot ask for the "
+          "administrator's password.");
       break;
     case HandheldAccess::Outcome::Refused:
       why = HandheldAccess::tr("The administrator's permission was refused.");
@@ -171,7 +169,7 @@ void AllowAccessItem::Finished(HandheldAccess::Outcome outcome) {
   // The commands are selectable text, to be copied into a terminal.
   QMessageBox box(QMessageBox::Warning, HandheldAccess::tr("Allow access to this handheld"),
                   HandheldAccess::tr("<p>%1 To give your user the handheld %2, run these commands "
-                                 "in a terminal:</p><pre>%3</pre>")
+                                     "in a terminal:</p><pre>%3</pre>")
                       .arg(why.toHtmlEscaped(), ids, Access.Commands().toHtmlEscaped()),
                   QMessageBox::Ok, &Window);
   box.setObjectName(QStringLiteral("AllowAccessBox"));

@@ -35,8 +35,7 @@ class HandheldAccess : public QObject {
   enum class Outcome { Granted, NoPkexec, Refused, Failed };
   Q_ENUM(Outcome)
 
-  explicit HandheldAccess(QString rulePath = QString::fromLatin1(HandheldRulePath),
-                           QObject* parent = nullptr);
+  explicit HandheldAccess(QString rulePath = QString::fromLatin1(HandheldRulePath), QObject* parent = nullptr);
 
   bool Running() const { return Process.state() != QProcess::NotRunning; }
   // Writes the rule for the handhelds through pkexec, reloads udev's rules and triggers
@@ -65,7 +64,7 @@ class AllowAccessItem : public QObject {
   using StatusLine = std::function<void(const QString&)>;
 
   AllowAccessItem(QMenu& menu, QWidget& window, StatusLine status,
-                   QString rulePath = QString::fromLatin1(HandheldRulePath));
+                  QString rulePath = QString::fromLatin1(HandheldRulePath));
 
   QAction* Action() const { return Item; }
   // A handheld is present: its ids are kept, and when it may not be opened the item is

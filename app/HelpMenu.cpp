@@ -78,8 +78,8 @@ void HelpMenu::CopyProblemReport() {
   QApplication::clipboard()->setText(report);
   QMessageBox box(QMessageBox::Information, HelpMenu::tr("Copy Problem Report"),
                   HelpMenu::tr("The problem report is on the clipboard, ready to paste into a message. "
-                                 "It names no PC folder but those the panes show and holds no file contents.\n\n"
-                                 "Save it to a file as well?"),
+                               "It names no PC folder but those the panes show and holds no file contents.\n\n"
+                               "Save it to a file as well?"),
                   QMessageBox::Save | QMessageBox::Close, &Window);
   box.setObjectName(QStringLiteral("ProblemReportBox"));
   box.setDetailedText(report);
@@ -87,12 +87,10 @@ void HelpMenu::CopyProblemReport() {
 }
 
 void HelpMenu::SaveProblemReport(const QString& report) {
-  const QString path =
-      ChooseFile(&Window, HelpMenu::tr("Save Problem Report"), QStringLiteral("quillmere-report.txt"));
+  const QString path = ChooseFile(&Window, HelpMenu::tr("Save Problem Report"), QStringLiteral("quillmere-report.txt"));
   if (path.isEmpty()) return;
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(report.toUtf8()) >= 0 && file.commit())
-    return;
+  if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(report.toUtf8()) >= 0 && file.commit()) return;
   QMessageBox::warning(&Window, HelpMenu::tr("Save Problem Report"),
                        HelpMenu::tr("The report could not be saved to %1: %2").arg(path, file.errorString()));
 }

@@ -78,11 +78,10 @@ MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   Operation = std::make_unique<FileOperation>(OwnedSession->Engine(), WindowQuestions(this));
   OpenedCopies = std::make_unique<CardCopies>(
       OwnedSession->Engine(),
-      CardCopyHooks{[this] { return IsTransfering(); },
-                     [this](const std::string& name, const std::string& folder) {
-                       return AskUploadChanged(this, name, folder);
-                     },
-                     [this] { return CheckTransfer(); }, [this](const QString& path) { ShowNotOpened(path); }});
+      CardCopyHooks{
+          [this] { return IsTransfering(); },
+          [this](const std::string& name, const std::string& folder) { return AskUploadChanged(this, name, folder); },
+          [this] { return CheckTransfer(); }, [this](const QString& path) { ShowNotOpened(path); }});
   ConnectHandlers();
   ConnectPanes();
   CreateFileMenu();
@@ -126,16 +125,32 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreatePanes() {
   // What screen readers say of the controls is translated by the pane.
-  static constexpr PaneLook CardLook{"Card", QRect(8, 15, 388, 450), "GP", 340, 364, 48,
-                                     QT_TRANSLATE_NOOP("Pane", "Card files"), QT_TRANSLATE_NOOP("Pane", "Card folder"),
-                                     QT_TRANSLATE_NOOP("Pane", "Card space"), QT_TRANSLATE_NOOP("Pane", "Handheld"),
+  static constexpr PaneLook CardLook{"Card",
+                                     QRect(8, 15, 388, 450),
+                                     "GP",
+                                     340,
+                                     364,
+                                     48,
+                                     QT_TRANSLATE_NOOP("Pane", "Card files"),
+                                     QT_TRANSLATE_NOOP("Pane", "Card folder"),
+                                     QT_TRANSLATE_NOOP("Pane", "Card space"),
+                                     QT_TRANSLATE_NOOP("Pane", "Handheld"),
                                      QT_TRANSLATE_NOOP("Pane", "Card root folder"),
-                                     QT_TRANSLATE_NOOP("Pane", "Up one card folder"), false};
-  static constexpr PaneLook PcLook{"Pc", QRect(405, 15, 380, 450), "PC", 332, 356, 56,
-                                   QT_TRANSLATE_NOOP("Pane", "PC files"), QT_TRANSLATE_NOOP("Pane", "PC folder"),
-                                   QT_TRANSLATE_NOOP("Pane", "PC space"), QT_TRANSLATE_NOOP("Pane", "PC places"),
+                                     QT_TRANSLATE_NOOP("Pane", "Up one card folder"),
+                                     false};
+  static constexpr PaneLook PcLook{"Pc",
+                                   QRect(405, 15, 380, 450),
+                                   "PC",
+                                   332,
+                                   356,
+                                   56,
+                                   QT_TRANSLATE_NOOP("Pane", "PC files"),
+                                   QT_TRANSLATE_NOOP("Pane", "PC folder"),
+                                   QT_TRANSLATE_NOOP("Pane", "PC space"),
+                                   QT_TRANSLATE_NOOP("Pane", "PC places"),
                                    QT_TRANSLATE_NOOP("Pane", "PC root folder"),
-                                   QT_TRANSLATE_NOOP("Pane", "Up one PC folder"), true};
+                                   QT_TRANSLATE_NOOP("Pane", "Up one PC folder"),
+                                   true};
   CardPane = std::make_unique<Pane>(*ClientFrame, CardLook, [this](QTreeView* list, QLineEdit* path, QLabel* space) {
     return std::make_unique<CardFolder>(list, path, space, &OwnedSession->Listing());
   });
@@ -209,7 +224,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  SavePlaces({PcFiles().GetPath(), CardFiles().GetPath(), geometry() != PlacedGeometry ? saveGeometry() : QByteArray()});
+  SavePlaces(
+      {PcFiles().GetPath(), CardFiles().GetPath(), geometry() != PlacedGeometry ? saveGeometry() : QByteArray()});
   QMainWindow::closeEvent(event);
 }
 

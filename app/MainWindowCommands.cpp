@@ -89,15 +89,15 @@ void MainWindow::ConnectPanes() {
   for (Pane* pane : {CardPane.get(), PcPane.get()}) {
     Pane& other = pane == CardPane.get() ? *PcPane : *CardPane;
     const bool card = pane == CardPane.get();
-    pane->Connect(other, {[this, pane](int row) { OpenRow(*pane, row); },
-                          [this, pane](const char* step) { Step(*pane, step); }, [this, pane] { Activate(*pane); },
-                          [this, &other] { CopyRowsFrom(other); },
-                          [this, card](const QStringList& paths) {
-                            if (card)
-                              UploadDropped(paths);
-                            else
-                              CopyDroppedToPc(paths);
-                          }});
+    pane->Connect(
+        other, {[this, pane](int row) { OpenRow(*pane, row); }, [this, pane](const char* step) { Step(*pane, step); },
+                [this, pane] { Activate(*pane); }, [this, &other] { CopyRowsFrom(other); },
+                [this, card](const QStringList& paths) {
+                  if (card)
+                    UploadDropped(paths);
+                  else
+                    CopyDroppedToPc(paths);
+                }});
   }
 }
 
@@ -140,7 +140,8 @@ void MainWindow::CopyEntries(const Pane& source, const std::vector<const FolderE
   StartCopy(AsSelection(entries), &source == CardPane.get(), source.Folder().GetPath(), move);
 }
 
-void MainWindow::StartCopy(std::vector<SelectedEntry> selection, bool fromHandheld, std::string sourceFolder, bool move) {
+void MainWindow::StartCopy(std::vector<SelectedEntry> selection, bool fromHandheld, std::string sourceFolder,
+                           bool move) {
   if (selection.empty()) return;
   const PaneFolder& destination = fromHandheld ? PcPane->Folder() : CardPane->Folder();
   CopyRequest request;
@@ -219,8 +220,9 @@ void MainWindow::MakePcFolder(const std::string& name) {
   std::error_code error;
   const std::string path = PcFiles().GetPath() + name;
   if (!std::filesystem::create_directory(path, error))
-    ShowStatusLine(MainWindow::tr("The folder '%1' could not be made: %2")
-                       .arg(PcText(path), error ? SystemReason(error) : MainWindow::tr("something of that name is there")));
+    ShowStatusLine(
+        MainWindow::tr("The folder '%1' could not be made: %2")
+            .arg(PcText(path), error ? SystemReason(error) : MainWindow::tr("something of that name is there")));
   PcFiles().Refresh();
 }
 
@@ -256,8 +258,7 @@ void MainWindow::DeletePcEntries() {
   }
   QStringList failures;
   if (!notTrashed.empty()) {
-    const QString what =
-        notTrashed.size() == 1 ? PcText(notTrashed.front().substr(folder.size())) : QString();
+    const QString what = notTrashed.size() == 1 ? PcText(notTrashed.front().substr(folder.size())) : QString();
     const bool folders = std::any_of(notTrashed.begin(), notTrashed.end(), [](const std::string& path) {
       std::error_code error;
       return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
@@ -270,7 +271,8 @@ void MainWindow::DeletePcEntries() {
       }
     }
   }
-  if (!failures.isEmpty()) ShowStatusLine(MainWindow::tr("Could not delete %1").arg(failures.join(QStringLiteral(", "))));
+  if (!failures.isEmpty())
+    ShowStatusLine(MainWindow::tr("Could not delete %1").arg(failures.join(QStringLiteral(", "))));
   PcFiles().Refresh();
 }
 

@@ -18,7 +18,8 @@
 namespace {
 QString TransferText(const TransferStatus& status) {
   // A folder's copy or delete walking the card: what it reads and has found.
-  if (status.RunWalking) return FileOfFilesText(status) + QStringLiteral(" (") + RunBytesText(status) + QLatin1Char(')');
+  if (status.RunWalking)
+    return FileOfFilesText(status) + QStringLiteral(" (") + RunBytesText(status) + QLatin1Char(')');
   return MainWindow::tr("Transferring '%1' to '%2' (%3 bytes left, of %4 bytes total) (%5 left in queue)")
       .arg(FileNameText(status), DestDirText(status))
       .arg(static_cast<std::int32_t>(status.BytesLeft))
@@ -31,8 +32,7 @@ QString TransferText(const TransferStatus& status) {
 // the snapshot stays queued for the drain inside the dialog.
 bool MainWindow::DrainFront(const TransferStatus& status) {
   LatestRun = status.Run;
-  if (Transferring && ProgressDialog != nullptr && ProgressDialog->isVisible())
-    ProgressDialog->UpdateProgress(status);
+  if (Transferring && ProgressDialog != nullptr && ProgressDialog->isVisible()) ProgressDialog->UpdateProgress(status);
   // Progress older than a link failure line would hide it.
   const bool stale = StaleSnapshots != 0;
   QString text;
@@ -76,7 +76,8 @@ void MainWindow::ShowRunInTitle(const TransferStatus& status) {
     return;
   }
   const qsizetype failed = RunSummary.RunGoesOn() ? RunSummary.FailedColumns().size() : 0;
-  setWindowTitle(PercentTitle(status, failed == 0 ? Caption : tr("%n failed - %1", nullptr, static_cast<int>(failed)).arg(Caption)));
+  setWindowTitle(PercentTitle(
+      status, failed == 0 ? Caption : tr("%n failed - %1", nullptr, static_cast<int>(failed)).arg(Caption)));
 }
 
 void MainWindow::RelistAfter(const TransferStatus& finished) {

@@ -23,7 +23,8 @@ QString CopyingText(int count, const QString& folder) {
 }
 
 QString CopiedText(const PcCopyResult& result, int count, const QString& folder) {
-  QString text = MainWindow::tr("Copied %1 of %n dropped entries into '%2'.", nullptr, count).arg(result.Copied).arg(folder);
+  QString text =
+      MainWindow::tr("Copied %1 of %n dropped entries into '%2'.", nullptr, count).arg(result.Copied).arg(folder);
   if (!result.Failures.isEmpty()) text += MainWindow::tr(" Not copied: ") + result.Failures.join(QStringLiteral("; "));
   return text;
 }
@@ -44,8 +45,7 @@ void MainWindow::UploadDropped(const QStringList& paths) {
   for (const QString& path : paths) {
     const QFileInfo entry(QDir::cleanPath(path));
     selection.push_back({QFile::encodeName(entry.fileName()).toStdString(), entry.isDir(),
-                         static_cast<std::uint64_t>(entry.size()),
-                         PcFolderText(entry.absolutePath())});
+                         static_cast<std::uint64_t>(entry.size()), PcFolderText(entry.absolutePath())});
   }
   StartCopy(std::move(selection), false, std::string(), false);
 }

@@ -39,8 +39,7 @@ void MainWindow::LayOutControls() {
   const int statusWidth = outer.width() - FrameWidthAllowance;
   SetTop(*StatusBar, statusTop);
   SetWidth(*StatusBar, statusWidth);
-  Panels[0]->setFixedWidth(
-      Clamped(statusWidth - fontMetrics().horizontalAdvance(Panel1Measure)));
+  Panels[0]->setFixedWidth(Clamped(statusWidth - fontMetrics().horizontalAdvance(Panel1Measure)));
 
   const int H = statusTop - 2;
   const int W = statusWidth;
@@ -57,10 +56,9 @@ void MainWindow::LayOutControls() {
 }
 
 void MainWindow::LayOutCommandButtons(int H, int W) {
-  const std::array<QPushButton*, ButtonCount> row = {
-      RefreshButton, ViewButton, EditButton, CopyButton, MoveButton, NewFolderButton, DeleteButton, InfoButton};
-  for (QPushButton* button : row)
-    SetTop(*button, static_cast<int>(std::trunc(H - 1.5 * button->height())));
+  const std::array<QPushButton*, ButtonCount> row = {RefreshButton, ViewButton,      EditButton,   CopyButton,
+                                                     MoveButton,    NewFolderButton, DeleteButton, InfoButton};
+  for (QPushButton* button : row) SetTop(*button, static_cast<int>(std::trunc(H - 1.5 * button->height())));
   // The lefts step by (W - 8) / 8 while the widths come from W / 8.
   const int designed = W / 8 - 8;
   std::array<int, ButtonCount> widths;

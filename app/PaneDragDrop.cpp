@@ -16,7 +16,11 @@ QStringList LocalPaths(const QMimeData& data) {
 }
 
 PaneDropTarget::PaneDropTarget(QTreeView& list, const QTreeView& otherList, PaneDropActions actions)
-    : QObject(&list), List(list), Viewport(list.viewport()), OtherList(otherList.objectName().toLatin1()), Actions(std::move(actions)) {
+    : QObject(&list),
+      List(list),
+      Viewport(list.viewport()),
+      OtherList(otherList.objectName().toLatin1()),
+      Actions(std::move(actions)) {
   if (auto* model = qobject_cast<FolderListModel*>(List.model())) model->SetDragSource(List.objectName().toLatin1());
   List.setDragEnabled(true);
   List.setDefaultDropAction(Qt::CopyAction);

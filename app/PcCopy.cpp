@@ -31,8 +31,9 @@ bool CopyTree(const QFileInfo& source, const QString& target, QStringList& failu
     return false;
   }
   bool whole = true;
-  const QFileInfoList children = QDir(source.filePath()).entryInfoList(
-      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  const QFileInfoList children =
+      QDir(source.filePath())
+          .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
   for (const QFileInfo& child : children) {
     if (child.isSymLink() && child.isDir()) {
       Fail(failures, child.filePath(), LinkToFolder());

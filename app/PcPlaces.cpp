@@ -46,9 +46,9 @@ QString DriveName(const QString& root) {
 // Kernel and memory file systems hold no user files.
 bool IsRealFileSystem(const QStorageInfo& volume) {
   static const QSet<QByteArray> virtualTypes = {
-      "tmpfs", "devtmpfs", "ramfs", "proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
-      "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs", "fusectl", "hugetlbfs",
-      "autofs", "binfmt_misc", "efivarfs", "squashfs", "nsfs", "rpc_pipefs"};
+      "tmpfs",     "devtmpfs", "ramfs",       "proc",       "sysfs",    "cgroup", "cgroup2",   "devpts",
+      "mqueue",    "debugfs",  "tracefs",     "securityfs", "pstore",   "bpf",    "configfs",  "fusectl",
+      "hugetlbfs", "autofs",   "binfmt_misc", "efivarfs",   "squashfs", "nsfs",   "rpc_pipefs"};
   return volume.isValid() && volume.isReady() && !virtualTypes.contains(volume.fileSystemType());
 }
 
@@ -65,8 +65,8 @@ QStringList VolumeRoots() {
 
 QStringList PcPlacePaths() {
   QStringList paths = VolumeRoots();
-  for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::MusicLocation,
-                              QStandardPaths::DesktopLocation}) {
+  for (const auto location :
+       {QStandardPaths::DocumentsLocation, QStandardPaths::MusicLocation, QStandardPaths::DesktopLocation}) {
     const QString folder = QStandardPaths::writableLocation(location);
     if (!folder.isEmpty()) paths.append(QDir::toNativeSeparators(folder));
   }

@@ -7,8 +7,7 @@
 
 namespace {
 QByteArray EntryOf(const TransferStatus& status) {
-  return QByteArray(status.SourceDir) + '\0' + status.DestDir + '\0' + status.FileName + '\0' +
-         char(status.Kind);
+  return QByteArray(status.SourceDir) + '\0' + status.DestDir + '\0' + status.FileName + '\0' + char(status.Kind);
 }
 }  // namespace
 

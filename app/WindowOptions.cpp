@@ -27,11 +27,13 @@ struct WindowCommandLine {
       QStringLiteral("FILE")};
   const QCommandLineOption LogFileData{
       QStringLiteral("log-file-data"),
-      QCoreApplication::translate("WindowOptions", "Log data packets whole; without it they show only their first 16 bytes.")};
+      QCoreApplication::translate("WindowOptions",
+                                  "Log data packets whole; without it they show only their first 16 bytes.")};
   // Read by SpeakChosenLanguage; known here so that it is no unknown option.
   const QCommandLineOption Language{
       QStringLiteral("lang"),
-      QCoreApplication::translate("WindowOptions", "Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop's."),
+      QCoreApplication::translate("WindowOptions",
+                                  "Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop's."),
       QStringLiteral("CODE")};
 };
 }  // namespace
@@ -56,8 +58,7 @@ WindowOptions ParseWindowOptions(const QStringList& arguments, const char* descr
 
 bool StartRequestedLinkLog(Session& session, const WindowOptions& options) {
   if (options.LinkLogPath.isEmpty()) return true;
-  const int error =
-      session.StartLinkLog(QFile::encodeName(options.LinkLogPath).toStdString(), {options.LogFileData});
+  const int error = session.StartLinkLog(QFile::encodeName(options.LinkLogPath).toStdString(), {options.LogFileData});
   if (error == 0) return true;
   std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                qPrintable(LinkLogRefusedText(options.LinkLogPath, error)));

@@ -24,8 +24,7 @@ int main(int argc, char* argv[]) {
   SpeakChosenLanguage(app);
   const WindowOptions options = ParseWindowOptions(app.arguments(), description);
 
-  const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                       QStringLiteral("/card");
+  const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/card");
   if (!SeedDemoCard(QFile::encodeName(card).toStdString())) {
     QMessageBox::critical(nullptr, QCoreApplication::translate("DemoCard", "Quillmere demo"),
                           QCoreApplication::translate("DemoCard", "The demo card could not be made in %1.").arg(card));

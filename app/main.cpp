@@ -14,7 +14,8 @@
 #include "WindowOptions.h"
 
 int main(int argc, char* argv[]) {
-  const char* const description = QT_TRANSLATE_NOOP("WindowOptions", "File manager for the GP32 handheld, over its USB lead.");
+  const char* const description =
+      QT_TRANSLATE_NOOP("WindowOptions", "File manager for the GP32 handheld, over its USB lead.");
   const QString name = QStringLiteral("quillmere");
   AnswerHelpAndVersion(argc, argv, name, description);
   QApplication app(argc, argv);
@@ -30,8 +31,8 @@ int main(int argc, char* argv[]) {
   // A handheld this user may not open is worth a line, not silence.
   backend.SetNoticeSink([&window](const LinkFailure& notice) { window.ShowStatusLine(LinkFailureText(notice)); });
   // A handheld this user may not open is offered in the File menu, by its ids.
-  auto* allowAccess = new AllowAccessItem(window.FileMenu(), window,
-                                           [&window](const QString& line) { window.ShowStatusLine(line); });
+  auto* allowAccess =
+      new AllowAccessItem(window.FileMenu(), window, [&window](const QString& line) { window.ShowStatusLine(line); });
   window.AddToFileMenu(*allowAccess->Action());
   backend.SetSightingSink([allowAccess](const std::optional<UsbPlatform::Sighting>& seen) {
     if (seen)

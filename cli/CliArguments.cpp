@@ -14,16 +14,18 @@ struct CommandShape {
 };
 
 constexpr CommandShape Commands[] = {
-    {"ls", 0, 1, true, true, false, false},     {"get", 2, -1, false, false, true, true},
-    {"put", 2, -1, false, false, true, true},   {"mkdir", 1, 1, false, false, false, false},
-    {"rm", 1, -1, false, false, true, false},   {"backup", 1, 1, false, false, false, true},
-    {"info", 0, 0, false, true, false, false},  {"df", 0, 0, false, false, false, false},
+    {"ls", 0, 1, true, true, false, false},       {"get", 2, -1, false, false, true, true},
+    {"put", 2, -1, false, false, true, true},     {"mkdir", 1, 1, false, false, false, false},
+    {"rm", 1, -1, false, false, true, false},     {"backup", 1, 1, false, false, false, true},
+    {"info", 0, 0, false, true, false, false},    {"df", 0, 0, false, false, false, false},
     {"report", 0, 0, false, false, false, false},
 };
 }  // namespace
 
 QString CliUsage() {
-  return QCoreApplication::translate("CliArguments", "Usage: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]\n"
+  return QCoreApplication::translate(
+      "CliArguments",
+      "Usage: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]\n"
       "                     COMMAND [OPTIONS] ARGUMENTS\n"
       "\n"
       "  ls [-l] [--json] [CARDPATH]     list a card folder\n"
@@ -65,7 +67,8 @@ CliArguments ParseCliArguments(const QStringList& arguments) {
   const QCommandLineOption logFileData(QStringLiteral("log-file-data"));
   // Read by SpeakChosenLanguage before anything is said.
   const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
-  parser.addOptions({longOption, json, recursive, force, quiet, wait, demo, help, version, logLink, logFileData, language});
+  parser.addOptions(
+      {longOption, json, recursive, force, quiet, wait, demo, help, version, logLink, logFileData, language});
   if (!parser.parse(QStringList{QStringLiteral("quillmere-cli")} + arguments)) {
     parsed.Error = parser.errorText();
     return parsed;
@@ -116,7 +119,8 @@ CliArguments ParseCliArguments(const QStringList& arguments) {
                                                    {request.Force && !shape->Force, "--force"}};
   for (const auto& [given, name] : unwanted) {
     if (!given) continue;
-    parsed.Error = QCoreApplication::translate("CliArguments", "%1 does not take %2").arg(request.Command, QLatin1String(name));
+    parsed.Error =
+        QCoreApplication::translate("CliArguments", "%1 does not take %2").arg(request.Command, QLatin1String(name));
     return parsed;
   }
   parsed.Request = request;

@@ -118,8 +118,7 @@ void CliRun::PlanDownload(const CardItem& item, const std::string& pcFolder) {
   }
   std::error_code error;
   if (!Request.Force && fs::symlink_status(pcPath, error).type() != fs::file_type::not_found) {
-    Fail(tr("'%1' is already in '%2': skipped (--force replaces it)")
-             .arg(Shown(item.Name), ShownPc(pcFolder)));
+    Fail(tr("'%1' is already in '%2': skipped (--force replaces it)").arg(Shown(item.Name), ShownPc(pcFolder)));
     return;
   }
   Planned.push_back({item.Folder, pcFolder, item.Name, xkDownload, item.Size});
@@ -206,8 +205,8 @@ void CliRun::PlanUploads(const std::string& cardFolder, const std::vector<std::s
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     // The entry names the file as the PC spells it; the card's spelling goes out.
-    Planned.push_back({WithSlash(file.parent_path().string()), folder, name, xkUpload,
-                       static_cast<std::uint32_t>(error ? 0 : size)});
+    Planned.push_back(
+        {WithSlash(file.parent_path().string()), folder, name, xkUpload, static_cast<std::uint32_t>(error ? 0 : size)});
     claim(cardPath, file.string(), false);
   };
   // Names the card cannot hold and links are named and left out, as the window lists them.

@@ -23,9 +23,8 @@ void CliRun::RunInfo() {
                                  {QStringLiteral("card_id"), CardId}};
       Write(Out, QJsonDocument(document).toJson(QJsonDocument::Indented));
     } else {
-      Write(Out, QStringLiteral("BIOS Version: %1\nPDUID: %2\nSMCID: %3\n")
-                     .arg(BiosVersion, UnitId, CardId)
-                     .toLatin1());
+      Write(Out,
+            QStringLiteral("BIOS Version: %1\nPDUID: %2\nSMCID: %3\n").arg(BiosVersion, UnitId, CardId).toLatin1());
     }
     Finish();
   });

@@ -47,7 +47,8 @@ void CliRun::PrintListing(const std::string& folder, const std::vector<CardItem>
   for (const CardItem& item : items) {
     const QByteArray name = QByteArray::fromStdString(item.Name) + (item.IsFolder ? "\\" : "");
     if (Request.Long) {
-      const QByteArray size = item.IsFolder ? QByteArray("<DIR>") : QByteArray::fromStdString(FormatThousands(item.Size));
+      const QByteArray size =
+          item.IsFolder ? QByteArray("<DIR>") : QByteArray::fromStdString(FormatThousands(item.Size));
       text += size.rightJustified(14) + "  " + name + '\n';
     } else {
       text += name + '\n';

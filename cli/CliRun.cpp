@@ -27,7 +27,7 @@ std::string EntryPath(const TransferStatus& status) {
 }  // namespace
 
 CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODevice& out, QIODevice& err,
-                 bool terminal)
+               bool terminal)
     : OwnedSession(std::make_unique<Session>(std::move(platform))),
       Walk(OwnedSession->Engine()),
       Request(std::move(request)),
@@ -129,7 +129,8 @@ void CliRun::Finish(int status) {
   if (Ended) return;
   Ended = true;
   EndProgressLine();
-  QMetaObject::invokeMethod(this, [this, status] { emit Finished(status); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, status] { emit Finished(status); }, Qt::QueuedConnection);
 }
 
 void CliRun::Finish() { Finish(Failures == 0 ? csDone : csFailed); }
@@ -209,8 +210,8 @@ void CliRun::RunQueue(NextStep then) {
   QueueDone = std::move(then);
   QueueRunning = true;
   for (TransferEntry& entry : std::exchange(Planned, {})) {
-    OwnedSession->Engine().AddTransfer(std::move(entry.SourceDir), std::move(entry.DestDir),
-                                      std::move(entry.FileName), entry.Kind, entry.Size);
+    OwnedSession->Engine().AddTransfer(std::move(entry.SourceDir), std::move(entry.DestDir), std::move(entry.FileName),
+                                       entry.Kind, entry.Size);
   }
 }
 
@@ -228,7 +229,8 @@ bool CliRun::TakeStatus(const TransferStatus& status) {
   if (engine.QueueLength() == 0 && engine.StatusQueue.size() == 1) {
     QueueRunning = false;
     EndProgressLine();
-    QMetaObject::invokeMethod(this, [this] { std::exchange(QueueDone, {})(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { std::exchange(QueueDone, {})(); }, Qt::QueuedConnection);
   }
   return true;
 }

@@ -39,8 +39,7 @@ class CliRun : public QObject {
  public:
   // Results go to `out`, errors and progress to `err`; progress lines are drawn only
   // when `terminal` (and not quiet).
-  CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODevice& out, QIODevice& err,
-          bool terminal);
+  CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODevice& out, QIODevice& err, bool terminal);
   ~CliRun() override;
 
   // Checks the operands, waits for the handheld and carries out the command;

@@ -23,7 +23,9 @@ inline std::string CardText(const QString& typed) {
   const std::string local = QFile::encodeName(typed).toStdString();
   return CardNameOf(local).value_or(local);
 }
-inline std::string PcBytes(const QString& typed) { return QFile::encodeName(QDir::toNativeSeparators(typed)).toStdString(); }
+inline std::string PcBytes(const QString& typed) {
+  return QFile::encodeName(QDir::toNativeSeparators(typed)).toStdString();
+}
 inline QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
 inline QString QuotedPc(const std::string& text) { return QLatin1Char('\'') + ShownPc(text) + QLatin1Char('\''); }
 

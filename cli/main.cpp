@@ -59,7 +59,8 @@ int main(int argc, char* argv[]) {
     const std::string card = QFile::encodeName(DemoCardFolder()).toStdString();
     if (!SeedDemoCard(card)) {
       err.write(QStringLiteral("quillmere-cli: %1\n")
-                    .arg(QCoreApplication::translate("DemoCard", "the demo card could not be made in %1.").arg(DemoCardFolder()))
+                    .arg(QCoreApplication::translate("DemoCard", "the demo card could not be made in %1.")
+                             .arg(DemoCardFolder()))
                     .toLocal8Bit());
       return csFailed;
     }
@@ -74,10 +75,11 @@ int main(int argc, char* argv[]) {
 
   CliRun run(std::move(platform), *arguments.Request, out, err, isatty(fileno(stderr)) != 0);
   if (!arguments.LinkLogPath.isEmpty()) {
-    const int error = run.LinkSession().StartLinkLog(QFile::encodeName(arguments.LinkLogPath).toStdString(),
-                                                 {arguments.LogFileData});
+    const int error =
+        run.LinkSession().StartLinkLog(QFile::encodeName(arguments.LinkLogPath).toStdString(), {arguments.LogFileData});
     if (error != 0) {
-      err.write(QStringLiteral("quillmere-cli: %1\n").arg(LinkLogRefusedText(arguments.LinkLogPath, error)).toLocal8Bit());
+      err.write(
+          QStringLiteral("quillmere-cli: %1\n").arg(LinkLogRefusedText(arguments.LinkLogPath, error)).toLocal8Bit());
       return csUsage;
     }
   }

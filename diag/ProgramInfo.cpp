@@ -27,5 +27,6 @@ QString CopyrightLine() { return QStringLiteral("© ") + QString::fromUtf8(Quill
 QString LicenceText() { return QString::fromUtf8(QuillmereLicence); }
 
 QString LinkLogRefusedText(const QString& path, int error) {
-  return QCoreApplication::translate("ProgramInfo", "The link log could not be written to %1: %2").arg(path, qt_error_string(error));
+  return QCoreApplication::translate("ProgramInfo", "The link log could not be written to %1: %2")
+      .arg(path, qt_error_string(error));
 }

@@ -9,18 +9,16 @@ constexpr int DialogFontPixelSize = 11;
 // The forms were laid out for a narrow sans-serif face; a wide one would make the
 // labels run into the edits. The first of these that is installed is taken.
 const QStringList DialogFontFamilies = {
-    QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-    QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
-    QStringLiteral("Helvetica")};
+    QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+    QStringLiteral("Nimbus Sans"),          QStringLiteral("Arial"),           QStringLiteral("Helvetica")};
 }  // namespace
 
-FixedDialog::FixedDialog(QWidget* owner, const QString& objectName, const QString& caption,
-                           const QSize& clientSize)
+FixedDialog::FixedDialog(QWidget* owner, const QString& objectName, const QString& caption, const QSize& clientSize)
     : QDialog(owner) {
   setObjectName(objectName);
   setWindowTitle(caption);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   QFont dialogFont = font();
   dialogFont.setFamilies(DialogFontFamilies);
   dialogFont.setPixelSize(DialogFontPixelSize);
@@ -36,8 +34,7 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-QLabel* MakeFormLabel(QWidget* parent, const char* objectName, const QString& caption,
-                      const QPoint& topLeft) {
+QLabel* MakeFormLabel(QWidget* parent, const char* objectName, const QString& caption, const QPoint& topLeft) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(objectName));
   label->move(topLeft);

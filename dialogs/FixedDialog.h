@@ -13,8 +13,7 @@ class FixedDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FixedDialog(QWidget* owner, const QString& objectName, const QString& caption,
-               const QSize& clientSize);
+  FixedDialog(QWidget* owner, const QString& objectName, const QString& caption, const QSize& clientSize);
 
  protected:
   // The forms have no cancel button, so Escape leaves them up; the close box still
@@ -23,6 +22,5 @@ class FixedDialog : public QDialog {
 };
 
 // A label that sizes itself to its text, as the form's labels do.
-QLabel* MakeFormLabel(QWidget* parent, const char* objectName, const QString& caption,
-                      const QPoint& topLeft);
+QLabel* MakeFormLabel(QWidget* parent, const char* objectName, const QString& caption, const QPoint& topLeft);
 void SetLabelCaption(QLabel& label, const QString& caption);

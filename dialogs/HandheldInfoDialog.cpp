@@ -35,8 +35,7 @@ QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, const QRect& boun
 }  // namespace
 
 HandheldInfoDialog::HandheldInfoDialog(QWidget* owner, InfoExchange* info)
-    : FixedDialog(owner, QStringLiteral("HandheldInfoDialog"), tr("Info"), QSize(327, 111)),
-      Info(info) {
+    : FixedDialog(owner, QStringLiteral("HandheldInfoDialog"), tr("Info"), QSize(327, 111)), Info(info) {
   BiosVersionLabel = MakeFormLabel(this, "BiosVersionLabel", tr("BIOS Version:"), QPoint(16, 16));
   UnitIdLabel = MakeFormLabel(this, "UnitIdLabel", tr("PDUID:"), QPoint(16, 48));
   CardIdLabel = MakeFormLabel(this, "CardIdLabel", tr("SMCID:"), QPoint(16, 80));
@@ -75,7 +74,8 @@ void HandheldInfoDialog::ShowUnanswered(bool linkDown) {
 void HandheldInfoDialog::FitEditsToText() {
   const std::array<QLineEdit*, 3> edits{BiosVersionEdit, UnitIdEdit, CardIdEdit};
   int labelsRight = 0;
-  for (const QLabel* label : {BiosVersionLabel, UnitIdLabel, CardIdLabel}) labelsRight = std::max(labelsRight, label->x() + label->width());
+  for (const QLabel* label : {BiosVersionLabel, UnitIdLabel, CardIdLabel})
+    labelsRight = std::max(labelsRight, label->x() + label->width());
   int textWidth = 0;
   for (const QLineEdit* edit : edits)
     textWidth = std::max(textWidth, edit->fontMetrics().horizontalAdvance(edit->text()) + EditChrome);

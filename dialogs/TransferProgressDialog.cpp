@@ -24,8 +24,7 @@ constexpr std::uint32_t TimeLeftAfterHundredths = 300;
 constexpr int ButtonTextMargin = 12;
 constexpr int ButtonGap = 7;
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& bounds) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(bounds);
@@ -57,8 +56,7 @@ int BarUnits(std::uint32_t bytes, std::uint32_t total) {
 }  // namespace
 
 TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* engine, ProgressDialogState& shared)
-    : FixedDialog(owner, QStringLiteral("TransferProgressDialog"), tr("File Operation"),
-                   QSize(597, 282)),
+    : FixedDialog(owner, QStringLiteral("TransferProgressDialog"), tr("File Operation"), QSize(597, 282)),
       Engine(engine),
       Shared(shared) {
   FromLabel = MakeFormLabel(this, "FromLabel", tr("From:"), QPoint(8, 8));
@@ -71,11 +69,9 @@ TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* e
   // The labels are read by their text, figures included; the bar by its value.
   FileProgressBar->setAccessibleName(tr("Progress of the file"));
   AbortButton = MakeButton(this, "AbortButton", tr("Abort"), QRect(440, 104, 73, 25));
-  BackgroundButton =
-      MakeButton(this, "BackgroundButton", tr("Background"), QRect(520, 104, 73, 25));
+  BackgroundButton = MakeButton(this, "BackgroundButton", tr("Background"), QRect(520, 104, 73, 25));
   ToLabel = MakeFormLabel(this, "ToLabel", tr("To:"), QPoint(8, 24));
-  QueueLeftLabel =
-      MakeFormLabel(this, "QueueLeftLabel", tr("Remaining in queue: "), QPoint(8, 72));
+  QueueLeftLabel = MakeFormLabel(this, "QueueLeftLabel", tr("Remaining in queue: "), QPoint(8, 72));
   FailedTransfersBox = new QGroupBox(tr("Failed Transfers"), this);
   FailedTransfersBox->setObjectName(QStringLiteral("FailedTransfersBox"));
   FailedTransfersBox->setGeometry(8, 136, 585, 137);
@@ -102,7 +98,8 @@ void TransferProgressDialog::WidenButtonsForText() {
   if (SpeaksDesignedTexts()) return;
   int right = BackgroundButton->geometry().right();
   for (QPushButton* button : {BackgroundButton, AbortButton}) {
-    const int width = std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + ButtonTextMargin);
+    const int width =
+        std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + ButtonTextMargin);
     const int left = std::min(button->x(), right - width + 1);
     button->setGeometry(left, button->y(), width, button->height());
     right = left - ButtonGap - 1;
@@ -173,11 +170,9 @@ void TransferProgressDialog::ShowPaths(const TransferStatus& status) {
   const std::size_t nameLength = std::strlen(status.FileName);
   const QString name = FileNameText(status);
   const bool fromFits = std::strlen(status.SourceDir) + nameLength + 7 < LongestShownText;
-  SetLabelCaption(*FromLabel, fromFits ? tr("From: %1%2").arg(SourceDirText(status), name)
-                                     : QString());
+  SetLabelCaption(*FromLabel, fromFits ? tr("From: %1%2").arg(SourceDirText(status), name) : QString());
   const bool toFits = std::strlen(status.DestDir) + nameLength + 5 < LongestShownText;
-  SetLabelCaption(*ToLabel, toFits ? tr("To: %1%2").arg(DestDirText(status), name)
-                                 : QString());
+  SetLabelCaption(*ToLabel, toFits ? tr("To: %1%2").arg(DestDirText(status), name) : QString());
 }
 
 void TransferProgressDialog::ShowProgress(const TransferStatus& status) {
@@ -185,8 +180,7 @@ void TransferProgressDialog::ShowProgress(const TransferStatus& status) {
   const std::uint32_t total = std::max<std::uint32_t>(status.TotalSize, 1);
   FileProgressBar->setMaximum(BarUnits(total, total));
   FileProgressBar->setValue(BarUnits(status.TotalSize - status.BytesLeft, total));
-  SetLabelCaption(*QueueLeftLabel,
-                  tr("Remaining in queue: %1").arg(status.QueueCount));
+  SetLabelCaption(*QueueLeftLabel, tr("Remaining in queue: %1").arg(status.QueueCount));
 }
 
 void TransferProgressDialog::ShowRunFigures(const TransferStatus& status) {
@@ -220,9 +214,7 @@ void TransferProgressDialog::ShowTimeLeft(const TransferStatus& status) {
   SetLabelCaption(*TimeLeftLabel, TimeLeftText(double(status.RunBytesTotal - status.RunBytesDone) / bytesPerSecond));
 }
 
-void TransferProgressDialog::AddFailedTransfer(const TransferStatus& status) {
-  ListFailures({FailureColumns(status)});
-}
+void TransferProgressDialog::AddFailedTransfer(const TransferStatus& status) { ListFailures({FailureColumns(status)}); }
 
 void TransferProgressDialog::ListFailures(const QList<QStringList>& rows) {
   for (const QStringList& columns : rows) FailedTransfersList->addTopLevelItem(new QTreeWidgetItem(columns));

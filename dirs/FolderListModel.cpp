@@ -15,13 +15,9 @@ void FolderListModel::SetItemCount(int count) {
   endResetModel();
 }
 
-int FolderListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : Count;
-}
+int FolderListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count; }
 
-int FolderListModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : ColumnCount;
-}
+int FolderListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant FolderListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};

@@ -28,8 +28,7 @@ class FolderListModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   // A header click: the selection and the current row follow their entries.
   void sort(int column, Qt::SortOrder order) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;

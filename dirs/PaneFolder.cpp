@@ -87,8 +87,8 @@ void ApplyPathStep(std::string& path, const char* name, const PathStyle& style) 
   Append(path, step, style);
 }
 
-PaneFolder::PaneFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
-                                   const PathStyle& style, std::string root)
+PaneFolder::PaneFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel, const PathStyle& style,
+                       std::string root)
     : Path(std::move(root)),
       ListView(listView),
       PathEdit(pathEdit),

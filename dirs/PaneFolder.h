@@ -44,8 +44,7 @@ void ApplyPathStep(std::string& path, const char* name, const PathStyle& style);
 
 class PaneFolder {
  public:
-  PaneFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel,
-                   const PathStyle& style, std::string root);
+  PaneFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel, const PathStyle& style, std::string root);
   virtual ~PaneFolder();
   PaneFolder(const PaneFolder&) = delete;
   PaneFolder& operator=(const PaneFolder&) = delete;

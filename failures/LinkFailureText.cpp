@@ -18,7 +18,7 @@ QString NoPermissionText(const UsbDevice& device) {
                                      "no permission to open the handheld %1:%2 (USB bus %3, device %4): "
                                      "give your user access to it (in Quillmere, File, Allow access to this handheld; "
                                      "or see the README)")
-      .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
+             .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
 }
 
 // Windows: the handheld is there but has no driver libusb can open it through.
@@ -28,7 +28,7 @@ QString NoDriverText(const UsbDevice& device) {
                                      "the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: "
                                      "install it with Zadig (in Quillmere, File, Allow access to this handheld; "
                                      "or see the README)")
-      .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
+             .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
 }
 }  // namespace
 

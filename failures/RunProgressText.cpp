@@ -17,7 +17,8 @@ QString ReadingText(const TransferStatus& status) {
 QString FileOfFilesText(const TransferStatus& status) {
   if (status.RunWalking) return ReadingText(status);
   if (status.FileCount == 0) return {};
-  return QCoreApplication::translate("RunProgressText", "File %1 of %n", nullptr, status.FileCount).arg(status.FileNumber);
+  return QCoreApplication::translate("RunProgressText", "File %1 of %n", nullptr, status.FileCount)
+      .arg(status.FileNumber);
 }
 
 QString RunBytesText(const TransferStatus& status) {

@@ -56,7 +56,8 @@ QString StatusReason(const TransferStatus& status) {
     case xsSourceChanged:
       return QCoreApplication::translate("TransferFailure", "changed on the PC while it was being sent");
     case xsCannotStart:
-      return QCoreApplication::translate("TransferFailure", "could not be started: its name, path or size is not usable");
+      return QCoreApplication::translate("TransferFailure",
+                                         "could not be started: its name, path or size is not usable");
     case xsRefused:
       return QCoreApplication::translate("TransferFailure", "was refused by the handheld");
     case xsDeviceFailed:
@@ -78,8 +79,9 @@ QString StatusReason(const TransferStatus& status) {
     case xsFolderNotListed:
       return QCoreApplication::translate("TransferFailure", "was not deleted: its contents could not all be listed");
     case xsNameRefusedByPc:
-      return QCoreApplication::translate("TransferFailure", "was not copied: Windows cannot hold that name (a device name such as CON, "
-                            "NUL, COM1 or LPT1, or a dot or space at its end)");
+      return QCoreApplication::translate("TransferFailure",
+                                         "was not copied: Windows cannot hold that name (a device name such as CON, "
+                                         "NUL, COM1 or LPT1, or a dot or space at its end)");
     default:
       return QString();
   }
@@ -90,8 +92,9 @@ QString StatusReason(const TransferStatus& status) {
 QString FailureReason(const TransferStatus& status) {
   QString reason = StatusReason(status);
   if (status.CardFileInDoubt && IsUpload(status))
-    reason += QCoreApplication::translate("TransferFailure", "; %1 may be incomplete on the card: delete it or copy it again")
-                  .arg(HandheldText(status.DestDir) + FileNameText(status));
+    reason +=
+        QCoreApplication::translate("TransferFailure", "; %1 may be incomplete on the card: delete it or copy it again")
+            .arg(HandheldText(status.DestDir) + FileNameText(status));
   return reason;
 }
 

@@ -60,4 +60,3 @@ class RecordedLink {
   std::unique_ptr<Gp32Comm> Comm;
   int Errors = 0;
 };
-

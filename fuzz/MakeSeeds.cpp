@@ -30,8 +30,8 @@ Packet Data(std::uint8_t seed) {
 
 void Write(const fs::path& folder, const std::string& name, const Bytes& bytes) {
   fs::create_directories(folder);
-  std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(folder / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void Listing(const fs::path& corpus) {
@@ -55,7 +55,8 @@ void Upload(const fs::path& corpus) {
   }
   packets.push_back(MakeCommandPacket(gpUploadDone));
   Write(corpus / "upload", "whole_file", Packets(packets));
-  Write(corpus / "upload", "refused", Packets({MakeCommandPacket(gpUploadWantName), MakeCommandPacket(gpUploadRefused)}));
+  Write(corpus / "upload", "refused",
+        Packets({MakeCommandPacket(gpUploadWantName), MakeCommandPacket(gpUploadRefused)}));
 }
 
 void Info(const fs::path& corpus) {

@@ -42,8 +42,7 @@ class DownloadModel {
 };
 
 bool IsDownloadRequest(std::uint8_t opcode) {
-  return opcode == gpDownloadNextBlock || opcode == gpDownloadBlockData || opcode == gpNext ||
-         opcode == gpDownloadDone;
+  return opcode == gpDownloadNextBlock || opcode == gpDownloadBlockData || opcode == gpNext || opcode == gpDownloadDone;
 }
 }  // namespace
 

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReceivedPacketSlot& slot = link.Comm->Poll();
     if (!read.Ok) {
       Require(slot.Packet == nullptr, "a failed read was handed on");
-      Require(!link.Comm->Connected() && link.Errors == errorsBefore + 1, "a failed read did not take the link down once");
+      Require(!link.Comm->Connected() && link.Errors == errorsBefore + 1,
+              "a failed read did not take the link down once");
       Require(link.Comm->Connect(), "the link did not connect again");
       continue;
     }

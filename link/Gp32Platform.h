@@ -33,7 +33,7 @@ struct TransferStart {
 // event or a manual-reset timer) that stays signalled while a completion waits.
 struct WakeDescriptor {
   int Fd = -1;
-  bool ForWrite = false;  // watch for writability rather than readability
+  bool ForWrite = false;          // watch for writability rather than readability
   void* WindowsHandle = nullptr;  // the waitable object's HANDLE, in place of Fd
 };
 
@@ -67,8 +67,7 @@ class Gp32Platform {
   virtual TransferStart StartRead(PlatformHandle pipe, std::uint8_t* buffer) = 0;
   virtual TransferStart StartWrite(PlatformHandle pipe, const std::uint8_t* buffer) = 0;
   // Hands over, without waiting, the pending read and write that have completed.
-  virtual void CollectCompletions(std::optional<TransferOutcome>& read,
-                                  std::optional<TransferOutcome>& write) = 0;
+  virtual void CollectCompletions(std::optional<TransferOutcome>& read, std::optional<TransferOutcome>& write) = 0;
   // Ends whatever transfer is pending on the handle and closes it; no completion
   // of it is reported afterwards.
   virtual void Close(PlatformHandle handle) = 0;

@@ -46,8 +46,7 @@ class LinkLog {
   LinkLog(const LinkLog&) = delete;
   LinkLog& operator=(const LinkLog&) = delete;
 
-  void PacketCrossed(LinkDirection direction, const std::uint8_t* bytes, std::size_t length,
-                     PacketContent content);
+  void PacketCrossed(LinkDirection direction, const std::uint8_t* bytes, std::size_t length, PacketContent content);
   void Event(std::string_view what);
 
   // The last lines written, as a problem report quotes them: data packets show no bytes

@@ -38,12 +38,16 @@ void InfoExchange::SendKeyedRequest(std::uint8_t opcode) {
 
 QString InfoExchange::HexText(const HandheldId& id) {
   QString text;
-  for (const std::uint8_t byte : id) text += QStringLiteral("%1").arg(unsigned{byte}, 2, 16, QLatin1Char('0')).toUpper();
+  for (const std::uint8_t byte : id)
+    text += QStringLiteral("%1").arg(unsigned{byte}, 2, 16, QLatin1Char('0')).toUpper();
   return text;
 }
 
 QString InfoExchange::VersionText(const BiosVersion& version) {
-  return QStringLiteral("%1.%2.%3").arg(unsigned{version.First}).arg(unsigned{version.Second}).arg(unsigned{version.Third});
+  return QStringLiteral("%1.%2.%3")
+      .arg(unsigned{version.First})
+      .arg(unsigned{version.Second})
+      .arg(unsigned{version.Third});
 }
 
 bool InfoExchange::HandlePacket(const std::uint8_t* packet) {

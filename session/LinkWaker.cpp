@@ -4,8 +4,7 @@
 
 #include "Gp32Comm.h"
 
-LinkWaker::LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, std::function<void()> news,
-                     QObject* parent)
+LinkWaker::LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, std::function<void()> news, QObject* parent)
     : QObject(parent), Comm(comm), Dispatch(std::move(dispatch)), News(std::move(news)) {
   Comm.Platform().SetWakeDescriptorsChanged([this] { RebuildNotifiers(); });
   Comm.SetSelfWake([this] { QueuedWake.Post(); });
@@ -58,7 +57,8 @@ void LinkWaker::RebuildNotifiers() {
     const auto type = descriptor.ForWrite ? QSocketNotifier::Write : QSocketNotifier::Read;
     auto notifier = std::make_unique<QSocketNotifier>(descriptor.Fd, type);
     const bool mayBringNews = !descriptor.ForWrite && Comm.WatchesPresence();
-    connect(notifier.get(), &QSocketNotifier::activated, this, mayBringNews ? &LinkWaker::WakeForNews : &LinkWaker::Wake);
+    connect(notifier.get(), &QSocketNotifier::activated, this,
+            mayBringNews ? &LinkWaker::WakeForNews : &LinkWaker::Wake);
     Notifiers.push_back(std::move(notifier));
   }
   UpdateNotifiers();

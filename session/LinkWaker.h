@@ -24,8 +24,7 @@ class LinkWaker : public QObject {
  public:
   // Dispatch services the link; news handles what the backend heard of handhelds
   // arriving and leaving.
-  LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, std::function<void()> news,
-            QObject* parent = nullptr);
+  LinkWaker(Gp32Comm& comm, std::function<void()> dispatch, std::function<void()> news, QObject* parent = nullptr);
   ~LinkWaker() override;
 
   // The tick's view of the link: up turns the wake-up on, down turns it off.

@@ -14,10 +14,13 @@ class PostedCall {
   void Post() {
     if (Posted) return;
     Posted = true;
-    QMetaObject::invokeMethod(Context, [this] {
-      Posted = false;
-      Call();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        Context,
+        [this] {
+          Posted = false;
+          Call();
+        },
+        Qt::QueuedConnection);
   }
 
  private:

@@ -10,7 +10,8 @@ Session::Session(std::unique_ptr<Gp32Platform> platform, QObject* parent)
       Transfers(&Comm),
       FolderListing(Comm),
       HandheldInfo(Comm),
-      Waker(Comm, [this] { Dispatch(); }, [this] { HandheldCameOrWent(); }),
+      Waker(
+          Comm, [this] { Dispatch(); }, [this] { HandheldCameOrWent(); }),
       TickTimer(new QTimer(this)) {
   // The engine hears of the loss after the observers, which may want to know what
   // was queued before it.

@@ -15,8 +15,8 @@ struct SampleFile {
   std::uintmax_t Size;
 };
 
-constexpr std::array<std::string_view, 6> SampleFolders = {"GPMM", "GPSMAP", "GPGAME", "GPGAME/SAVES", "GPAPPS",
-                                                          "GPAPPS/EMPTY"};
+constexpr std::array<std::string_view, 6> SampleFolders = {"GPMM",         "GPSMAP", "GPGAME",
+                                                           "GPGAME/SAVES", "GPAPPS", "GPAPPS/EMPTY"};
 
 // Sizes from a few bytes to a couple of megabytes, so that paced copies show progress.
 constexpr std::array<SampleFile, 11> SampleFiles = {{

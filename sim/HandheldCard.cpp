@@ -49,13 +49,9 @@ bool IsCardName(std::string_view name) {
 HandheldCard::HandheldCard(fs::path folder, std::uint64_t size, bool usedSummedOnce)
     : Root(std::move(folder)), Size(size), UsedSummedOnce(usedSummedOnce) {}
 
-std::optional<fs::path> HandheldCard::ResolveFolder(std::string_view cardPath) const {
-  return Resolve(cardPath, true);
-}
+std::optional<fs::path> HandheldCard::ResolveFolder(std::string_view cardPath) const { return Resolve(cardPath, true); }
 
-std::optional<fs::path> HandheldCard::ResolveEntry(std::string_view cardPath) const {
-  return Resolve(cardPath, false);
-}
+std::optional<fs::path> HandheldCard::ResolveEntry(std::string_view cardPath) const { return Resolve(cardPath, false); }
 
 std::optional<fs::path> HandheldCard::Resolve(std::string_view cardPath, bool rootAllowed) const {
   if (!StartsWithCardRoot(cardPath)) return std::nullopt;
@@ -97,8 +93,7 @@ std::optional<std::vector<CardEntry>> HandheldCard::List(std::string_view cardPa
   for (fs::directory_iterator it(*folder, error), end; !error && it != end; it.increment(error)) {
     if (std::optional<CardEntry> entry = ShownEntry(*it)) entries.push_back(std::move(*entry));
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const CardEntry& a, const CardEntry& b) { return a.Name < b.Name; });
+  std::sort(entries.begin(), entries.end(), [](const CardEntry& a, const CardEntry& b) { return a.Name < b.Name; });
   if (*folder != Root) {
     entries.insert(entries.begin(), {CardEntry{".", true, 0}, CardEntry{"..", true, 0}});
   }

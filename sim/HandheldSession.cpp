@@ -124,7 +124,6 @@ std::optional<Packet> HandheldSession::PathGiven(const std::uint8_t* packet) {
   }
 }
 
-
 // An unknown folder lists as empty: the listing has no way to say it failed.
 std::optional<Packet> HandheldSession::ListFolder(std::string_view path) {
   Listing = Card.List(path).value_or(std::vector<CardEntry>());

@@ -45,8 +45,7 @@ class SimulatedHandheld final : public Gp32Platform {
   PlatformHandle OpenPipe(const std::string& pipePath) override;
   TransferStart StartRead(PlatformHandle pipe, std::uint8_t* buffer) override;
   TransferStart StartWrite(PlatformHandle pipe, const std::uint8_t* buffer) override;
-  void CollectCompletions(std::optional<TransferOutcome>& read,
-                          std::optional<TransferOutcome>& write) override;
+  void CollectCompletions(std::optional<TransferOutcome>& read, std::optional<TransferOutcome>& write) override;
   void Close(PlatformHandle handle) override;
   std::string BackendName() const override { return "simulated handheld (no USB)"; }
   std::vector<WakeDescriptor> WakeDescriptors() const override;

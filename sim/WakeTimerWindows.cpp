@@ -16,8 +16,8 @@ constexpr LONGLONG NeverIn100ns = -(1LL << 62);
 WakeTimer::WakeTimer() {
   // A high-resolution timer where the system has one (Windows 10 1803 on): a paced link
   // waits well under the default 15.6 ms tick between packets.
-  Timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_MANUAL_RESET | CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                 TIMER_ALL_ACCESS);
+  Timer = CreateWaitableTimerExW(
+      nullptr, nullptr, CREATE_WAITABLE_TIMER_MANUAL_RESET | CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
   if (Timer == nullptr)
     Timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_MANUAL_RESET, TIMER_ALL_ACCESS);
 }

@@ -64,7 +64,8 @@ bool FileOperation::InFailedFolder(const PlanStep& step) const {
   return std::any_of(FailedFolders.begin(), FailedFolders.end(), [&](const std::string& failed) {
     if (Request.FromCard) return step.DestFolder.starts_with(failed);
     // The card's names ignore case.
-    return step.DestFolder.size() >= failed.size() && CompareNames(step.DestFolder.substr(0, failed.size()), failed) == 0;
+    return step.DestFolder.size() >= failed.size() &&
+           CompareNames(step.DestFolder.substr(0, failed.size()), failed) == 0;
   });
 }
 
@@ -83,7 +84,8 @@ std::string FileOperation::DestPathOf(const PlanStep& step) const {
   return step.DestFolder + (Request.FromCard ? PcNameOf(step.Name) : CardNameOf(step.Name).value_or(step.Name));
 }
 
-bool FileOperation::DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard, const PlanStep* earlier) {
+bool FileOperation::DecideReplace(PlanStep& step, std::uint64_t existingSize, bool destOnCard,
+                                  const PlanStep* earlier) {
   ReplaceAnswer answer = StandingAnswer.value_or(ReplaceAnswer::Cancel);
   if (!StandingAnswer) {
     ReplaceQuestion question;
@@ -150,8 +152,7 @@ void FileOperation::QueueStep(PlanStep& step, std::vector<TransferEntry>& entrie
     case PlanStep::Download:
       if (Tracker) {
         entry.Ended = [tracker = Tracker, step](const EntryOutcome& outcome) {
-          if (outcome.Result == EntryOutcome::Done)
-            tracker->CardFileCopied(step.SourceFolder, step.Name, step.Parent);
+          if (outcome.Result == EntryOutcome::Done) tracker->CardFileCopied(step.SourceFolder, step.Name, step.Parent);
         };
       }
       break;

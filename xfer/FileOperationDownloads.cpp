@@ -57,7 +57,8 @@ void FileOperation::PlanDownloads() {
       LeftOut.push_back({item.Path(), LeftOutEntry::PcCannotHold, Request.SourceFolder.size()});
       continue;
     }
-    PlanStep step{item.IsFolder ? PlanStep::MakePcFolder : PlanStep::Download, item.Folder, pcFolder, item.Name, item.Size};
+    PlanStep step{item.IsFolder ? PlanStep::MakePcFolder : PlanStep::Download, item.Folder, pcFolder, item.Name,
+                  item.Size};
     step.Parent = parentNode;
     const std::string dest = DestPathOf(step);
     const std::optional<DestinationNames::Existing> there = OnPc(dest);

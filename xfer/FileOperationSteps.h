@@ -26,7 +26,9 @@ inline std::uint64_t PcSizeOf(const std::string& path) {
   return error ? 0 : size;
 }
 
-inline std::uint32_t SentSize(std::uint64_t size) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)); }
+inline std::uint32_t SentSize(std::uint64_t size) {
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu));
+}
 
 // One thing the request will do, decided before anything is queued.
 struct FileOperation::PlanStep {

@@ -30,12 +30,10 @@ UploadSource::UploadSource(std::FILE* file, std::uint64_t size, const timespec& 
 
 UploadSource::~UploadSource() { std::fclose(File); }
 
-bool UploadSource::Read(std::uint8_t* buffer, std::size_t length) {
-  return std::fread(buffer, length, 1, File) == 1;
-}
+bool UploadSource::Read(std::uint8_t* buffer, std::size_t length) { return std::fread(buffer, length, 1, File) == 1; }
 
-DownloadTarget::DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath,
-                               std::FILE* file, bool replaces)
+DownloadTarget::DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file,
+                               bool replaces)
     : TargetPath(std::move(targetPath)),
       Folder(std::move(folder)),
       TemporaryPath(std::move(temporaryPath)),

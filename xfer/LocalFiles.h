@@ -65,8 +65,7 @@ class DownloadTarget {
   static void UseHiddenFilesOnly(bool on);
 
  private:
-  DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file,
-                  bool replaces);
+  DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file, bool replaces);
 
 #ifndef _WIN32
   bool LinkIntoPlace();

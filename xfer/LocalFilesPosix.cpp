@@ -57,8 +57,7 @@ void RemoveLeftovers(const std::filesystem::path& folder) {
     const int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
-      unlink(it->path().c_str());
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(it->path().c_str());
     close(fd);
   }
 }
@@ -84,8 +83,7 @@ std::unique_ptr<UploadSource> UploadSource::Open(const std::string& path) {
     std::fclose(file);
     return nullptr;
   }
-  return std::unique_ptr<UploadSource>(
-      new UploadSource(file, static_cast<std::uint64_t>(info.st_size), info.st_mtim));
+  return std::unique_ptr<UploadSource>(new UploadSource(file, static_cast<std::uint64_t>(info.st_size), info.st_mtim));
 }
 
 bool UploadSource::Unchanged() const {
@@ -114,7 +112,8 @@ std::unique_ptr<DownloadTarget> DownloadTarget::Create(const std::string& path) 
   RemoveLeftovers(folder);
   std::string temporaryPath;
   std::FILE* file = HiddenFilesOnly ? nullptr : CreateUnnamedIn(folder);
-  if (file == nullptr && (HiddenFilesOnly || UnnamedUnsupported(errno))) file = CreateTemporaryIn(folder, temporaryPath);
+  if (file == nullptr && (HiddenFilesOnly || UnnamedUnsupported(errno)))
+    file = CreateTemporaryIn(folder, temporaryPath);
   if (file == nullptr) return nullptr;
   if (replaces) fchmod(fileno(file), existing.st_mode & 07777);
   return std::unique_ptr<DownloadTarget>(

@@ -131,8 +131,7 @@ std::unique_ptr<DownloadTarget> DownloadTarget::Create(const std::string& path) 
   const bool replaces = existing != INVALID_FILE_ATTRIBUTES;
   // A folder, a read-only file or a link stands in the way: the replacement would not
   // respect it.
-  if (replaces &&
-      (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+  if (replaces && (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
     return nullptr;
   const std::wstring folder = FolderOf(target);
   RemoveLeftovers(folder);

@@ -77,7 +77,7 @@ class TransferEngine::WorkScope {
 };
 
 void TransferEngine::AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
-                          std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size) {
+                                 std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size) {
   AddEntry(TransferEntry(std::move(sourceFolder), std::move(destFolder), std::move(fileName), kind, size));
 }
 

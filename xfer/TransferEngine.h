@@ -71,9 +71,7 @@ class TransferEngine {
   EngineState CurrentState() const;
   // What the next packet from the handheld carries: a file's bytes while a download
   // waits for a block's data.
-  PacketContent ExpectedContent() const {
-    return Running ? Running->ExpectedContent() : PacketContent::Protocol;
-  }
+  PacketContent ExpectedContent() const { return Running ? Running->ExpectedContent() : PacketContent::Protocol; }
   bool WatchdogRunning() const { return Watchdog.isActive(); }
   // Entries in the queue, the running one included.
   std::size_t QueueLength() const { return Queue.size(); }

@@ -116,7 +116,7 @@ using EntryEnded = std::function<void(const EntryOutcome&)>;
 // same as empty.
 struct TransferEntry {
   TransferEntry(std::optional<std::string> sourceDir, std::optional<std::string> destDir,
-             std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
+                std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
 
   std::optional<std::string> SourceDir;
   std::optional<std::string> DestDir;

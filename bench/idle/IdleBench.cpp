@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
   MainWindow window(std::make_unique<SimulatedHandheld>(card.path().toStdString()));
   window.show();
   // Connected, and the card's first listing, made on connecting, done.
-  if (!RunUntil([&] { return window.StatusPanel(1)->text() == QLatin1String("Connected") && !window.LinkSession().Listing().Busy(); }))
+  if (!RunUntil([&] {
+        return window.StatusPanel(1)->text() == QLatin1String("Connected") && !window.LinkSession().Listing().Busy();
+      }))
     return 1;
   RunFor(1000);
   std::printf("idle_cpu_percent_connected=%.3f\n", IdleCpuPercent(seconds));

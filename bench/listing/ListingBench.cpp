@@ -30,8 +30,7 @@ constexpr off_t LargestSize = off_t{1} << 32;
 using Clock = std::chrono::steady_clock;
 
 std::string RandomName(std::mt19937_64& random) {
-  static const std::string Characters =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.";
+  static const std::string Characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.";
   std::uniform_int_distribution<std::size_t> length(1, 24);
   // No leading dot: a hidden file would not be listed.
   std::uniform_int_distribution<std::size_t> first(0, Characters.size() - 2);
@@ -92,8 +91,8 @@ int main(int argc, char** argv) {
 
   QTemporaryDir folder;
   if (!folder.isValid() || !MakeFolder(folder.path().toStdString())) return 1;
-  std::printf("folder %s: %d files, random names of 1 to 24 characters, sizes 0 to 4 GiB\n",
-              qPrintable(folder.path()), FileCount);
+  std::printf("folder %s: %d files, random names of 1 to 24 characters, sizes 0 to 4 GiB\n", qPrintable(folder.path()),
+              FileCount);
 
   QTreeView view;
   QLineEdit pathEdit;

@@ -36,9 +36,7 @@ namespace {
 // Resident memory may settle a little as allocators warm up; more than this is growth.
 constexpr long RssSlackKiB = 4096;
 
-long OpenDescriptors() {
-  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
-}
+long OpenDescriptors() { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); }
 
 long ResidentKiB() {
   long pages = 0, resident = 0;
@@ -129,11 +127,13 @@ void PlugCycles(int cycles) {
     sim.Handheld->PlugIn();
     // A tick at once rather than the next one: the cycle measures, not the timer.
     session.RunTick();
-    if (!RunUntil([&] { return session.Connected(); }, 5000)) return Report("plug_cycles", start, false, "no connection");
+    if (!RunUntil([&] { return session.Connected(); }, 5000))
+      return Report("plug_cycles", start, false, "no connection");
     session.Engine().AddTransfer(sim.PcFolder(), "gp:\\", std::string("UP.BIN"), xkUpload, 20000);
     session.Engine().AddTransfer("gp:\\", sim.PcFolder(), std::string("UP.BIN"), xkDownload, 20000);
     if (!sim.Idle(10000)) return Report("plug_cycles", start, false, "a transfer did not end");
-    if (Bytes(sim.PcFolder() + "UP.BIN") != sent) return Report("plug_cycles", start, false, "the file came back changed");
+    if (Bytes(sim.PcFolder() + "UP.BIN") != sent)
+      return Report("plug_cycles", start, false, "the file came back changed");
     sim.Handheld->Unplug();
     if (!RunUntil([&] { return !session.Connected(); }, 5000)) return Report("plug_cycles", start, false, "no unplug");
     // The first cycles warm the allocators; growth is measured from there on.
@@ -151,7 +151,8 @@ void LongQueue(int files) {
   }
   Session& session = *sim.Connection;
   const Footprint start;
-  if (!RunUntil([&] { return session.Connected(); }, 5000)) return Report("queue_of_files", start, false, "no connection");
+  if (!RunUntil([&] { return session.Connected(); }, 5000))
+    return Report("queue_of_files", start, false, "no connection");
   for (int i = 0; i < files; ++i) {
     const std::string folder = "D" + std::to_string(i / 500);
     fs::create_directories(sim.PcFolder() + folder);

@@ -94,7 +94,10 @@ Run Transfer(MainWindow& window, const std::string& source, const std::string& d
   Run run;
   const Clock::time_point start = Clock::now();
   window.LinkSession().Engine().AddTransfer(source, dest, std::string(FileName), kind, size);
-  RunUntil([&] { return window.LinkSession().Engine().QueueLength() == 0 && window.LinkSession().Engine().StatusQueue.empty() && !window.IsTransfering(); });
+  RunUntil([&] {
+    return window.LinkSession().Engine().QueueLength() == 0 && window.LinkSession().Engine().StatusQueue.empty() &&
+           !window.IsTransfering();
+  });
   run.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
   run.Succeeded = window.StatusPanel(0)->text() == "Done." && window.LinkSession().Connected();
   return run;

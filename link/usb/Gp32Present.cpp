@@ -11,8 +11,7 @@ int main() {
   libusb_device** devices = nullptr;
   const ssize_t count = libusb_get_device_list(context, &devices);
   bool attached = false;
-  for (ssize_t i = 0; i < count && !attached; ++i)
-    attached = FindHandheldInterface(devices[i]).has_value();
+  for (ssize_t i = 0; i < count && !attached; ++i) attached = FindHandheldInterface(devices[i]).has_value();
   if (count >= 0) libusb_free_device_list(devices, 1);
   libusb_exit(context);
   return attached ? 0 : 1;

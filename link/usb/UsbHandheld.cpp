@@ -52,8 +52,8 @@ const char* TransferTypeName(std::uint8_t attributes) {
 std::string Place(libusb_device* device) {
   std::uint8_t ports[8];
   const int depth = libusb_get_port_numbers(device, ports, sizeof ports);
-  std::string line = Printed("bus %03u address %03u port ", libusb_get_bus_number(device),
-                             libusb_get_device_address(device));
+  std::string line =
+      Printed("bus %03u address %03u port ", libusb_get_bus_number(device), libusb_get_device_address(device));
   for (int i = 0; i < depth; ++i) line += (i == 0 ? "" : ".") + std::to_string(ports[i]);
   if (depth <= 0) line += "unknown";
   return line + ", speed " + SpeedName(libusb_get_device_speed(device));
@@ -67,8 +67,8 @@ void DescribeInterface(const libusb_interface_descriptor& setting, std::vector<s
     const libusb_endpoint_descriptor& endpoint = setting.endpoint[e];
     const bool inbound = (endpoint.bEndpointAddress & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_IN;
     lines.push_back(Printed("  endpoint %02x: %s %s, max packet %u, interval %u", endpoint.bEndpointAddress,
-                            TransferTypeName(endpoint.bmAttributes), inbound ? "in" : "out",
-                            endpoint.wMaxPacketSize, endpoint.bInterval));
+                            TransferTypeName(endpoint.bmAttributes), inbound ? "in" : "out", endpoint.wMaxPacketSize,
+                            endpoint.bInterval));
   }
 }
 
@@ -93,8 +93,7 @@ std::optional<HandheldInterface> FindHandheldInterface(const libusb_config_descr
     if (candidate.num_altsetting < 1 || !IsHandheld(candidate.altsetting[0])) continue;
     const libusb_interface_descriptor& setting = candidate.altsetting[0];
     HandheldInterface found{setting.bInterfaceNumber, {}};
-    for (int e = 0; e < setting.bNumEndpoints; ++e)
-      found.Endpoints.push_back(setting.endpoint[e].bEndpointAddress);
+    for (int e = 0; e < setting.bNumEndpoints; ++e) found.Endpoints.push_back(setting.endpoint[e].bEndpointAddress);
     return found;
   }
   return std::nullopt;
@@ -104,12 +103,12 @@ std::vector<std::string> DescribeHandheld(libusb_device* device) {
   std::vector<std::string> lines{Place(device)};
   libusb_device_descriptor descriptor{};
   if (libusb_get_device_descriptor(device, &descriptor) == LIBUSB_SUCCESS) {
-    lines.push_back(Printed("device: USB %x.%02x, class %02x subclass %02x protocol %02x, max packet %u, "
-                            "id %04x:%04x, release %x.%02x, %u configuration(s)",
-                            descriptor.bcdUSB >> 8, descriptor.bcdUSB & 0xFF, descriptor.bDeviceClass,
-                            descriptor.bDeviceSubClass, descriptor.bDeviceProtocol, descriptor.bMaxPacketSize0,
-                            descriptor.idVendor, descriptor.idProduct, descriptor.bcdDevice >> 8,
-                            descriptor.bcdDevice & 0xFF, descriptor.bNumConfigurations));
+    lines.push_back(
+        Printed("device: USB %x.%02x, class %02x subclass %02x protocol %02x, max packet %u, "
+                "id %04x:%04x, release %x.%02x, %u configuration(s)",
+                descriptor.bcdUSB >> 8, descriptor.bcdUSB & 0xFF, descriptor.bDeviceClass, descriptor.bDeviceSubClass,
+                descriptor.bDeviceProtocol, descriptor.bMaxPacketSize0, descriptor.idVendor, descriptor.idProduct,
+                descriptor.bcdDevice >> 8, descriptor.bcdDevice & 0xFF, descriptor.bNumConfigurations));
   }
   libusb_config_descriptor* raw = nullptr;
   if (libusb_get_active_config_descriptor(device, &raw) != LIBUSB_SUCCESS) {

@@ -16,8 +16,7 @@
 namespace {
 std::string BusAndAddress(libusb_device* device, const char* format) {
   char text[64];
-  std::snprintf(text, sizeof text, format, libusb_get_bus_number(device),
-                libusb_get_device_address(device));
+  std::snprintf(text, sizeof text, format, libusb_get_bus_number(device), libusb_get_device_address(device));
   return text;
 }
 
@@ -33,9 +32,7 @@ std::optional<std::size_t> ParsePipeNumber(std::string_view text) {
   return number;
 }
 
-bool IsInbound(std::uint8_t endpoint) {
-  return (endpoint & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_IN;
-}
+bool IsInbound(std::uint8_t endpoint) { return (endpoint & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_IN; }
 
 std::string FoundEvent(libusb_device* device, const UsbPlatform::Sighting& ids, const HandheldInterface& handheld) {
   char text[96];
@@ -90,9 +87,7 @@ struct UsbPlatform::Device {
   std::vector<std::unique_ptr<Pipe>> Pipes;
 };
 
-void UsbPlatform::TransferDeleter::operator()(libusb_transfer* transfer) const {
-  libusb_free_transfer(transfer);
-}
+void UsbPlatform::TransferDeleter::operator()(libusb_transfer* transfer) const { libusb_free_transfer(transfer); }
 
 UsbPlatform::UsbPlatform() {
   if (libusb_init(&Context) != LIBUSB_SUCCESS) {
@@ -102,8 +97,8 @@ UsbPlatform::UsbPlatform() {
   PrepareCompletions();
   libusb_set_pollfd_notifiers(Context, &DescriptorAdded, &DescriptorRemoved, this);
   if (libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) == 0) return;
-  const auto events = static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED |
-                                                        LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
+  const auto events =
+      static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
   Hotplug = libusb_hotplug_register_callback(
                 Context, events, static_cast<libusb_hotplug_flag>(0), LIBUSB_HOTPLUG_MATCH_ANY,
                 LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
@@ -148,8 +143,7 @@ std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* de
                                                                std::optional<Sighting>& seen) {
   std::optional<HandheldInterface> handheld = FindHandheldInterface(device);
   libusb_device_descriptor descriptor{};
-  if (!handheld || libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
-    return nullptr;
+  if (!handheld || libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS) return nullptr;
   libusb_device_handle* handle = nullptr;
   const int opened = libusb_open(device, &handle);
   // The handheld reported is the one opened, else the first found.
@@ -164,7 +158,9 @@ std::unique_ptr<UsbPlatform::Device> UsbPlatform::OpenHandheld(libusb_device* de
   // Without access the handheld looks absent; that is the most common trouble on Linux.
   if (sighting.Denied && !denied) denied = RefusalNotice(device, sighting, NeedsDriver(opened));
   if (opened != LIBUSB_SUCCESS) {
-    const char* why = NeedsDriver(opened) ? "no WinUSB driver: " : sighting.Denied ? "permission refused: " : "not opened: ";
+    const char* why = NeedsDriver(opened) ? "no WinUSB driver: "
+                      : sighting.Denied   ? "permission refused: "
+                                          : "not opened: ";
     LogRefusal(found, why + std::string(libusb_error_name(opened)));
     return nullptr;
   }
@@ -208,10 +204,8 @@ PlatformHandle UsbPlatform::OpenPipe(const std::string& pipePath) {
   const std::size_t first = pipePath.find('\\');
   if (first == std::string::npos) return InvalidPlatformHandle;
   Device* device = FindOpenDevice(pipePath.substr(0, first));
-  const std::optional<std::size_t> number =
-      ParsePipeNumber(pipePath.substr(pipePath.rfind('\\') + 1));
-  if (device == nullptr || !number || *number >= device->Interface.Endpoints.size())
-    return InvalidPlatformHandle;
+  const std::optional<std::size_t> number = ParsePipeNumber(pipePath.substr(pipePath.rfind('\\') + 1));
+  if (device == nullptr || !number || *number >= device->Interface.Endpoints.size()) return InvalidPlatformHandle;
 
   auto pipe = std::make_unique<Pipe>();
   pipe->Owner = device;
@@ -254,9 +248,8 @@ TransferStart UsbPlatform::StartWrite(PlatformHandle handle, const std::uint8_t*
 }
 
 TransferStart UsbPlatform::Submit(Pipe& pipe) {
-  libusb_fill_bulk_transfer(pipe.Transfer.get(), pipe.Owner->Handle, pipe.Endpoint,
-                            pipe.Buffer.data(), static_cast<int>(PacketSize), &TransferDone, &pipe,
-                            0);
+  libusb_fill_bulk_transfer(pipe.Transfer.get(), pipe.Owner->Handle, pipe.Endpoint, pipe.Buffer.data(),
+                            static_cast<int>(PacketSize), &TransferDone, &pipe, 0);
   if (const int submitted = libusb_submit_transfer(pipe.Transfer.get()); submitted != LIBUSB_SUCCESS) {
     LogTransferError(pipe, libusb_error_name(submitted));
     return {};
@@ -278,8 +271,7 @@ void UsbPlatform::Finish(Pipe& pipe, int status, int actualLength) {
     pipe.Failure = "short write of " + std::to_string(length) + " bytes";
 }
 
-void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read,
-                                     std::optional<TransferOutcome>& write) {
+void UsbPlatform::CollectCompletions(std::optional<TransferOutcome>& read, std::optional<TransferOutcome>& write) {
   if (Context == nullptr) return;
   TakeCompletions();
   for (const auto& [handle, pipe] : Pipes) {
@@ -309,8 +301,7 @@ void UsbPlatform::ClosePipe(PlatformHandle handle) {
   if (!CancelAndWait(*pipe)) return;
   PipeClosed(*pipe);
   auto& owned = pipe->Owner->Pipes;
-  owned.erase(
-      std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == pipe; }));
+  owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == pipe; }));
 }
 
 // No callback ever sees a freed transfer, and no completion of a closed handle is

@@ -49,8 +49,7 @@ class UsbPlatform : public Gp32Platform {
   PlatformHandle OpenPipe(const std::string& pipePath) override;
   TransferStart StartRead(PlatformHandle pipe, std::uint8_t* buffer) override;
   TransferStart StartWrite(PlatformHandle pipe, const std::uint8_t* buffer) override;
-  void CollectCompletions(std::optional<TransferOutcome>& read,
-                          std::optional<TransferOutcome>& write) override;
+  void CollectCompletions(std::optional<TransferOutcome>& read, std::optional<TransferOutcome>& write) override;
   void Close(PlatformHandle handle) override;
 
   std::string BackendName() const override;

@@ -37,8 +37,8 @@ namespace fs = std::filesystem;
 inline const QString NoConnectionText = QStringLiteral(
     "There is currently no available connection to use. Ensure the lead is firmly plugged in and "
     "that the drivers are installed.");
-inline const QString TransferRunningText = QStringLiteral(
-    "A transfer is already taking place. Please wait until the transfer is completed. ");
+inline const QString TransferRunningText =
+    QStringLiteral("A transfer is already taking place. Please wait until the transfer is completed. ");
 
 // What the tests may see of the window beyond its controls.
 struct MainWindowTestAccess {
@@ -146,7 +146,9 @@ class WindowFixture {
   fs::path PcPath() const { return Pc.path().toStdString(); }
   // A PC folder as the PC pane writes it: in the system's own form ("C:\\...\\" on
   // Windows), ending in the separator.
-  static std::string PaneFolderText(const fs::path& folder) { return PcFolderText(QString::fromStdString(folder.string())); }
+  static std::string PaneFolderText(const fs::path& folder) {
+    return PcFolderText(QString::fromStdString(folder.string()));
+  }
   QString Panel(int index) const { return Window->StatusPanel(index)->text(); }
 
   // The window up, active, connected with the card pane's first listing done, and the
@@ -202,9 +204,7 @@ class WindowFixture {
   }
 
   // Sizes the window by its outer size, frame included, as the layout reads it.
-  void ResizeOuter(const QSize& outer) {
-    Window->resize(outer - (Window->frameGeometry().size() - Window->size()));
-  }
+  void ResizeOuter(const QSize& outer) { Window->resize(outer - (Window->frameGeometry().size() - Window->size())); }
 
   // A key as the user presses it: to whatever has the focus.
   static void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -248,9 +248,8 @@ class WindowFixture {
 
   // Waits for the run's closing line in panel 0.
   bool RunEnded() {
-    return QTest::qWaitFor([this] {
-      return Panel(0).startsWith(QLatin1String("Done.")) && !Window->IsTransfering();
-    }, 10000);
+    return QTest::qWaitFor([this] { return Panel(0).startsWith(QLatin1String("Done.")) && !Window->IsTransfering(); },
+                           10000);
   }
 
   void Start() {

@@ -19,8 +19,9 @@ Q_DECLARE_METATYPE(UsbIds)
 
 namespace {
 QString RuleLine(const char* vendor, const char* product) {
-  return QStringLiteral("SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", ATTR{idVendor}==\"%1\", "
-                        "ATTR{idProduct}==\"%2\", TAG+=\"uaccess\"\n")
+  return QStringLiteral(
+             "SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", ATTR{idVendor}==\"%1\", "
+             "ATTR{idProduct}==\"%2\", TAG+=\"uaccess\"\n")
       .arg(QLatin1String(vendor), QLatin1String(product));
 }
 
@@ -94,16 +95,13 @@ void TestHandheldAccess::cleanup() { qputenv("PATH", SavedPath); }
 void TestHandheldAccess::ruleText_data() {
   QTest::addColumn<QList<UsbIds>>("ids");
   QTest::addColumn<QString>("text");
-  QTest::newRow("one handheld") << QList<UsbIds>{{0x1234, 0xabcd}}
-                                << RuleHeader + RuleLine("1234", "abcd");
+  QTest::newRow("one handheld") << QList<UsbIds>{{0x1234, 0xabcd}} << RuleHeader + RuleLine("1234", "abcd");
   QTest::newRow("small ids keep their leading zeros")
       << QList<UsbIds>{{0x0001, 0x00f0}} << RuleHeader + RuleLine("0001", "00f0");
-  QTest::newRow("largest ids") << QList<UsbIds>{{0xffff, 0xffff}}
-                               << RuleHeader + RuleLine("ffff", "ffff");
+  QTest::newRow("largest ids") << QList<UsbIds>{{0xffff, 0xffff}} << RuleHeader + RuleLine("ffff", "ffff");
   QTest::newRow("several, in order, each once")
       << QList<UsbIds>{{0x2000, 0x0001}, {0x1000, 0x0002}, {0x2000, 0x0001}, {0x1000, 0x0001}}
-      << RuleHeader + RuleLine("1000", "0001") + RuleLine("1000", "0002") +
-             RuleLine("2000", "0001");
+      << RuleHeader + RuleLine("1000", "0001") + RuleLine("1000", "0002") + RuleLine("2000", "0001");
   QTest::newRow("none") << QList<UsbIds>{} << RuleHeader;
 }
 
@@ -126,9 +124,8 @@ void TestHandheldAccess::seenHandheldsKept() {
 
   // A hand-edited settings file: what is not a pair of ids is passed over.
   settings.setValue(QStringLiteral("handhelds/seen"),
-                    QStringList{QStringLiteral("1234:0001"), QStringLiteral("12345:0001"),
-                                QStringLiteral("zzzz:0001"), QStringLiteral("1234"),
-                                QStringLiteral("0abc:ffff:1"), QStringLiteral("0abc:FFFF")});
+                    QStringList{QStringLiteral("1234:0001"), QStringLiteral("12345:0001"), QStringLiteral("zzzz:0001"),
+                                QStringLiteral("1234"), QStringLiteral("0abc:ffff:1"), QStringLiteral("0abc:FFFF")});
   QCOMPARE(HandheldsSeen(settings), (QList<UsbIds>{{0x1234, 0x0001}, {0x0abc, 0xffff}}));
 }
 
@@ -144,17 +141,14 @@ void TestHandheldAccess::grant_data() {
       "control --reload\n"
       "trigger --action=change --subsystem-match=usb --attr-match=idVendor=0b8d "
       "--attr-match=idProduct=0020\n");
-  QTest::newRow("granted") << runs << QByteArray("0") << HandheldAccess::Outcome::Granted
-                           << true << calls;
-  QTest::newRow("dismissed") << QStringLiteral("exit 126\n") << QByteArray("0")
-                             << HandheldAccess::Outcome::Refused << false << QString();
-  QTest::newRow("not authorised") << QStringLiteral("exit 127\n") << QByteArray("0")
-                                  << HandheldAccess::Outcome::Refused << false << QString();
+  QTest::newRow("granted") << runs << QByteArray("0") << HandheldAccess::Outcome::Granted << true << calls;
+  QTest::newRow("dismissed") << QStringLiteral("exit 126\n") << QByteArray("0") << HandheldAccess::Outcome::Refused
+                             << false << QString();
+  QTest::newRow("not authorised") << QStringLiteral("exit 127\n") << QByteArray("0") << HandheldAccess::Outcome::Refused
+                                  << false << QString();
   QTest::newRow("udev refuses the trigger")
-      << runs << QByteArray("3") << HandheldAccess::Outcome::Failed << true
-      << QStringLiteral("control --reload\n");
-  QTest::newRow("no pkexec") << QString() << QByteArray("0")
-                             << HandheldAccess::Outcome::NoPkexec << false << QString();
+      << runs << QByteArray("3") << HandheldAccess::Outcome::Failed << true << QStringLiteral("control --reload\n");
+  QTest::newRow("no pkexec") << QString() << QByteArray("0") << HandheldAccess::Outcome::NoPkexec << false << QString();
 }
 
 void TestHandheldAccess::grant() {
@@ -167,8 +161,7 @@ void TestHandheldAccess::grant() {
   if (pkexec.isEmpty())
     qputenv("PATH", Bin().toLocal8Bit());  // udevadm alone: no pkexec anywhere
   else
-    WriteScript(Bin() + QStringLiteral("/pkexec"),
-                pkexec.replace(QStringLiteral("@ARGS@"), Log("pkexec.args")));
+    WriteScript(Bin() + QStringLiteral("/pkexec"), pkexec.replace(QStringLiteral("@ARGS@"), Log("pkexec.args")));
   QFile status(Log("udevadm.status"));
   QVERIFY(status.open(QIODevice::WriteOnly));
   status.write(udevadmStatus);
@@ -209,10 +202,9 @@ void TestHandheldAccess::shownCommandsDoTheSame() {
   QVERIFY(shell.waitForFinished(20000));
   QCOMPARE(shell.exitCode(), 0);
   QCOMPARE(ReadAll(RulePath()), HandheldRuleText(ids));
-  QCOMPARE(ReadAll(Log("udevadm.log")),
-           QStringLiteral("control --reload\n"
-                          "trigger --action=change --subsystem-match=usb "
-                          "--attr-match=idVendor=0b8d --attr-match=idProduct=0020\n"));
+  QCOMPARE(ReadAll(Log("udevadm.log")), QStringLiteral("control --reload\n"
+                                                       "trigger --action=change --subsystem-match=usb "
+                                                       "--attr-match=idVendor=0b8d --attr-match=idProduct=0020\n"));
 }
 
 void TestHandheldAccess::menuItem_data() {
@@ -234,8 +226,8 @@ void TestHandheldAccess::menuItem() {
   QWidget window;
   QMenu file(QStringLiteral("File"), &window);
   QStringList status;
-  AllowAccessItem item(file, window, [&status](const QString& line) { status.append(line); },
-                        RulePath());
+  AllowAccessItem item(
+      file, window, [&status](const QString& line) { status.append(line); }, RulePath());
   QAction* allow = nullptr;
   for (QAction* action : file.actions())
     if (action->objectName() == QStringLiteral("AllowAccessItem")) allow = action;
@@ -257,9 +249,8 @@ void TestHandheldAccess::menuItem() {
   QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() || !boxes.isEmpty(), 20000);
   const QString rule = RuleHeader + RuleLine("0b8d", "0020") + RuleLine("1234", "0001");
   if (granted) {
-    QCOMPARE(status, QStringList{QStringLiteral(
-                         "Access to the handheld 0b8d:0020 allowed: it comes up in a moment "
-                         "(unplug and replug it if it does not).")});
+    QCOMPARE(status, QStringList{QStringLiteral("Access to the handheld 0b8d:0020 allowed: it comes up in a moment "
+                                                "(unplug and replug it if it does not).")});
     QVERIFY(boxes.isEmpty());
     QCOMPARE(ReadAll(RulePath()), rule);
   } else {
@@ -269,8 +260,7 @@ void TestHandheldAccess::menuItem() {
     QVERIFY2(boxes[0].Text.contains(QStringLiteral("the handheld 0b8d:0020")), qPrintable(boxes[0].Text));
     // The box shows the very commands that, run by hand, write this rule.
     QVERIFY(boxes[0].Text.contains(
-        HandheldRuleCommands({{0x1234, 0x0001}, {0x0b8d, 0x0020}}, {0x0b8d, 0x0020}, RulePath())
-            .toHtmlEscaped()));
+        HandheldRuleCommands({{0x1234, 0x0001}, {0x0b8d, 0x0020}}, {0x0b8d, 0x0020}, RulePath()).toHtmlEscaped()));
     QVERIFY(!QFile::exists(RulePath()));
   }
   QVERIFY(allow->isEnabled());

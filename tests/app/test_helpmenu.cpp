@@ -120,7 +120,8 @@ class TestHelpMenu : public QObject {
     const QString pc = QString::fromStdString(WindowFixture::PaneFolderText(fixture.PcPath()));
     QVERIFY(report.contains(QStringLiteral("\nFolders shown\n  card: gp:\\\n  PC: %1\n").arg(pc)));
     QVERIFY(report.contains(QStringLiteral("\nFailed transfers of the last run\n  %1 | gp:\\ | SAVE.DAT | "
-                                           "was refused by the handheld\n").arg(pc)));
+                                           "was refused by the handheld\n")
+                                .arg(pc)));
     QVERIFY(report.contains(QLatin1String("\nLink log, last 200 lines\n  ")));
     QVERIFY(report.contains(QLatin1String(" out 256 d0 00 00")));
     QVERIFY(!report.contains(QLatin1String("link.log")));

@@ -159,17 +159,15 @@ class TestLanguages : public QObject {
     QTest::newRow("first desktop language with a translation")
         << QStringList{program} << QStringList{QStringLiteral("pt-BR"), QStringLiteral("es-ES"), QStringLiteral("fr")}
         << "es";
-    QTest::newRow("English before a translation") << QStringList{program}
-                                                  << QStringList{QStringLiteral("en-GB"), QStringLiteral("ko-KR")} << "en";
+    QTest::newRow("English before a translation")
+        << QStringList{program} << QStringList{QStringLiteral("en-GB"), QStringLiteral("ko-KR")} << "en";
     QTest::newRow("no translation fits") << QStringList{program} << QStringList{QStringLiteral("pt-PT")} << "en";
     QTest::newRow("nothing known") << QStringList{program} << QStringList{} << "en";
-    QTest::newRow("--lang over the desktop")
-        << QStringList{program, QStringLiteral("--lang"), QStringLiteral("ja")} << QStringList{QStringLiteral("de")}
-        << "ja";
+    QTest::newRow("--lang over the desktop") << QStringList{program, QStringLiteral("--lang"), QStringLiteral("ja")}
+                                             << QStringList{QStringLiteral("de")} << "ja";
     QTest::newRow("--lang=") << QStringList{program, QStringLiteral("--lang=ko_KR")} << QStringList{} << "ko";
-    QTest::newRow("--lang en over the desktop")
-        << QStringList{program, QStringLiteral("--lang"), QStringLiteral("en")} << QStringList{QStringLiteral("fr-FR")}
-        << "en";
+    QTest::newRow("--lang en over the desktop") << QStringList{program, QStringLiteral("--lang"), QStringLiteral("en")}
+                                                << QStringList{QStringLiteral("fr-FR")} << "en";
     // The code's case does not matter, as it does not in a locale name.
     QTest::newRow("--lang DE") << QStringList{program, QStringLiteral("--lang"), QStringLiteral("DE")}
                                << QStringList{QStringLiteral("ko")} << "de";
@@ -189,10 +187,14 @@ class TestLanguages : public QObject {
   void numbersGrouped_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("grouped");
-    QTest::newRow("en") << "en" << "1,048,576";
-    QTest::newRow("de") << "de" << "1.048.576";
-    QTest::newRow("es") << "es" << "1.048.576";
-    QTest::newRow("ja") << "ja" << "1,048,576";
+    QTest::newRow("en") << "en"
+                        << "1,048,576";
+    QTest::newRow("de") << "de"
+                        << "1.048.576";
+    QTest::newRow("es") << "es"
+                        << "1.048.576";
+    QTest::newRow("ja") << "ja"
+                        << "1,048,576";
   }
   // English keeps the designed format whatever the desktop's locale; the others take theirs.
   void numbersGrouped() {
@@ -291,7 +293,8 @@ class TestLanguages : public QObject {
     QTest::addColumn<QStringList>("command");
     QTest::addColumn<int>("status");
     QTest::newRow("ls --json") << QStringList{QStringLiteral("ls"), QStringLiteral("--json")} << 0;
-    QTest::newRow("ls --json of a folder") << QStringList{QStringLiteral("ls"), QStringLiteral("--json"), QStringLiteral("gp:/GPGAME")} << 0;
+    QTest::newRow("ls --json of a folder")
+        << QStringList{QStringLiteral("ls"), QStringLiteral("--json"), QStringLiteral("gp:/GPGAME")} << 0;
     QTest::newRow("info --json") << QStringList{QStringLiteral("info"), QStringLiteral("--json")} << 0;
     QTest::newRow("ls of a missing path") << QStringList{QStringLiteral("ls"), QStringLiteral("gp:/NOTHERE")} << 1;
     QTest::newRow("bad usage") << QStringList{QStringLiteral("frobnicate")} << 2;
@@ -305,8 +308,8 @@ class TestLanguages : public QObject {
     const Finished english = Run(QStringLiteral(QUILLMERE_CLI), demo + command, data.path());
     QCOMPARE(english.Status, status);
     for (const QString& language : TranslatedLanguages()) {
-      const Finished translated =
-          Run(QStringLiteral(QUILLMERE_CLI), QStringList{QStringLiteral("--lang"), language} + demo + command, data.path());
+      const Finished translated = Run(QStringLiteral(QUILLMERE_CLI),
+                                      QStringList{QStringLiteral("--lang"), language} + demo + command, data.path());
       QCOMPARE(translated.Status, english.Status);
       QCOMPARE(translated.Out, english.Out);
     }

@@ -94,20 +94,34 @@ void TestMainWindow::controlsAsDesigned_data() {
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<QString>("parentName");
   const QString box = QStringLiteral("ClientFrame");
-  QTest::newRow("F2") << "RefreshButton" << "F2 Refresh" << true << box;
-  QTest::newRow("F3") << "ViewButton" << "F3 View" << true << box;
-  QTest::newRow("F4") << "EditButton" << "F4 Edit" << true << box;
-  QTest::newRow("F5") << "CopyButton" << "F5 Copy" << true << box;
-  QTest::newRow("F6") << "MoveButton" << "F6 Move" << true << box;
-  QTest::newRow("F7") << "NewFolderButton" << "F7 New Folder" << true << box;
-  QTest::newRow("F8") << "DeleteButton" << "F8 Delete" << true << box;
-  QTest::newRow("F9") << "InfoButton" << "F9 Info" << true << box;
-  QTest::newRow("GP") << "CardPlacesButton" << "GP" << true << "CardFrame";
-  QTest::newRow("left root") << "CardRootButton" << "\\" << true << "CardFrame";
-  QTest::newRow("left up") << "CardUpButton" << ".." << true << "CardFrame";
-  QTest::newRow("PC") << "PcPlacesButton" << "PC" << true << "PcFrame";
-  QTest::newRow("right root") << "PcRootButton" << "\\" << true << "PcFrame";
-  QTest::newRow("right up") << "PcUpButton" << ".." << true << "PcFrame";
+  QTest::newRow("F2") << "RefreshButton"
+                      << "F2 Refresh" << true << box;
+  QTest::newRow("F3") << "ViewButton"
+                      << "F3 View" << true << box;
+  QTest::newRow("F4") << "EditButton"
+                      << "F4 Edit" << true << box;
+  QTest::newRow("F5") << "CopyButton"
+                      << "F5 Copy" << true << box;
+  QTest::newRow("F6") << "MoveButton"
+                      << "F6 Move" << true << box;
+  QTest::newRow("F7") << "NewFolderButton"
+                      << "F7 New Folder" << true << box;
+  QTest::newRow("F8") << "DeleteButton"
+                      << "F8 Delete" << true << box;
+  QTest::newRow("F9") << "InfoButton"
+                      << "F9 Info" << true << box;
+  QTest::newRow("GP") << "CardPlacesButton"
+                      << "GP" << true << "CardFrame";
+  QTest::newRow("left root") << "CardRootButton"
+                             << "\\" << true << "CardFrame";
+  QTest::newRow("left up") << "CardUpButton"
+                           << ".." << true << "CardFrame";
+  QTest::newRow("PC") << "PcPlacesButton"
+                      << "PC" << true << "PcFrame";
+  QTest::newRow("right root") << "PcRootButton"
+                              << "\\" << true << "PcFrame";
+  QTest::newRow("right up") << "PcUpButton"
+                            << ".." << true << "PcFrame";
 }
 
 void TestMainWindow::controlsAsDesigned() {
@@ -210,7 +224,8 @@ void TestMainWindow::checkTransferRefusesInEachState() {
       if (auto* progress = qobject_cast<TransferProgressDialog*>(modal))
         Find<QPushButton>(*progress, "BackgroundButton")->click();
     });
-    window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN", xkDownload, 1000);
+    window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
+                                              xkDownload, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   }
@@ -248,20 +263,20 @@ void TestMainWindow::layoutFollowsTheOuterSize_data() {
   QTest::addColumn<int>("buttonStep");
   QTest::addColumn<int>("buttonWidth");
   // The design's own example.
-  QTest::newRow("800x600") << QSize(800, 600) << QRect(0, 528, 792, 17) << QSize(792, 526)
-                           << QRect(8, 15, 381, 466) << QRect(399, 15, 381, 466) << QRect(2, 30, 375, 20)
-                           << QRect(2, 52, 375, 382) << 333 << 353 << 150 << 75 << 488 << 98 << 91;
-  QTest::newRow("1000x700") << QSize(1000, 700) << QRect(0, 628, 992, 17) << QSize(992, 626)
-                            << QRect(8, 15, 481, 566) << QRect(499, 15, 481, 566) << QRect(2, 30, 475, 20)
-                            << QRect(2, 52, 475, 482) << 433 << 453 << 200 << 100 << 588 << 123 << 116;
+  QTest::newRow("800x600") << QSize(800, 600) << QRect(0, 528, 792, 17) << QSize(792, 526) << QRect(8, 15, 381, 466)
+                           << QRect(399, 15, 381, 466) << QRect(2, 30, 375, 20) << QRect(2, 52, 375, 382) << 333 << 353
+                           << 150 << 75 << 488 << 98 << 91;
+  QTest::newRow("1000x700") << QSize(1000, 700) << QRect(0, 628, 992, 17) << QSize(992, 626) << QRect(8, 15, 481, 566)
+                            << QRect(499, 15, 481, 566) << QRect(2, 30, 475, 20) << QRect(2, 52, 475, 482) << 433 << 453
+                            << 200 << 100 << 588 << 123 << 116;
   // Lefts step by (W - 8) / 8 while widths come from W / 8.
-  QTest::newRow("805x600") << QSize(805, 600) << QRect(0, 528, 797, 17) << QSize(797, 526)
-                           << QRect(8, 15, 383, 466) << QRect(401, 15, 383, 466) << QRect(2, 30, 377, 20)
-                           << QRect(2, 52, 377, 382) << 335 << 355 << 150 << 75 << 488 << 98 << 91;
+  QTest::newRow("805x600") << QSize(805, 600) << QRect(0, 528, 797, 17) << QSize(797, 526) << QRect(8, 15, 383, 466)
+                           << QRect(401, 15, 383, 466) << QRect(2, 30, 377, 20) << QRect(2, 52, 377, 382) << 335 << 355
+                           << 150 << 75 << 488 << 98 << 91;
   // A list narrower than 100 pixels gets columns of width 0.
-  QTest::newRow("230x300") << QSize(230, 300) << QRect(0, 228, 222, 17) << QSize(222, 226)
-                           << QRect(8, 15, 96, 166) << QRect(114, 15, 96, 166) << QRect(2, 30, 90, 20)
-                           << QRect(2, 52, 90, 82) << 48 << 68 << 0 << 0 << 188 << 26 << 19;
+  QTest::newRow("230x300") << QSize(230, 300) << QRect(0, 228, 222, 17) << QSize(222, 226) << QRect(8, 15, 96, 166)
+                           << QRect(114, 15, 96, 166) << QRect(2, 30, 90, 20) << QRect(2, 52, 90, 82) << 48 << 68 << 0
+                           << 0 << 188 << 26 << 19;
 }
 
 void TestMainWindow::layoutFollowsTheOuterSize() {
@@ -291,8 +306,7 @@ void TestMainWindow::layoutFollowsTheOuterSize() {
   QCOMPARE(Find<QGroupBox>(window, "ClientFrame")->size(), mainBox);
   QCOMPARE(Find<QGroupBox>(window, "CardFrame")->geometry(), leftBox);
   QCOMPARE(Find<QGroupBox>(window, "PcFrame")->geometry(), rightBox);
-  for (QLineEdit* edit :
-       {Find<QLineEdit>(window, "CardPathEdit"), Find<QLineEdit>(window, "PcPathEdit")})
+  for (QLineEdit* edit : {Find<QLineEdit>(window, "CardPathEdit"), Find<QLineEdit>(window, "PcPathEdit")})
     QCOMPARE(edit->geometry(), pathEdit);
   for (QTreeView* view : {Find<QTreeView>(window, "CardList"), Find<QTreeView>(window, "PcList")}) {
     QCOMPARE(view->geometry(), list);
@@ -303,10 +317,11 @@ void TestMainWindow::layoutFollowsTheOuterSize() {
   QCOMPARE(Find<QPushButton>(window, "PcRootButton")->geometry(), QRect(rootLeft, 11, 16, 17));
   QCOMPARE(Find<QPushButton>(window, "CardUpButton")->geometry(), QRect(upLeft, 11, 16, 17));
   QCOMPARE(Find<QPushButton>(window, "PcUpButton")->geometry(), QRect(upLeft, 11, 16, 17));
-  const QList<QPushButton*> row = {Find<QPushButton>(window, "RefreshButton"), Find<QPushButton>(window, "ViewButton"),
-                                   Find<QPushButton>(window, "EditButton"),    Find<QPushButton>(window, "CopyButton"),
-                                   Find<QPushButton>(window, "MoveButton"),    Find<QPushButton>(window, "NewFolderButton"),
-                                   Find<QPushButton>(window, "DeleteButton"),  Find<QPushButton>(window, "InfoButton")};
+  const QList<QPushButton*> row = {
+      Find<QPushButton>(window, "RefreshButton"), Find<QPushButton>(window, "ViewButton"),
+      Find<QPushButton>(window, "EditButton"),    Find<QPushButton>(window, "CopyButton"),
+      Find<QPushButton>(window, "MoveButton"),    Find<QPushButton>(window, "NewFolderButton"),
+      Find<QPushButton>(window, "DeleteButton"),  Find<QPushButton>(window, "InfoButton")};
   for (int i = 0; i < row.size(); ++i)
     QCOMPARE(row[i]->geometry(), QRect(8 + i * buttonStep, buttonTop, buttonWidth, 25));
 }
@@ -423,7 +438,8 @@ void TestMainWindow::streamingDownloadLeavesTheWindowResponsive() {
     if (window.LinkSession().Engine().QueueLength() != 0) ++turnsDuringTransfer;
   });
   turn.start(0);
-  window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN", xkDownload, size);
+  window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
+                                            xkDownload, size);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(fs::file_size(fixture.PcPath() / "BIG.BIN"), std::uintmax_t{size});
@@ -450,7 +466,8 @@ void TestMainWindow::doubleClickOnAPcFolderNeedsTheLink() {
   QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), start);
   // The ".." button needs no link.
   QTest::mouseClick(Find<QPushButton>(window, "PcUpButton"), Qt::LeftButton);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath().parent_path()));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(),
+           WindowFixture::PaneFolderText(fixture.PcPath().parent_path()));
 }
 
 void TestMainWindow::upAndRootButtonsMoveBothPanes() {
@@ -488,7 +505,7 @@ void TestMainWindow::copyUploadsTheSelectedPcFilesInRowOrder() {
 
   // Picked out of order, with an empty folder, which is made on the card first.
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("C.BIN"), QStringLiteral("FOLDER"),
-                                                                   QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
+                                                                 QStringLiteral("A.BIN"), QStringLiteral("B.BIN")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
@@ -753,7 +770,7 @@ void TestMainWindow::deleteOnTheCardAsksFirst() {
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
 
   WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral(".."), QStringLiteral("."),
-                                                                  QStringLiteral("OLD"), QStringLiteral("A.GXB")});
+                                                                   QStringLiteral("OLD"), QStringLiteral("A.GXB")});
   WindowFixture::PressKey(Qt::Key_F8);
   QCOMPARE(asked.size(), 1);
   QCOMPARE(asked[0].Title, QStringLiteral("Delete"));
@@ -835,8 +852,8 @@ void TestMainWindow::quickRunStillShowsTheDialog() {
   ModalWatch watch([&dialogs](QWidget* modal) {
     if (qobject_cast<TransferProgressDialog*>(modal) != nullptr) dialogs.insert(modal);
   });
-  window.LinkSession().Engine().AddTransfer(MainWindowTestAccess::PcPaneFolder(window).GetPath(), "gp:\\NEWDIR", std::nullopt,
-                                        xkMakeFolder, 0);
+  window.LinkSession().Engine().AddTransfer(MainWindowTestAccess::PcPaneFolder(window).GetPath(), "gp:\\NEWDIR",
+                                            std::nullopt, xkMakeFolder, 0);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(dialogs.size(), 1);
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
@@ -857,8 +874,8 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
     dialogs.insert(progress);
     Find<QPushButton>(*progress, "BackgroundButton")->click();
   });
-  window.LinkSession().Engine().AddTransfer("gp:\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(), "SLOW.BIN", xkDownload,
-                                        40000);
+  window.LinkSession().Engine().AddTransfer("gp:\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(), "SLOW.BIN",
+                                            xkDownload, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   // The run goes on without the dialog: panel 0 follows it and the gate stays shut.
@@ -995,7 +1012,8 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   // B's failure ends an entry while C runs: the card is listed once, after the run,
   // never in the middle of C's upload.
   QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
-  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpNext, gpGetFreeSpace};
+  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpNext,
+                                             gpGetFreeSpace};
   QCOMPARE(fixture.OpcodesFromListing(), listing);
 }
 
@@ -1039,10 +1057,11 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
   QVERIFY(fixture.ListCard("gp:\\GPGAME\\"));
   fixture.Handheld->RecordPackets(true);
   ModalWatch background([](QWidget* modal) {
-    if (auto* progress = qobject_cast<TransferProgressDialog*>(modal)) Find<QPushButton>(*progress, "BackgroundButton")->click();
+    if (auto* progress = qobject_cast<TransferProgressDialog*>(modal))
+      Find<QPushButton>(*progress, "BackgroundButton")->click();
   });
-  window.LinkSession().Engine().AddTransfer("gp:\\GPGAME\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(), "SLOW.BIN",
-                                        xkDownload, 40000);
+  window.LinkSession().Engine().AddTransfer("gp:\\GPGAME\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(),
+                                            "SLOW.BIN", xkDownload, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
@@ -1072,12 +1091,14 @@ void TestMainWindow::cardNameShowsTheSameEverywhere() {
   QSet<QString> fromLines;
   ModalWatch watch([&](QWidget* modal) {
     lines << fixture.Panel(0);
-    if (auto* dialog = qobject_cast<TransferProgressDialog*>(modal)) fromLines << Find<QLabel>(*dialog, "FromLabel")->text();
+    if (auto* dialog = qobject_cast<TransferProgressDialog*>(modal))
+      fromLines << Find<QLabel>(*dialog, "FromLabel")->text();
   });
   WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "CardList"), shown);
   QVERIFY(fixture.RunEnded());
   // The PC's own spelling of the name, which its pane shows as the card's does.
-  QCOMPARE(FileBytes(fixture.PcPath() / QFile::encodeName(shown).toStdString()), FileBytes(fixture.CardPath() / "CAF\xC9.GXB"));
+  QCOMPARE(FileBytes(fixture.PcPath() / QFile::encodeName(shown).toStdString()),
+           FileBytes(fixture.CardPath() / "CAF\xC9.GXB"));
   QTRY_VERIFY(WindowFixture::Names(*Find<QTreeView>(window, "PcList")).contains(shown));
   const QString transferring = QStringLiteral("Transferring '%1' to '%2/'").arg(shown, fixture.Pc.path());
   QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(transferring); }));

@@ -32,24 +32,60 @@ void TestMainWindowAccessible::controlsSayWhatTheyAre_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("description");
-  QTest::newRow("card list") << "CardList" << "Card files" << "";
-  QTest::newRow("PC list") << "PcList" << "PC files" << "";
-  QTest::newRow("card path") << "CardPathEdit" << "Card folder" << "";
-  QTest::newRow("PC path") << "PcPathEdit" << "PC folder" << "";
-  QTest::newRow("F2") << "RefreshButton" << "Refresh" << "F2";
-  QTest::newRow("F3") << "ViewButton" << "View" << "F3";
-  QTest::newRow("F4") << "EditButton" << "Edit" << "F4";
-  QTest::newRow("F5") << "CopyButton" << "Copy" << "F5";
-  QTest::newRow("F6") << "MoveButton" << "Move" << "F6";
-  QTest::newRow("F7") << "NewFolderButton" << "New Folder" << "F7";
-  QTest::newRow("F8") << "DeleteButton" << "Delete" << "F8";
-  QTest::newRow("F9") << "InfoButton" << "Information" << "F9";
-  QTest::newRow("card up") << "CardUpButton" << "Up one card folder" << "Backspace";
-  QTest::newRow("card root") << "CardRootButton" << "Card root folder" << "Ctrl+\\";
-  QTest::newRow("PC up") << "PcUpButton" << "Up one PC folder" << "Backspace";
-  QTest::newRow("PC root") << "PcRootButton" << "PC root folder" << "Ctrl+\\";
-  QTest::newRow("PC places") << "PcPlacesButton" << "PC places" << "";
-  QTest::newRow("GP") << "CardPlacesButton" << "Handheld" << "";
+  QTest::newRow("card list") << "CardList"
+                             << "Card files"
+                             << "";
+  QTest::newRow("PC list") << "PcList"
+                           << "PC files"
+                           << "";
+  QTest::newRow("card path") << "CardPathEdit"
+                             << "Card folder"
+                             << "";
+  QTest::newRow("PC path") << "PcPathEdit"
+                           << "PC folder"
+                           << "";
+  QTest::newRow("F2") << "RefreshButton"
+                      << "Refresh"
+                      << "F2";
+  QTest::newRow("F3") << "ViewButton"
+                      << "View"
+                      << "F3";
+  QTest::newRow("F4") << "EditButton"
+                      << "Edit"
+                      << "F4";
+  QTest::newRow("F5") << "CopyButton"
+                      << "Copy"
+                      << "F5";
+  QTest::newRow("F6") << "MoveButton"
+                      << "Move"
+                      << "F6";
+  QTest::newRow("F7") << "NewFolderButton"
+                      << "New Folder"
+                      << "F7";
+  QTest::newRow("F8") << "DeleteButton"
+                      << "Delete"
+                      << "F8";
+  QTest::newRow("F9") << "InfoButton"
+                      << "Information"
+                      << "F9";
+  QTest::newRow("card up") << "CardUpButton"
+                           << "Up one card folder"
+                           << "Backspace";
+  QTest::newRow("card root") << "CardRootButton"
+                             << "Card root folder"
+                             << "Ctrl+\\";
+  QTest::newRow("PC up") << "PcUpButton"
+                         << "Up one PC folder"
+                         << "Backspace";
+  QTest::newRow("PC root") << "PcRootButton"
+                           << "PC root folder"
+                           << "Ctrl+\\";
+  QTest::newRow("PC places") << "PcPlacesButton"
+                             << "PC places"
+                             << "";
+  QTest::newRow("GP") << "CardPlacesButton"
+                      << "Handheld"
+                      << "";
 }
 
 void TestMainWindowAccessible::controlsSayWhatTheyAre() {
@@ -96,8 +132,8 @@ void TestMainWindowAccessible::progressFiguresAreRead() {
     read << (spokenBar->valueInterface()->currentValue().toInt() == bar->value() ? QStringLiteral("value read")
                                                                                  : QStringLiteral("value misread"));
   });
-  fixture.Window->LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "GAME.GXB", xkDownload,
-                                                 600000);
+  fixture.Window->LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()),
+                                                     "GAME.GXB", xkDownload, 600000);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(read.size(), 7);
   QVERIFY2(read[0].startsWith(QLatin1String("From: gp:\\GAME.GXB")), qPrintable(read.join(QLatin1Char('|'))));

@@ -13,8 +13,8 @@
 #include "TransferEngine.h"
 
 namespace {
-const QString BusyBoxText = QStringLiteral(
-    "A transfer is already taking place. Please wait until the transfer is completed. ");
+const QString BusyBoxText =
+    QStringLiteral("A transfer is already taking place. Please wait until the transfer is completed. ");
 const QString NoLinkBoxText = QStringLiteral(
     "There is currently no available connection to use. Ensure the lead is firmly plugged in and "
     "that the drivers are installed.");
@@ -115,7 +115,8 @@ void TestMainWindowDragDrop::rowsAreNotTakenByTheirOwnPane() {
   remote.setUrls({QUrl(QStringLiteral("https://example.org/A.GXB"))});
   QVERIFY(!Drop(list, remote));
   QTest::qWait(50);
-  QCOMPARE(fixture.Window->LinkSession().Engine().QueueLength(), decltype(fixture.Window->LinkSession().Engine().QueueLength()){0});
+  QCOMPARE(fixture.Window->LinkSession().Engine().QueueLength(),
+           decltype(fixture.Window->LinkSession().Engine().QueueLength()){0});
 }
 
 void TestMainWindowDragDrop::desktopFilesDroppedOnTheCardAreUploaded() {
@@ -138,9 +139,12 @@ void TestMainWindowDragDrop::desktopFilesDroppedOnTheCardAreUploaded() {
 void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5_data() {
   QTest::addColumn<QString>("leftOutAnswer");
   QTest::addColumn<QString>("replaceAnswer");
-  QTest::newRow("the rest, replacing") << "Copy the Rest" << "Replace";
-  QTest::newRow("the rest, skipping") << "Copy the Rest" << "Skip";
-  QTest::newRow("cancelled") << "Cancel" << "";
+  QTest::newRow("the rest, replacing") << "Copy the Rest"
+                                       << "Replace";
+  QTest::newRow("the rest, skipping") << "Copy the Rest"
+                                      << "Skip";
+  QTest::newRow("cancelled") << "Cancel"
+                             << "";
 }
 
 // Dropped from two desktop folders: a folder goes whole, a file already on the card
@@ -197,12 +201,14 @@ void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5() {
   QCOMPARE(asked[1].Title, QStringLiteral("Replace File"));
   QVERIFY(asked[1].Text.contains(QLatin1String("'SAVE.SAV'")));
   QCOMPARE(FileBytes(fixture.CardPath() / "GAME" / "GAME.GXB"), FileBytes(from / "GAME" / "GAME.GXB"));
-  QCOMPARE(FileBytes(fixture.CardPath() / "GAME" / "DATA" / "LEVEL1.DAT"), FileBytes(from / "GAME" / "DATA" / "LEVEL1.DAT"));
+  QCOMPARE(FileBytes(fixture.CardPath() / "GAME" / "DATA" / "LEVEL1.DAT"),
+           FileBytes(from / "GAME" / "DATA" / "LEVEL1.DAT"));
   QCOMPARE(FileBytes(fixture.CardPath() / "SAVE.SAV"),
            replaceAnswer == QLatin1String("Replace") ? FileBytes(other / "SAVE.SAV") : oldSave);
   QVERIFY(!fs::exists(fixture.CardPath() / "LINK.SAV"));
   QStringList onCard;
-  for (const auto& entry : fs::directory_iterator(fixture.CardPath())) onCard << QString::fromStdString(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(fixture.CardPath()))
+    onCard << QString::fromStdString(entry.path().filename().string());
   onCard.sort();
   QCOMPARE(onCard, (QStringList{QStringLiteral("GAME"), QStringLiteral("SAVE.SAV")}));
 }
@@ -230,17 +236,20 @@ void TestMainWindowDragDrop::desktopDropsOfOneNameAreAsked() {
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
   fixture.Handheld->RecordPackets(true);
 
-  QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "CardList"), *DesktopFiles({first / "SAVE.DAT", second / "SAVE.DAT"})));
+  QVERIFY(
+      Drop(*Find<QTreeView>(*fixture.Window, "CardList"), *DesktopFiles({first / "SAVE.DAT", second / "SAVE.DAT"})));
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QCOMPARE(asked.size(), 1);
   QCOMPARE(asked[0].Title, QStringLiteral("Replace File"));
-  QCOMPARE(asked[0].Buttons, (QStringList{QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All"),
-                                          QStringLiteral("Skip All"), QStringLiteral("Cancel")}));
+  QCOMPARE(asked[0].Buttons,
+           (QStringList{QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All"),
+                        QStringLiteral("Skip All"), QStringLiteral("Cancel")}));
   // Each by where it comes from, the one that would be replaced first.
   const QString firstPath = QDir::toNativeSeparators(desktop.filePath(QStringLiteral("SAVE.DAT")));
   const QString secondPath = QDir::toNativeSeparators(downloads.filePath(QStringLiteral("SAVE.DAT")));
-  QVERIFY2(asked[0].Text.indexOf(firstPath) >= 0 && asked[0].Text.indexOf(firstPath) < asked[0].Text.indexOf(secondPath),
-           qPrintable(asked[0].Text));
+  QVERIFY2(
+      asked[0].Text.indexOf(firstPath) >= 0 && asked[0].Text.indexOf(firstPath) < asked[0].Text.indexOf(secondPath),
+      qPrintable(asked[0].Text));
   QVERIFY(asked[0].Text.contains(QLatin1String("(30 bytes)")));
   QVERIFY(asked[0].Text.contains(QLatin1String("(300 bytes)")));
   QCOMPARE(fixture.StringsSent([](const QString& text) { return text == QLatin1String("SAVE.DAT"); }).size(), 1);
@@ -260,13 +269,14 @@ void TestMainWindowDragDrop::desktopFilesDroppedOnThePcAreCopied() {
 
   QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "PcList"), *DesktopFiles({from / "notes.txt", from / "saves"})));
   QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Copied")));
-  QCOMPARE(fixture.Panel(0),
-           QStringLiteral("Copied 2 of 2 dropped entries into '%1'.").arg(QString::fromStdString(WindowFixture::PaneFolderText(fixture.PcPath()))));
+  QCOMPARE(fixture.Panel(0), QStringLiteral("Copied 2 of 2 dropped entries into '%1'.")
+                                 .arg(QString::fromStdString(WindowFixture::PaneFolderText(fixture.PcPath()))));
   for (const fs::path& relative : {fs::path("notes.txt"), fs::path("saves/a.sav"), fs::path("saves/old/.hidden")})
     QCOMPARE(FileBytes(fixture.PcPath() / relative), FileBytes(from / relative));
   // The PC pane shows them.
-  QCOMPARE(WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "PcList")),
-           (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("saves"), QStringLiteral("notes.txt")}));
+  QCOMPARE(
+      WindowFixture::Names(*Find<QTreeView>(*fixture.Window, "PcList")),
+      (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("saves"), QStringLiteral("notes.txt")}));
 }
 
 void TestMainWindowDragDrop::pcDropsReplaceNothingAndNeverCopyAFolderIntoItself() {
@@ -297,10 +307,14 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is_data() {
   QTest::addColumn<QString>("state");
   QTest::addColumn<QString>("pane");
   QTest::addColumn<QString>("text");
-  QTest::newRow("transfer, rows") << "transfer" << "PcList" << BusyBoxText;
-  QTest::newRow("transfer, on the card") << "transfer" << "CardList" << BusyBoxText;
-  QTest::newRow("transfer, on the PC") << "transfer" << "PcList+files" << BusyBoxText;
-  QTest::newRow("link down, on the card") << "unplugged" << "CardList" << NoLinkBoxText;
+  QTest::newRow("transfer, rows") << "transfer"
+                                  << "PcList" << BusyBoxText;
+  QTest::newRow("transfer, on the card") << "transfer"
+                                         << "CardList" << BusyBoxText;
+  QTest::newRow("transfer, on the PC") << "transfer"
+                                       << "PcList+files" << BusyBoxText;
+  QTest::newRow("link down, on the card") << "unplugged"
+                                          << "CardList" << NoLinkBoxText;
 }
 
 // Nothing is queued, sent or copied after the box.
@@ -322,9 +336,11 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is() {
     // A download the handheld never answers, with its dialog sent to the background.
     fixture.Handheld->StaySilentFromPacket(1);
     ModalWatch background([](QWidget* modal) {
-      if (auto* progress = qobject_cast<TransferProgressDialog*>(modal)) Find<QPushButton>(*progress, "BackgroundButton")->click();
+      if (auto* progress = qobject_cast<TransferProgressDialog*>(modal))
+        Find<QPushButton>(*progress, "BackgroundButton")->click();
     });
-    window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN", xkDownload, 1000);
+    window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
+                                              xkDownload, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   } else {

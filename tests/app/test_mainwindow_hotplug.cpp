@@ -113,7 +113,8 @@ void TestMainWindowHotplug::handheldFollowsThePlug() {
   QCOMPARE(handheld->Received()[2][0], gpGetFreeSpace);
   QVERIFY(handheld->Answer(FreeSpaceAnswer()));
   QTRY_VERIFY(!window.LinkSession().Listing().Busy());
-  QCOMPARE(window.findChild<QLabel*>(QStringLiteral("CardFreeSpace"))->text(), QStringLiteral("1,024 k of 16,384 k free"));
+  QCOMPARE(window.findChild<QLabel*>(QStringLiteral("CardFreeSpace"))->text(),
+           QStringLiteral("1,024 k of 16,384 k free"));
 
   handheld->Unplug();
   QTRY_COMPARE(panel(1), QStringLiteral("Disconnected"));

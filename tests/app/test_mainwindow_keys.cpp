@@ -139,7 +139,8 @@ void TestMainWindowKeys::enterOpensTheFolderUnderTheCursor() {
 
   CursorTo(PcList(fixture), QStringLiteral("saves"));
   WindowFixture::PressKey(Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(),
+           WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
   QCOMPARE(WindowFixture::Names(PcList(fixture)),
            (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("QUEST.SAV")}));
 }
@@ -259,7 +260,8 @@ void TestMainWindowKeys::insertTogglesTheRowAndMovesDown() {
   QCOMPARE(CurrentName(list), QStringLiteral("B.GXB"));
   WindowFixture::PressKey(Qt::Key_Insert);
   WindowFixture::PressKey(Qt::Key_Insert);
-  QCOMPARE(SelectedNames(list), (QStringList{QStringLiteral("A.GXB"), QStringLiteral("B.GXB"), QStringLiteral("C.GXB")}));
+  QCOMPARE(SelectedNames(list),
+           (QStringList{QStringLiteral("A.GXB"), QStringLiteral("B.GXB"), QStringLiteral("C.GXB")}));
   // On the last row the cursor stays, and a second Insert takes the row out again.
   QCOMPARE(CurrentName(list), QStringLiteral("C.GXB"));
   WindowFixture::PressKey(Qt::Key_Insert);
@@ -381,11 +383,11 @@ void TestMainWindowKeys::fileMenuHoldsEveryCommandWithItsKeys() {
     for (const QKeySequence& key : item->shortcuts()) keys << key.toString();
     shown << item->text() + (keys.isEmpty() ? QString() : QLatin1Char(' ') + keys.join(QLatin1Char(',')));
   }
-  QCOMPARE(shown, (QStringList{QStringLiteral("Refresh F2"), QStringLiteral("View F3"), QStringLiteral("Edit F4"),
-                               QStringLiteral("Copy F5"), QStringLiteral("Move F6"),
-                               QStringLiteral("New Folder F7"), QStringLiteral("Delete F8,Del"),
-                               QStringLiteral("Information F9"), QStringLiteral("PC Places"), QStringLiteral("Own item"),
-                               QStringLiteral("Quit F10,Ctrl+Q")}));
+  QCOMPARE(shown,
+           (QStringList{QStringLiteral("Refresh F2"), QStringLiteral("View F3"), QStringLiteral("Edit F4"),
+                        QStringLiteral("Copy F5"), QStringLiteral("Move F6"), QStringLiteral("New Folder F7"),
+                        QStringLiteral("Delete F8,Del"), QStringLiteral("Information F9"), QStringLiteral("PC Places"),
+                        QStringLiteral("Own item"), QStringLiteral("Quit F10,Ctrl+Q")}));
   // The PC Places item is the PC button's menu.
   QCOMPARE(Find<QMenu>(window, "FileMenu")->actions().at(9)->menu(), Find<QMenu>(window, "PcPlacesMenu"));
 }
@@ -393,13 +395,20 @@ void TestMainWindowKeys::fileMenuHoldsEveryCommandWithItsKeys() {
 void TestMainWindowKeys::fileMenuItemsClickTheirButtons_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("button");
-  QTest::newRow("Refresh") << "RefreshButtonItem" << "RefreshButton";
-  QTest::newRow("View") << "ViewButtonItem" << "ViewButton";
-  QTest::newRow("Edit") << "EditButtonItem" << "EditButton";
-  QTest::newRow("Copy") << "CopyButtonItem" << "CopyButton";
-  QTest::newRow("New Folder") << "NewFolderButtonItem" << "NewFolderButton";
-  QTest::newRow("Delete") << "DeleteButtonItem" << "DeleteButton";
-  QTest::newRow("Information") << "InfoButtonItem" << "InfoButton";
+  QTest::newRow("Refresh") << "RefreshButtonItem"
+                           << "RefreshButton";
+  QTest::newRow("View") << "ViewButtonItem"
+                        << "ViewButton";
+  QTest::newRow("Edit") << "EditButtonItem"
+                        << "EditButton";
+  QTest::newRow("Copy") << "CopyButtonItem"
+                        << "CopyButton";
+  QTest::newRow("New Folder") << "NewFolderButtonItem"
+                              << "NewFolderButton";
+  QTest::newRow("Delete") << "DeleteButtonItem"
+                          << "DeleteButton";
+  QTest::newRow("Information") << "InfoButtonItem"
+                               << "InfoButton";
 }
 
 void TestMainWindowKeys::fileMenuItemsClickTheirButtons() {

@@ -49,7 +49,8 @@ void TestMainWindowPlaces::foldersComeBack() {
   fixture.Restart();
   fixture.Handheld->RecordPackets(true);
   MainWindow& window = *fixture.Window;
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(window).GetPath(),
+           WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
   QCOMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(),
            QString::fromStdString(WindowFixture::PaneFolderText(fixture.PcPath() / "saves")));
   // The card's folder is the first and only one listed once the handheld connects.

@@ -97,21 +97,24 @@ class TestPrograms : public QObject {
 
   void linkLogThatCannotBeWrittenEndsTheProgram() {
     QTemporaryDir data;
-    const Finished run = Run(QStringLiteral(QUILLMERE_DEMO),
-                             {QStringLiteral("--log-link"), QStringLiteral("/proc/quillmere-link.log")}, WithDataIn(data));
+    const Finished run =
+        Run(QStringLiteral(QUILLMERE_DEMO), {QStringLiteral("--log-link"), QStringLiteral("/proc/quillmere-link.log")},
+            WithDataIn(data));
     QCOMPARE(run.Status, 2);
     // Qt may warn first of a missing runtime folder.
-    QVERIFY2(run.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).last().startsWith(QLatin1String("quillmere-demo: The link log could not be written to "
-                                              "/proc/quillmere-link.log: ")),
+    QVERIFY2(run.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                 .last()
+                 .startsWith(QLatin1String("quillmere-demo: The link log could not be written to "
+                                           "/proc/quillmere-link.log: ")),
              qPrintable(run.Err));
   }
 
   void cliReportWithLinkLog() {
     QTemporaryDir data;
     const QString log = data.filePath(QStringLiteral("link.log"));
-    const Finished run = Run(QStringLiteral(QUILLMERE_CLI),
-                             {QStringLiteral("--demo"), QStringLiteral("--log-link"), log, QStringLiteral("report")},
-                             WithDataIn(data));
+    const Finished run =
+        Run(QStringLiteral(QUILLMERE_CLI),
+            {QStringLiteral("--demo"), QStringLiteral("--log-link"), log, QStringLiteral("report")}, WithDataIn(data));
     QCOMPARE(run.Status, 0);
     QVERIFY(run.Out.startsWith(QLatin1String("Quillmere problem report\n")));
     QVERIFY(run.Out.contains(QLatin1String("\nHandheld\n  link: connected\n")));

@@ -55,30 +55,35 @@ void TestRunReport::closingText_data() {
   constexpr std::uint8_t up = xkUpload;
   constexpr std::uint8_t down = xkDownload;
 
-  QTest::newRow("all went through")
-      << Run{{xsStarted, "A", 1, up}, {xsStarted, "B", 0, up}, {xsQueueDone, "B", 0, up}} << "Done.";
-  QTest::newRow("the middle one of three cannot be read")
-      << Run{{xsStarted, "A", 2, up}, {xsStarted, "B", 1, up}, {xsOpenFailed, "B", 1, up},
-             {xsStarted, "C", 1, up}, {xsQueueDone, "C", 0, up}}
-      << "Done. 1 of 3 failed: 'B' could not be opened on the PC";
-  QTest::newRow("the last one fails while it runs")
-      << Run{{xsStarted, "SAVE.DAT", 0, down}, {xsFileIoFailed, "SAVE.DAT", 0, down},
-             {xsQueueDone, "SAVE.DAT", 0, down}}
-      << "Done. 1 of 1 failed: 'SAVE.DAT' could not be written on the PC";
+  QTest::newRow("all went through") << Run{{xsStarted, "A", 1, up}, {xsStarted, "B", 0, up}, {xsQueueDone, "B", 0, up}}
+                                    << "Done.";
+  QTest::newRow("the middle one of three cannot be read") << Run{{xsStarted, "A", 2, up},
+                                                                 {xsStarted, "B", 1, up},
+                                                                 {xsOpenFailed, "B", 1, up},
+                                                                 {xsStarted, "C", 1, up},
+                                                                 {xsQueueDone, "C", 0, up}}
+                                                          << "Done. 1 of 3 failed: 'B' could not be opened on the PC";
+  QTest::newRow("the last one fails while it runs") << Run{{xsStarted, "SAVE.DAT", 0, down},
+                                                           {xsFileIoFailed, "SAVE.DAT", 0, down},
+                                                           {xsQueueDone, "SAVE.DAT", 0, down}}
+                                                    << "Done. 1 of 1 failed: 'SAVE.DAT' could not be written on the PC";
   QTest::newRow("the handheld fails an upload, the next one goes on")
-      << Run{{xsStarted, "A", 1, up}, {xsDeviceFailed, "A", 1, up}, {xsStarted, "B", 0, up},
-             {xsQueueDone, "B", 0, up}}
+      << Run{{xsStarted, "A", 1, up}, {xsDeviceFailed, "A", 1, up}, {xsStarted, "B", 0, up}, {xsQueueDone, "B", 0, up}}
       << "Done. 1 of 2 failed: 'A' failed on the handheld";
   QTest::newRow("a lone entry that cannot start")
       << Run{{xsStarted, "A", 0, down}, {xsCannotStart, "A", 0, down}}
       << "Done. 1 of 1 failed: 'A' could not be started: its name, path or size is not usable";
-  QTest::newRow("a run after a lone failure starts afresh")
-      << Run{{xsStarted, "A", 0, down}, {xsCannotStart, "A", 0, down}, {xsStarted, "B", 0, down},
-             {xsQueueDone, "B", 0, down}}
-      << "Done.";
+  QTest::newRow("a run after a lone failure starts afresh") << Run{{xsStarted, "A", 0, down},
+                                                                   {xsCannotStart, "A", 0, down},
+                                                                   {xsStarted, "B", 0, down},
+                                                                   {xsQueueDone, "B", 0, down}}
+                                                            << "Done.";
   QTest::newRow("the watchdog drops the running entry and the queued ones")
-      << Run{{xsStarted, "A", 2, down}, {xsTimedOut, "A", 2, down}, {xsTimedOut, "B", 1, down},
-             {xsTimedOut, "C", 0, down}, {xsQueueDone, "C", 0, down}}
+      << Run{{xsStarted, "A", 2, down},
+             {xsTimedOut, "A", 2, down},
+             {xsTimedOut, "B", 1, down},
+             {xsTimedOut, "C", 0, down},
+             {xsQueueDone, "C", 0, down}}
       << "Done. 3 of 3 failed: 'A' got no answer from the handheld; 'B' got no answer from the handheld; "
          "'C' got no answer from the handheld";
   // An upload's progress carries the start's code; the same file queued twice is two entries.
@@ -89,24 +94,31 @@ void TestRunReport::closingText_data() {
   // A folder copy's walk of the card is part of its run: its listings count as entries
   // only where they fail.
   constexpr std::uint8_t list = xkListFolder;
-  QTest::newRow("a walk, then the copy")
-      << Run{{xsStarted, "GAME", 0, list}, {xsStarted, "GAME\\SUB", 0, list}, {xsStarted, "A", 1, down},
-             {xsStarted, "B", 0, down}, {xsQueueDone, "B", 0, down}}
-      << "Done.";
+  QTest::newRow("a walk, then the copy") << Run{{xsStarted, "GAME", 0, list},
+                                                {xsStarted, "GAME\\SUB", 0, list},
+                                                {xsStarted, "A", 1, down},
+                                                {xsStarted, "B", 0, down},
+                                                {xsQueueDone, "B", 0, down}}
+                                         << "Done.";
   QTest::newRow("a folder of the walk not listed")
-      << Run{{xsStarted, "GAME", 0, list}, {xsStarted, "GAME\\SUB", 0, list}, {xsTimedOut, "GAME\\SUB", 0, list},
-             {xsStarted, "A", 0, down}, {xsQueueDone, "A", 0, down}}
+      << Run{{xsStarted, "GAME", 0, list},
+             {xsStarted, "GAME\\SUB", 0, list},
+             {xsTimedOut, "GAME\\SUB", 0, list},
+             {xsStarted, "A", 0, down},
+             {xsQueueDone, "A", 0, down}}
       << "Done. 1 of 2 failed: 'gp:\\GAME\\SUB\\' got no answer from the handheld";
   // An upload cut short after its size went out: the card file is named.
   QTest::newRow("an upload the handheld may still be finishing")
-      << Run{{xsStarted, "BIG.BIN", 0, up, 1500}, {xsTimedOut, "BIG.BIN", 0, up, 476, true}, {xsQueueDone, "BIG.BIN", 0, up}}
+      << Run{{xsStarted, "BIG.BIN", 0, up, 1500},
+             {xsTimedOut, "BIG.BIN", 0, up, 476, true},
+             {xsQueueDone, "BIG.BIN", 0, up}}
       << "Done. 1 of 1 failed: 'BIG.BIN' got no answer from the handheld; gp:\\BIG.BIN may be incomplete on the card: "
          "delete it or copy it again";
   // The engine keeps waiting for the right answer: not a failure.
-  QTest::newRow("a wrong answer to a folder request")
-      << Run{{xsStarted, "", 0, xkMakeFolder}, {xsUnexpectedReply, "", 0, xkMakeFolder},
-             {xsQueueDone, "", 0, xkMakeFolder}}
-      << "Done.";
+  QTest::newRow("a wrong answer to a folder request") << Run{{xsStarted, "", 0, xkMakeFolder},
+                                                             {xsUnexpectedReply, "", 0, xkMakeFolder},
+                                                             {xsQueueDone, "", 0, xkMakeFolder}}
+                                                      << "Done.";
 }
 
 void TestRunReport::closingText() {

@@ -148,7 +148,9 @@ void WriteEarlier(const WindowFixture& fixture, const fs::path& file) {
 void PressOn(WindowFixture& fixture, const char* list, Qt::Key key) {
   auto& view = Named<QTreeView>(*fixture.Window, list);
   view.setFocus();
-  QVERIFY(Until([&] { return MainWindowTestAccess::CardActive(*fixture.Window) == (view.objectName() == QLatin1String("CardList")); }));
+  QVERIFY(Until([&] {
+    return MainWindowTestAccess::CardActive(*fixture.Window) == (view.objectName() == QLatin1String("CardList"));
+  }));
   WindowFixture::PressKey(key);
 }
 
@@ -188,11 +190,16 @@ struct Exchange {
 Exchange Download() {
   Exchange exchange;
   exchange.Steps = {
-      {gpDownloadFile, Reply::None},          {std::nullopt, Reply::Protocol},  // path: the size
-      {gpDownloadNextBlock, Reply::Protocol}, {gpDownloadBlockData, Reply::Bare},
-      {gpNext, Reply::Bare},                  {gpNext, Reply::None},  // the block's end
-      {gpDownloadNextBlock, Reply::Protocol}, {gpDownloadBlockData, Reply::Bare},
-      {gpNext, Reply::None},                  {gpDownloadDone, Reply::None},
+      {gpDownloadFile, Reply::None},
+      {std::nullopt, Reply::Protocol},  // path: the size
+      {gpDownloadNextBlock, Reply::Protocol},
+      {gpDownloadBlockData, Reply::Bare},
+      {gpNext, Reply::Bare},
+      {gpNext, Reply::None},  // the block's end
+      {gpDownloadNextBlock, Reply::Protocol},
+      {gpDownloadBlockData, Reply::Bare},
+      {gpNext, Reply::None},
+      {gpDownloadDone, Reply::None},
   };
   exchange.MoreDataStep = 7;
   exchange.GoPastAnnounced = [](SimulatedHandheld& handheld) { handheld.SendMoreDataThanAnnounced(ExtraBytes); };
@@ -214,12 +221,17 @@ Exchange Download() {
 Exchange Upload() {
   Exchange exchange;
   exchange.Steps = {
-      {gpUploadFile, Reply::None},      {std::nullopt, Reply::Protocol},  // folder: want the name
-      {std::nullopt, Reply::Protocol},  {std::nullopt, Reply::Protocol},  // name, size
-      {std::nullopt, Reply::Protocol},                                    // block size: want the block
-      {std::nullopt, Reply::None},      {std::nullopt, Reply::None},     {std::nullopt, Reply::None},
+      {gpUploadFile, Reply::None},
+      {std::nullopt, Reply::Protocol},  // folder: want the name
+      {std::nullopt, Reply::Protocol},
+      {std::nullopt, Reply::Protocol},  // name, size
+      {std::nullopt, Reply::Protocol},  // block size: want the block
+      {std::nullopt, Reply::None},
+      {std::nullopt, Reply::None},
+      {std::nullopt, Reply::None},
       {std::nullopt, Reply::Protocol},  // the block's last packet: want the next block's size
-      {std::nullopt, Reply::Protocol},  {std::nullopt, Reply::None},
+      {std::nullopt, Reply::Protocol},
+      {std::nullopt, Reply::None},
       {std::nullopt, Reply::Protocol},  // the file's last packet: done
   };
   exchange.MoreDataStep = 12;
@@ -258,7 +270,9 @@ Exchange DeleteFile() {
   exchange.Steps = {{gpDeleteFile, Reply::None}, {std::nullopt, Reply::Protocol}};
   exchange.Prepare = [](WindowFixture& fixture) { WriteFile(fixture.CardPath() / FileName, DownloadSize); };
   exchange.Begin = [](WindowFixture& fixture) { PressOnRow(fixture, "CardList", FileName, Qt::Key_F8); };
-  exchange.Judge = [](WindowFixture& fixture, PanelRecorder& panel) { return RunVerdict(panel, !fs::exists(fixture.CardPath() / FileName)); };
+  exchange.Judge = [](WindowFixture& fixture, PanelRecorder& panel) {
+    return RunVerdict(panel, !fs::exists(fixture.CardPath() / FileName));
+  };
   exchange.Damage = [](WindowFixture& fixture) {
     return UnlessHolds(fixture.CardPath(), {{CheckName}, {CheckName, FileName}});
   };
@@ -269,10 +283,9 @@ Exchange DeleteFile() {
 Exchange DeleteFolder() {
   Exchange exchange;
   exchange.Steps = {
-      {gpListFolder, Reply::None}, {std::nullopt, Reply::Protocol},  // path: "."
-      {gpNext, Reply::Protocol},   {gpNext, Reply::Protocol},        // "..", the end
-      {gpGetFreeSpace, Reply::Protocol},
-      {gpDeleteFolder, Reply::None}, {std::nullopt, Reply::Protocol},
+      {gpListFolder, Reply::None},       {std::nullopt, Reply::Protocol},  // path: "."
+      {gpNext, Reply::Protocol},         {gpNext, Reply::Protocol},        // "..", the end
+      {gpGetFreeSpace, Reply::Protocol}, {gpDeleteFolder, Reply::None},   {std::nullopt, Reply::Protocol},
   };
   exchange.ListingSteps = 5;
   exchange.Prepare = [](WindowFixture& fixture) { fs::create_directory(fixture.CardPath() / FolderName); };
@@ -291,8 +304,8 @@ Exchange DeleteFolder() {
 Exchange Listing(std::size_t firstFaultStep, std::size_t lastFaultStep) {
   Exchange exchange;
   exchange.Steps = {
-      {gpListFolder, Reply::None}, {std::nullopt, Reply::Protocol},  // path: the first entry
-      {gpNext, Reply::Protocol},   {gpNext, Reply::Protocol},        // the second, the end
+      {gpListFolder, Reply::None},       {std::nullopt, Reply::Protocol},  // path: the first entry
+      {gpNext, Reply::Protocol},         {gpNext, Reply::Protocol},        // the second, the end
       {gpGetFreeSpace, Reply::Protocol},
   };
   exchange.FirstFaultStep = firstFaultStep;
@@ -327,7 +340,8 @@ Exchange Information() {
     *closer = std::make_unique<ModalWatch>([shown, &info](QWidget* modal) {
       auto* dialog = qobject_cast<HandheldInfoDialog*>(modal);
       if (dialog == nullptr || info.Busy() || !shown->isEmpty()) return;
-      for (const char* edit : {"UnitIdEdit", "CardIdEdit", "BiosVersionEdit"}) *shown << Named<QLineEdit>(*dialog, edit).text();
+      for (const char* edit : {"UnitIdEdit", "CardIdEdit", "BiosVersionEdit"})
+        *shown << Named<QLineEdit>(*dialog, edit).text();
       dialog->reject();
     });
     PressOn(fixture, "CardList", Qt::Key_F9);
@@ -481,7 +495,8 @@ void CheckWindowWorks(WindowFixture& fixture) {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   PressOn(fixture, "CardList", Qt::Key_F2);
   auto& left = Named<QTreeView>(window, "CardList");
-  QVERIFY(Until([&] { return !window.IsTransfering() && WindowFixture::Names(left).contains(QStringLiteral("CHECK.BIN")); }));
+  QVERIFY(Until(
+      [&] { return !window.IsTransfering() && WindowFixture::Names(left).contains(QStringLiteral("CHECK.BIN")); }));
   PressOnRow(fixture, "CardList", CheckName, Qt::Key_F5);
   QVERIFY(Until([&] { return FileBytes(fixture.PcPath() / CheckName) == FileBytes(fixture.CardPath() / CheckName); }));
   QVERIFY2(Until([&] { return fixture.Panel(0) == QLatin1String("Done.") && !window.IsTransfering(); }),
@@ -545,7 +560,8 @@ void RunCase(const Exchange& exchange) {
   // it back in step; what it can do is say so. Such a file must have been named by the
   // run's report, and F2, once the card answers again, shows the file and the report.
   if (!damage.isEmpty()) {
-    const QString note = exchange.InDoubt + QStringLiteral(" may be incomplete on the card: delete it or copy it again");
+    const QString note =
+        exchange.InDoubt + QStringLiteral(" may be incomplete on the card: delete it or copy it again");
     QVERIFY2(!exchange.InDoubt.isEmpty(), qPrintable(damage));
     const QString report = window.LastRunFailures().join(QLatin1Char('\n'));
     QVERIFY2(report.contains(note), qPrintable(damage + QStringLiteral(", and the report says: ") + report));

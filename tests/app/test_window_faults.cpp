@@ -130,7 +130,8 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
     if (auto* progress = qobject_cast<TransferProgressDialog*>(modal))
       Named<QPushButton>(*progress, "BackgroundButton").click();
   });
-  window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN", xkDownload, 1000);
+  window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
+                                            xkDownload, 1000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   const std::size_t queued = window.LinkSession().Engine().QueueLength();
@@ -223,7 +224,7 @@ void TestWindowFaults::commandsGivenDuringAListingWaitForIt() {
   QCOMPARE(boxes.size(), presses - 1);
   if (presses > 1) QCOMPARE(boxes.front().Text, TransferRunningText);
   // The listing went over the wire whole before the command's first packet.
-  const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpNext, gpNext,
+  const std::vector<std::uint8_t> listing = {gpListFolder,  4 /* the length of "gp:\\" */, gpNext, gpNext, gpNext,
                                              gpGetFreeSpace};
   const std::vector<std::uint8_t> sent = fixture.OpcodesFromListing();
   QVERIFY(sent.size() > listing.size());
@@ -263,7 +264,8 @@ void TestWindowFaults::cardIsListedWhenTheLinkComesBack() {
   const std::vector<Packet> sent = fixture.Handheld->RecordedPackets();
   QVERIFY(!sent.empty());
   QCOMPARE(ReadOpcode(sent.front().data()), std::uint8_t(gpListFolder));
-  QCOMPARE(std::count_if(sent.begin(), sent.end(), [](const Packet& packet) { return ReadOpcode(packet.data()) == gpListFolder; }),
+  QCOMPARE(std::count_if(sent.begin(), sent.end(),
+                         [](const Packet& packet) { return ReadOpcode(packet.data()) == gpListFolder; }),
            std::ptrdiff_t(1));
   QCOMPARE(linkFailures, 1);
 }

@@ -35,7 +35,8 @@ int MakeTree(const fs::path& top, int depth, int perFolder, int branches) {
     ++files;
   }
   if (depth == 0) return files;
-  for (int b = 0; b < branches; ++b) files += MakeTree(top / ("D" + std::to_string(depth) + std::to_string(b)), depth - 1, perFolder, branches);
+  for (int b = 0; b < branches; ++b)
+    files += MakeTree(top / ("D" + std::to_string(depth) + std::to_string(b)), depth - 1, perFolder, branches);
   return files;
 }
 
@@ -69,7 +70,6 @@ struct FailedRows {
     }
   }
 };
-
 
 }  // namespace
 
@@ -162,7 +162,8 @@ void TestWindowFolders::wholeCardBackedUp() {
   const auto pc = Tree(fixture.PcPath());
   for (const auto& [path, bytes] : card) QVERIFY2(pc.count(path) != 0 && pc.at(path) == bytes, path.c_str());
   QCOMPARE(pc.size(), card.size());
-  QCOMPARE(static_cast<int>(std::count_if(card.begin(), card.end(), [](const auto& e) { return e.second != "/"; })), files);
+  QCOMPARE(static_cast<int>(std::count_if(card.begin(), card.end(), [](const auto& e) { return e.second != "/"; })),
+           files);
 }
 
 void TestWindowFolders::replaceQuestion_data() {
@@ -208,9 +209,9 @@ void TestWindowFolders::replaceQuestion() {
   QTest::qWait(100);
   QCOMPARE(asked.size(), questions);
   QCOMPARE(asked[0].Title, QStringLiteral("Replace File"));
-  QCOMPARE(asked[0].Buttons, (QStringList{QStringLiteral("Replace"), QStringLiteral("Skip"),
-                                          QStringLiteral("Replace All"), QStringLiteral("Skip All"),
-                                          QStringLiteral("Cancel")}));
+  QCOMPARE(asked[0].Buttons,
+           (QStringList{QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All"),
+                        QStringLiteral("Skip All"), QStringLiteral("Cancel")}));
   // The file and both sizes.
   QVERIFY(asked[0].Text.contains(QLatin1String("'A.SAV'")));
   QVERIFY(asked[0].Text.contains(QLatin1String("(30 bytes)")));
@@ -347,8 +348,9 @@ void TestWindowFolders::leftOutEntriesReadFromTheSelectionsFolder() {
   QVERIFY(QTest::qWaitFor([&] { return !text.isEmpty() && !window.IsTransfering(); }, 10000));
   QVERIFY2(!text.contains(fixture.Pc.path()), qPrintable(text));
   if (count > 10) {
-    QCOMPARE(text, QStringLiteral("These %1 entries cannot be copied; the details list them.\n\nCopy the rest without them?")
-                       .arg(count));
+    QCOMPARE(text,
+             QStringLiteral("These %1 entries cannot be copied; the details list them.\n\nCopy the rest without them?")
+                 .arg(count));
     QStringList listed = details.split(QLatin1Char('\n'));
     listed.sort();
     QCOMPARE(listed, lines);
@@ -453,7 +455,8 @@ void TestWindowFolders::namesOfOneCardName() {
   QList<SeenQuestion> asked;
   ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, answer, asked); });
   fixture.Handheld->RecordPackets(true);
-  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("SAVE.DAT"), QStringLiteral("Save.dat")});
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"),
+                            {QStringLiteral("SAVE.DAT"), QStringLiteral("Save.dat")});
   WindowFixture::PressKey(move ? Qt::Key_F6 : Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
   QCOMPARE(asked.size(), 1);
@@ -461,10 +464,13 @@ void TestWindowFolders::namesOfOneCardName() {
   QVERIFY2(asked[0].Text.contains(QLatin1String("upper from lower case")), qPrintable(asked[0].Text));
   // The question names the earlier entry first and the one that would replace it second.
   const QRegularExpressionMatch names =
-      QRegularExpression(QStringLiteral("Replace '.*/([^/]*)' \\(\\d+ bytes\\)\nwith '.*/([^/]*)' \\(")).match(asked[0].Text);
+      QRegularExpression(QStringLiteral("Replace '.*/([^/]*)' \\(\\d+ bytes\\)\nwith '.*/([^/]*)' \\("))
+          .match(asked[0].Text);
   QVERIFY2(names.hasMatch(), qPrintable(asked[0].Text));
-  QCOMPARE(QSet<QString>({names.captured(1), names.captured(2)}), QSet<QString>({QStringLiteral("SAVE.DAT"), QStringLiteral("Save.dat")}));
-  const QStringList sent = fixture.StringsSent([](const QString& text) { return text.compare(QLatin1String("SAVE.DAT"), Qt::CaseInsensitive) == 0; });
+  QCOMPARE(QSet<QString>({names.captured(1), names.captured(2)}),
+           QSet<QString>({QStringLiteral("SAVE.DAT"), QStringLiteral("Save.dat")}));
+  const QStringList sent = fixture.StringsSent(
+      [](const QString& text) { return text.compare(QLatin1String("SAVE.DAT"), Qt::CaseInsensitive) == 0; });
   const QString copied = names.captured(answer == QLatin1String("Replace") ? 2 : 1);
   const QString kept = names.captured(answer == QLatin1String("Replace") ? 1 : 2);
   QCOMPARE(sent, QStringList{copied});
@@ -570,7 +576,8 @@ void TestWindowFolders::folderCopyIsOneRun() {
     if (fileLabel.isEmpty()) return;
     if (fileLabels.isEmpty() || fileLabels.last() != fileLabel) fileLabels << fileLabel;
     if (byteLabels.isEmpty() || byteLabels.last() != byteLabel) byteLabels << byteLabel;
-    if (fileLabel.startsWith(QLatin1String("Reading"))) timesLeftWhileReading << Find<QLabel>(*dialog, "TimeLeftLabel")->text();
+    if (fileLabel.startsWith(QLatin1String("Reading")))
+      timesLeftWhileReading << Find<QLabel>(*dialog, "TimeLeftLabel")->text();
   });
   WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("GPGAME")});
   WindowFixture::PressKey(remove ? Qt::Key_F8 : Qt::Key_F5);
@@ -580,9 +587,11 @@ void TestWindowFolders::folderCopyIsOneRun() {
   QVERIFY2(!fileLabels.isEmpty() && fileLabels.front().startsWith(QStringLiteral("Reading gp:\\GPGAME")),
            qPrintable(fileLabels.join(" | ")));
   // Reading first, then the files of the whole copy, counted once from 1.
-  const auto firstFile = std::find_if(fileLabels.begin(), fileLabels.end(), [](const QString& label) { return !label.startsWith(QLatin1String("Reading")); });
+  const auto firstFile = std::find_if(fileLabels.begin(), fileLabels.end(),
+                                      [](const QString& label) { return !label.startsWith(QLatin1String("Reading")); });
   for (auto label = fileLabels.begin(); label != firstFile; ++label)
-    QVERIFY2(QRegularExpression(QStringLiteral("^Reading gp:\\\\GPGAME(\\\\D\\d+)*…$")).match(*label).hasMatch(), qPrintable(*label));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Reading gp:\\\\GPGAME(\\\\D\\d+)*…$")).match(*label).hasMatch(),
+             qPrintable(*label));
   QVERIFY2(byteLabels.front().contains(QLatin1String("found so far")), qPrintable(byteLabels.join(" | ")));
   for (const QString& timeLeft : timesLeftWhileReading) QCOMPARE(timeLeft, QString());
   if (remove) {
@@ -759,7 +768,8 @@ void TestWindowFolders::twelveCharactersAreTheLimit() {
   QVERIFY2(asked[0].Text.contains(QLatin1String("THIRTEEN.BIN1")), qPrintable(asked[0].Text));
   QVERIFY2(asked[0].Text.contains(QLatin1String("FOLDER1234567")), qPrintable(asked[0].Text));
   QVERIFY2(!asked[0].Text.contains(QLatin1String("TWELVE12.BIN")), qPrintable(asked[0].Text));
-  QVERIFY2(!asked[0].Text.contains(QLatin1String("FOLDER123456:")) && !asked[0].Text.contains(QLatin1String("FOLDER123456\n")),
+  QVERIFY2(!asked[0].Text.contains(QLatin1String("FOLDER123456:")) &&
+               !asked[0].Text.contains(QLatin1String("FOLDER123456\n")),
            qPrintable(asked[0].Text));
   QStringList onCard;
   for (const auto& entry : fs::recursive_directory_iterator(fixture.CardPath() / "KIT"))
@@ -808,7 +818,9 @@ void TestWindowFolders::cardSpaceQuestion() {
   QList<SeenQuestion> questions;
   ModalWatch watch([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box != nullptr) AnswerQuestion(modal, box->windowTitle() == QLatin1String("Replace File") ? QStringLiteral("Replace") : answer, questions);
+    if (box != nullptr)
+      AnswerQuestion(modal, box->windowTitle() == QLatin1String("Replace File") ? QStringLiteral("Replace") : answer,
+                     questions);
   });
   fixture.Handheld->RecordPackets(true);
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QString::fromStdString(name)});
@@ -826,7 +838,8 @@ void TestWindowFolders::cardSpaceQuestion() {
   }
   QCOMPARE(fixture.Sent(gpUploadFile), sent);
   QCOMPARE(FileBytes(fixture.CardPath() / name) == FileBytes(fixture.PcPath() / name), onCard);
-  if (sent && !onCard) QVERIFY2(fixture.Panel(0).contains(QLatin1String("was refused by the handheld")), qPrintable(fixture.Panel(0)));
+  if (sent && !onCard)
+    QVERIFY2(fixture.Panel(0).contains(QLatin1String("was refused by the handheld")), qPrintable(fixture.Panel(0)));
 }
 
 QTEST_MAIN(TestWindowFolders)

@@ -46,8 +46,8 @@ class DesktopOpener {
     const fs::path applications = fs::path(fixture.Data.path().toStdString()) / "applications";
     fs::create_directories(applications);
     WriteText(applications / "quillmere-test-opener.desktop",
-              "[Desktop Entry]\nType=Application\nName=Test opener\nExec=" + QByteArray::fromStdString(script.string()) +
-                  " %f\nMimeType=text/plain;\n");
+              "[Desktop Entry]\nType=Application\nName=Test opener\nExec=" +
+                  QByteArray::fromStdString(script.string()) + " %f\nMimeType=text/plain;\n");
     WriteText(fs::path(Config.path().toStdString()) / "mimeapps.list",
               "[Default Applications]\ntext/plain=quillmere-test-opener.desktop\n");
     qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
@@ -70,8 +70,6 @@ void PutCursorOnCard(WindowFixture& fixture, const QString& name) {
   WindowFixture::SelectRows(*left, {name});
   QCOMPARE(left->currentIndex().data().toString(), name);
 }
-
-
 
 const QByteArray CardText = "Notes kept on the card.\n";
 }  // namespace
@@ -132,12 +130,18 @@ void TestWindowOpen::editOffersTheChangedCopyBack_data() {
   QTest::addColumn<QString>("answer");
   // The card's Latin-1 bytes of the name.
   QTest::addColumn<QByteArray>("cardName");
-  QTest::newRow("written in place, uploaded") << "append" << "Yes" << QByteArray("NOTES.TXT");
-  QTest::newRow("written in place, kept") << "append" << "No" << QByteArray("NOTES.TXT");
-  QTest::newRow("saved by rename, uploaded") << "rename" << "Yes" << QByteArray("NOTES.TXT");
-  QTest::newRow("saved by rename, kept") << "rename" << "No" << QByteArray("NOTES.TXT");
-  QTest::newRow("Latin-1 name, uploaded") << "append" << "Yes" << QByteArray("CAF\xC9.TXT");
-  QTest::newRow("Latin-1 name, saved by rename") << "rename" << "Yes" << QByteArray("CAF\xC9.TXT");
+  QTest::newRow("written in place, uploaded") << "append"
+                                              << "Yes" << QByteArray("NOTES.TXT");
+  QTest::newRow("written in place, kept") << "append"
+                                          << "No" << QByteArray("NOTES.TXT");
+  QTest::newRow("saved by rename, uploaded") << "rename"
+                                             << "Yes" << QByteArray("NOTES.TXT");
+  QTest::newRow("saved by rename, kept") << "rename"
+                                         << "No" << QByteArray("NOTES.TXT");
+  QTest::newRow("Latin-1 name, uploaded") << "append"
+                                          << "Yes" << QByteArray("CAF\xC9.TXT");
+  QTest::newRow("Latin-1 name, saved by rename") << "rename"
+                                                 << "Yes" << QByteArray("CAF\xC9.TXT");
 }
 
 // Asked once the copy changed; Yes puts the changed bytes on the card in place of the
@@ -229,8 +233,8 @@ void TestWindowOpen::failedDownloadOpensNothing() {
   fs::remove(fixture.CardPath() / "GONE.TXT");
   PutCursorOnCard(fixture, QStringLiteral("GONE.TXT"));
   WindowFixture::PressKey(Qt::Key_F3);
-  QVERIFY(QTest::qWaitFor([&] { return fixture.Panel(0).startsWith(QLatin1String("Done")) && !fixture.Window->IsTransfering(); },
-                          10000));
+  QVERIFY(QTest::qWaitFor(
+      [&] { return fixture.Panel(0).startsWith(QLatin1String("Done")) && !fixture.Window->IsTransfering(); }, 10000));
   QVERIFY2(fixture.Panel(0).contains(QLatin1String("1 of 1 failed")), qPrintable(fixture.Panel(0)));
   QTest::qWait(1000);
   QVERIFY(!opener.Opened());
@@ -269,9 +273,11 @@ void TestWindowOpen::viewOpensAFolderAndEditLeavesItAlone() {
   auto* right = Find<QTreeView>(*fixture.Window, "PcList");
   WindowFixture::SelectRows(*right, {QStringLiteral("saves")});
   WindowFixture::PressKey(Qt::Key_F4);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath()));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(),
+           WindowFixture::PaneFolderText(fixture.PcPath()));
   WindowFixture::PressKey(Qt::Key_F3);
-  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(), WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
+  QCOMPARE(MainWindowTestAccess::PcPaneFolder(*fixture.Window).GetPath(),
+           WindowFixture::PaneFolderText(fixture.PcPath() / "saves"));
 
   fixture.Handheld->RecordPackets(true);
   PutCursorOnCard(fixture, QStringLiteral("GPGAME"));
@@ -279,7 +285,8 @@ void TestWindowOpen::viewOpensAFolderAndEditLeavesItAlone() {
   QTest::qWait(200);
   QVERIFY(fixture.Handheld->RecordedPackets().empty());
   WindowFixture::PressKey(Qt::Key_F3);
-  QVERIFY(QTest::qWaitFor([&] { return MainWindowTestAccess::CardPaneFolder(*fixture.Window).GetPath() == "gp:\\GPGAME\\"; }));
+  QVERIFY(QTest::qWaitFor(
+      [&] { return MainWindowTestAccess::CardPaneFolder(*fixture.Window).GetPath() == "gp:\\GPGAME\\"; }));
 }
 
 QTEST_MAIN(TestWindowOpen)

@@ -83,7 +83,8 @@ class TestWindowsDevices : public QObject {
   // handheld…: Zadig's steps with its ids filled in.
   void driverGuideForAHandheldWithoutWinUsb() {
     const QString line = LinkFailureText({LinkFailureKind::NoDriver, {0x1234, 0xabcd, 1, 4}});
-    QVERIFY2(line.startsWith(QLatin1String("GP32: ERROR: the handheld 1234:abcd (USB bus 001, device 004) has no WinUSB driver")),
+    QVERIFY2(line.startsWith(
+                 QLatin1String("GP32: ERROR: the handheld 1234:abcd (USB bus 001, device 004) has no WinUSB driver")),
              qPrintable(line));
     QVERIFY(!line.contains(u'\n'));
 

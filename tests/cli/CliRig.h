@@ -20,8 +20,8 @@ struct CliResult {
 };
 
 // `ended` runs once the command has finished, while the backend still exists.
-inline CliResult RunCli(std::unique_ptr<Gp32Platform> platform, const QStringList& arguments,
-                         bool terminal = false, const std::function<void()>& ended = {}) {
+inline CliResult RunCli(std::unique_ptr<Gp32Platform> platform, const QStringList& arguments, bool terminal = false,
+                        const std::function<void()>& ended = {}) {
   CliResult result;
   const CliArguments parsed = ParseCliArguments(arguments);
   if (!parsed.Request) {

@@ -31,9 +31,7 @@ std::string Contents(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteFile(const fs::path& path, const std::string& contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
+void WriteFile(const fs::path& path, const std::string& contents) { std::ofstream(path, std::ios::binary) << contents; }
 
 // Every file and folder below the root, by relative path, with the files' contents.
 std::map<std::string, std::string> Tree(const fs::path& root) {
@@ -172,8 +170,7 @@ void TestCli::listsAsJson() {
 }
 
 void TestCli::getsFilesByteForByte() {
-  const CliResult result =
-      Run({"get", "gp:\\GPGAME\\RACER.GPE", "gp:/GPMM/VIEWER.FXE", "README.TXT", PathText(Pc)});
+  const CliResult result = Run({"get", "gp:\\GPGAME\\RACER.GPE", "gp:/GPMM/VIEWER.FXE", "README.TXT", PathText(Pc)});
   QCOMPARE(result.Status, 0);
   QVERIFY(result.Err.isEmpty());
   for (const char* file : {"GPGAME/RACER.GPE", "GPMM/VIEWER.FXE", "README.TXT"})
@@ -213,7 +210,8 @@ void TestCli::existingFileIsSkippedWithoutForce() {
 // not, and never fetched.
 void TestCli::getFetchesOneSourceOfEachPcName() {
   WriteFile(Card / "GPMM" / "QUEST.SAV", "from GPMM");
-  const CliResult result = Run({"get", "--force", "gp:\\GPGAME\\SAVES\\QUEST.SAV", "gp:\\GPMM\\QUEST.SAV", PathText(Pc)});
+  const CliResult result =
+      Run({"get", "--force", "gp:\\GPGAME\\SAVES\\QUEST.SAV", "gp:\\GPMM\\QUEST.SAV", PathText(Pc)});
   QCOMPARE(result.Status, 1);
   const QString err = QString::fromLocal8Bit(result.Err);
   QVERIFY2(err.contains(QStringLiteral("'gp:\\GPMM\\QUEST.SAV' was left out: 'gp:\\GPGAME\\SAVES\\QUEST.SAV' of this "
@@ -316,8 +314,7 @@ void TestCli::failedEntriesAreNamedWithTheirReason() {
   WriteFile(Pc / "A.SAV", "a");
   WriteFile(Pc / "B.SAV", "b");
   Handheld->RefuseNextUpload();
-  const CliResult result = Run({"put", PathText(Pc / "A.SAV"), PathText(Pc / "B.SAV"),
-                                 "gp:\\GPGAME"});
+  const CliResult result = Run({"put", PathText(Pc / "A.SAV"), PathText(Pc / "B.SAV"), "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
   QCOMPARE(QString::fromLocal8Bit(result.Err),
            QStringLiteral("quillmere-cli: '%1' was refused by the handheld\n").arg(PathText(Pc / "A.SAV")));
@@ -357,8 +354,7 @@ void TestCli::putLeavesOutNamesTheCardCannotHold() {
 #endif
   WriteFile(Pc / "SINGLE_TOO_LONG.SAV", "single");
 
-  const CliResult result = Run({"put", "-r", PathText(tree), PathText(Pc / "SINGLE_TOO_LONG.SAV"),
-                                "gp:\\GPGAME"});
+  const CliResult result = Run({"put", "-r", PathText(tree), PathText(Pc / "SINGLE_TOO_LONG.SAV"), "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
   const QString err = QString::fromLocal8Bit(result.Err);
   const auto leftOut = [&](const fs::path& path, const char* reason) {
@@ -391,9 +387,10 @@ void TestCli::putSendsOneSourceOfEachCardName() {
       Run({"put", "--force", PathText(Pc / "a" / "SAVE.DAT"), PathText(Pc / "b" / "Save.dat"), "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
   const QString err = QString::fromLocal8Bit(result.Err);
-  QVERIFY2(err.contains(QStringLiteral("'%1' was left out: '%2' of this command goes to 'gp:\\GPGAME\\SAVE.DAT' already")
-                            .arg(PathText(Pc / "b" / "Save.dat"), PathText(Pc / "a" / "SAVE.DAT"))),
-           qPrintable(err));
+  QVERIFY2(
+      err.contains(QStringLiteral("'%1' was left out: '%2' of this command goes to 'gp:\\GPGAME\\SAVE.DAT' already")
+                       .arg(PathText(Pc / "b" / "Save.dat"), PathText(Pc / "a" / "SAVE.DAT"))),
+      qPrintable(err));
   QCOMPARE(Contents(CardFile("GPGAME/SAVE.DAT")), std::string("from a"));
   const std::vector<std::uint8_t> sent = Requests(Sent);
   QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{1});
@@ -415,7 +412,8 @@ void TestCli::namesCrossInEachSidesSpelling() {
   WriteFile(Pc / greek, "omega");
   result = Run({"put", PathText(Pc / pcName), PathText(Pc / greek), "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
-  QVERIFY(QString::fromLocal8Bit(result.Err).contains(QStringLiteral("its name holds a character the card cannot hold")));
+  QVERIFY(
+      QString::fromLocal8Bit(result.Err).contains(QStringLiteral("its name holds a character the card cannot hold")));
   QCOMPARE(Contents(Card / "GPGAME" / cardName), std::string("latin-1"));
   QVERIFY(!fs::exists(Card / "GPGAME" / pcName));
 }

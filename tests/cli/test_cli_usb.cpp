@@ -87,7 +87,7 @@ void TestCliUsb::listsAndFetchesOverLibusb() {
     FakeUsbHandheld fake(testbed, 8);
     UsbBridge bridge(fake, card);
     CliResult result = RunCli(std::make_unique<UsbPlatform>(),
-                               {"--wait", "2", "get", "gp:/GPGAME/SAVES/QUEST.SAV", QString::fromStdString(pc)});
+                              {"--wait", "2", "get", "gp:/GPGAME/SAVES/QUEST.SAV", QString::fromStdString(pc)});
     QCOMPARE(result.Status, 0);
     QVERIFY(result.Err.isEmpty());
     QVERIFY(Contents(pc / "QUEST.SAV") == Contents(card / "GPGAME" / "SAVES" / "QUEST.SAV"));

@@ -86,7 +86,8 @@ ProblemFacts SampleFacts() {
                     QStringLiteral("USB: libusb 1.0.26.11724")};
   facts.System = QStringLiteral("Debian GNU/Linux 12 (bookworm), linux 6.1.0, x86_64");
   facts.Folders = {QStringLiteral("card: gp:\\GPMM\\"), QStringLiteral("PC: /home/ann/Music/")};
-  facts.Failures = QStringList{QStringLiteral("/home/ann/Music/ | gp:\\GPMM\\ | SONG.MP3 | was refused by the handheld")};
+  facts.Failures =
+      QStringList{QStringLiteral("/home/ann/Music/ | gp:\\GPMM\\ | SONG.MP3 | was refused by the handheld")};
   facts.LogLines = QStringList{QStringLiteral("10:00:00.000001 event connected usb:001:004")};
   return facts;
 }
@@ -167,8 +168,7 @@ class TestDiagnostics : public QObject {
     std::vector<std::string> events;
     for (const std::string& line : FileLines(run.LogPath()))
       if (IsEventLine(line)) events.push_back(WithoutTime(line));
-    QCOMPARE(events, (std::vector<std::string>{"event connected sim:gp32",
-                                               "event link failed: read failed",
+    QCOMPARE(events, (std::vector<std::string>{"event connected sim:gp32", "event link failed: read failed",
                                                "event disconnect"}));
   }
 
@@ -179,8 +179,9 @@ class TestDiagnostics : public QObject {
     QTest::addColumn<QStringList>("descriptorLines");
     QTest::addColumn<QStringList>("accessLines");
 
-    const std::vector<std::string> descriptors{"bus 001 address 004 port 1.2, speed full (12 Mbit/s)",
-                                               "interface 0 alternate 0: class ff subclass 00 protocol 00, 3 endpoints"};
+    const std::vector<std::string> descriptors{
+        "bus 001 address 004 port 1.2, speed full (12 Mbit/s)",
+        "interface 0 alternate 0: class ff subclass 00 protocol 00, 3 endpoints"};
     QTest::newRow("none on the bus") << std::optional<HandheldSighting>() << false
                                      << QStringList{"link: not connected", "on USB: no handheld found"}
                                      << QStringList{"(none: no handheld found on USB)"}
@@ -194,15 +195,16 @@ class TestDiagnostics : public QObject {
                        "to the handheld",
                        "the steps that bind it:"} +
                WinUsbDriverSteps({0x1234, 0xabcd});
-    QTest::newRow("connected")
-        << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, false, descriptors, ""}) << true
-        << QStringList{"link: connected", "on USB: 1234:abcd"}
-        << QStringList{QString::fromStdString(descriptors[0]), QString::fromStdString(descriptors[1])}
-        << QStringList{"driver: WinUSB (libusb opens the handheld through it)"};
+    QTest::newRow("connected") << std::optional<HandheldSighting>(
+                                      HandheldSighting{0x1234, 0xabcd, false, descriptors, ""})
+                               << true << QStringList{"link: connected", "on USB: 1234:abcd"}
+                               << QStringList{QString::fromStdString(descriptors[0]),
+                                              QString::fromStdString(descriptors[1])}
+                               << QStringList{"driver: WinUSB (libusb opens the handheld through it)"};
 #else
     QTest::newRow("refused to this user")
-        << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, true, descriptors, "LIBUSB_ERROR_ACCESS"}) << false
-        << QStringList{"link: not connected", "on USB: 1234:abcd"}
+        << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, true, descriptors, "LIBUSB_ERROR_ACCESS"})
+        << false << QStringList{"link: not connected", "on USB: 1234:abcd"}
         << QStringList{QString::fromStdString(descriptors[0]), QString::fromStdString(descriptors[1])}
         << QStringList{"this user may not open the handheld (permission refused)",
                        "the udev rule that would let them, in /etc/udev/rules.d/70-quillmere.rules:",
@@ -210,7 +212,8 @@ class TestDiagnostics : public QObject {
                        "# may open these GP32 handhelds, and no other USB device.",
                        "SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", ATTR{idVendor}==\"1234\", "
                        "ATTR{idProduct}==\"abcd\", TAG+=\"uaccess\""};
-    QTest::newRow("connected") << std::optional<HandheldSighting>(HandheldSighting{0x1234, 0xabcd, false, descriptors, ""})
+    QTest::newRow("connected") << std::optional<HandheldSighting>(
+                                      HandheldSighting{0x1234, 0xabcd, false, descriptors, ""})
                                << true << QStringList{"link: connected", "on USB: 1234:abcd"}
                                << QStringList{QString::fromStdString(descriptors[0]),
                                               QString::fromStdString(descriptors[1])}

@@ -18,9 +18,8 @@ struct SnapshotTexts {
   std::string FileName = "SAVE.DAT";
 };
 
-inline TransferStatus MakeSnapshot(std::uint8_t status, std::uint32_t bytesLeft,
-                                std::uint32_t totalSize = 1000000,
-                                std::uint8_t kind = xkDownload, const SnapshotTexts& texts = {}) {
+inline TransferStatus MakeSnapshot(std::uint8_t status, std::uint32_t bytesLeft, std::uint32_t totalSize = 1000000,
+                                   std::uint8_t kind = xkDownload, const SnapshotTexts& texts = {}) {
   TransferStatus snapshot;
   CopyText(snapshot.SourceDir, texts.SourceDir);
   CopyText(snapshot.DestDir, texts.DestDir);

@@ -36,8 +36,7 @@ class InfoDialogTest : public QObject {
   std::unique_ptr<HandheldInfoDialog> Dialog;
 
   bool PumpUntil(const std::function<bool()>& done) {
-    return Link->PumpUntil([this](const std::uint8_t* packet) { return Info->HandlePacket(packet); },
-                           done);
+    return Link->PumpUntil([this](const std::uint8_t* packet) { return Info->HandlePacket(packet); }, done);
   }
 
   bool RunExchangeUntilVersion(const QString& version) {
@@ -102,13 +101,13 @@ class InfoDialogTest : public QObject {
     QTest::addColumn<QString>("versionText");
 
     QTest::newRow("counting ids, version 1.2.30")
-        << CountingId(0x00) << CountingId(0xF0) << BiosVersion{1, 2, 30}
-        << "000102030405060708090A0B0C0D0E0F"
-        << "F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF" << "1.2.30";
+        << CountingId(0x00) << CountingId(0xF0) << BiosVersion{1, 2, 30} << "000102030405060708090A0B0C0D0E0F"
+        << "F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF"
+        << "1.2.30";
     QTest::newRow("zero ids, widest version")
-        << HandheldId{} << CountingId(0xA0) << BiosVersion{255, 0, 7}
-        << "00000000000000000000000000000000"
-        << "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF" << "255.0.7";
+        << HandheldId{} << CountingId(0xA0) << BiosVersion{255, 0, 7} << "00000000000000000000000000000000"
+        << "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF"
+        << "255.0.7";
   }
 
   void exchange() {

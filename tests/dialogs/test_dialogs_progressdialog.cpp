@@ -29,8 +29,7 @@ Q_DECLARE_METATYPE(QList<ClockStep>)
 namespace {
 QStringList RowTexts(const QTreeWidget& list, int row) {
   QStringList texts;
-  for (int column = 0; column < list.columnCount(); ++column)
-    texts << list.topLevelItem(row)->text(column);
+  for (int column = 0; column < list.columnCount(); ++column) texts << list.topLevelItem(row)->text(column);
   return texts;
 }
 
@@ -78,7 +77,8 @@ class ProgressDialogTest : public QObject {
     QCOMPARE(Find<QTreeWidget>(dialog, "FailedTransfersList")->columnWidth(3), 200);
     QCOMPARE(Find<QTreeWidget>(dialog, "FailedTransfersList")->topLevelItemCount(), 0);
     QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "AbortButton")), Find<QPushButton>(dialog, "BackgroundButton"));
-    QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "BackgroundButton")), Find<QTreeWidget>(dialog, "FailedTransfersList"));
+    QCOMPARE(NextTabStop(Find<QPushButton>(dialog, "BackgroundButton")),
+             Find<QTreeWidget>(dialog, "FailedTransfersList"));
     QCOMPARE(NextTabStop(Find<QTreeWidget>(dialog, "FailedTransfersList")), Find<QPushButton>(dialog, "AbortButton"));
   }
 
@@ -93,23 +93,19 @@ class ProgressDialogTest : public QObject {
     QTest::newRow("first snapshot only samples")
         << QList<ClockStep>{{0, 10, 0, 1000000}} << 16384u << unmeasured << noBlock;
     QTest::newRow("wrap from 58.50 to 01.00")
-        << QList<ClockStep>{{0, 58, 50, 1000000}, {1, 1, 0, 700000}} << 0u
-        << QStringLiteral("Speed: 117Kb/sec") << QStringLiteral("Block Size: 0Kb");
-    QTest::newRow("0.3 s apart")
-        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 10, 30, 900000}} << 16384u << unmeasured
-        << noBlock;
-    QTest::newRow("exactly one second")
-        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 11, 0, 900000}} << 16384u << unmeasured
-        << noBlock;
+        << QList<ClockStep>{{0, 58, 50, 1000000}, {1, 1, 0, 700000}} << 0u << QStringLiteral("Speed: 117Kb/sec")
+        << QStringLiteral("Block Size: 0Kb");
+    QTest::newRow("0.3 s apart") << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 10, 30, 900000}} << 16384u << unmeasured
+                                 << noBlock;
+    QTest::newRow("exactly one second") << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 11, 0, 900000}} << 16384u
+                                        << unmeasured << noBlock;
     QTest::newRow("measured from the sample, not the last update")
-        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 10, 30, 990000}, {0, 11, 50, 850000}}
-        << 16384u << QStringLiteral("Speed: 97Kb/sec") << QStringLiteral("Block Size: 16Kb");
-    QTest::newRow("block size 1023")
-        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 12, 0, 795200}} << 1023u
-        << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 0Kb");
+        << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 10, 30, 990000}, {0, 11, 50, 850000}} << 16384u
+        << QStringLiteral("Speed: 97Kb/sec") << QStringLiteral("Block Size: 16Kb");
+    QTest::newRow("block size 1023") << QList<ClockStep>{{0, 10, 0, 1000000}, {0, 12, 0, 795200}} << 1023u
+                                     << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 0Kb");
     QTest::newRow("a new entry restarts the measurement")
-        << QList<ClockStep>{{0, 10, 0, 1000}, {0, 12, 0, 500000}} << 2048u << unmeasured
-        << noBlock;
+        << QList<ClockStep>{{0, 10, 0, 1000}, {0, 12, 0, 500000}} << 2048u << unmeasured << noBlock;
     QTest::newRow("and measures from its first snapshot")
         << QList<ClockStep>{{0, 10, 0, 1000}, {0, 12, 0, 500000}, {0, 14, 0, 295200}} << 2048u
         << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 2Kb");
@@ -124,10 +120,7 @@ class ProgressDialogTest : public QObject {
     // After a wrap the sample's second is past 59; the next wrap must not read as a
     // span of minus a minute, which would show a speed of 0.
     QTest::newRow("a second minute wrap")
-        << QList<ClockStep>{{0, 58, 50, 10000000},
-                            {1, 1, 0, 9700000},
-                            {1, 59, 0, 3760800},
-                            {2, 0, 50, 3607200}}
+        << QList<ClockStep>{{0, 58, 50, 10000000}, {1, 1, 0, 9700000}, {1, 59, 0, 3760800}, {2, 0, 50, 3607200}}
         << 65536u << QStringLiteral("Speed: 100Kb/sec") << QStringLiteral("Block Size: 64Kb");
   }
 
@@ -200,8 +193,7 @@ class ProgressDialogTest : public QObject {
 
     QTest::newRow("750 of 1000") << 1000u << 250u << 0 << 1000 << 750;
     QTest::newRow("nothing to move yet") << 0u << 0u << 3 << 1 << 0;
-    QTest::newRow("beyond the bar's range") << 4000000000u << 1000000000u << 1 << 2000000000
-                                            << 1500000000;
+    QTest::newRow("beyond the bar's range") << 4000000000u << 1000000000u << 1 << 2000000000 << 1500000000;
   }
 
   void progressAndQueue() {
@@ -247,7 +239,8 @@ class ProgressDialogTest : public QObject {
       upAfterEscape = dialog.isVisible();
       if (action == "background")
         Find<QPushButton>(dialog, "BackgroundButton")->click();
-      else dialog.close();
+      else
+        dialog.close();
     });
     QTEST(dialog.exec(), "result");
     QVERIFY2(upAfterEscape, "the form has no cancel button");
@@ -259,30 +252,26 @@ class ProgressDialogTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("failure");
 
-    QTest::newRow("download not created") << int(xsOpenFailed) << int(xkDownload)
-                                          << "'SAVE.DAT' could not be created on the PC";
-    QTest::newRow("download not written") << int(xsFileIoFailed) << int(xkDownload)
-                                          << "'SAVE.DAT' could not be written on the PC";
+    QTest::newRow("download not created")
+        << int(xsOpenFailed) << int(xkDownload) << "'SAVE.DAT' could not be created on the PC";
+    QTest::newRow("download not written")
+        << int(xsFileIoFailed) << int(xkDownload) << "'SAVE.DAT' could not be written on the PC";
     QTest::newRow("upload not opened") << int(xsOpenFailed) << int(xkUpload)
                                        << "'SAVE.DAT' could not be opened on the PC";
     QTest::newRow("upload not read") << int(xsFileIoFailed) << int(xkUpload)
                                      << "'SAVE.DAT' could not be read on the PC";
-    QTest::newRow("cannot start")
-        << int(xsCannotStart) << int(xkDeleteFile)
-        << "'SAVE.DAT' could not be started: its name, path or size is not usable";
-    QTest::newRow("refused") << int(xsRefused) << int(xkUpload)
-                             << "'SAVE.DAT' was refused by the handheld";
-    QTest::newRow("failed on the handheld") << int(xsDeviceFailed) << int(xkUpload)
-                                            << "'SAVE.DAT' failed on the handheld";
+    QTest::newRow("cannot start") << int(xsCannotStart) << int(xkDeleteFile)
+                                  << "'SAVE.DAT' could not be started: its name, path or size is not usable";
+    QTest::newRow("refused") << int(xsRefused) << int(xkUpload) << "'SAVE.DAT' was refused by the handheld";
+    QTest::newRow("failed on the handheld")
+        << int(xsDeviceFailed) << int(xkUpload) << "'SAVE.DAT' failed on the handheld";
     QTest::newRow("unexpected answer ends a download")
-        << int(xsUnexpectedReply) << int(xkDownload)
-        << "'SAVE.DAT' got an unexpected answer from the handheld";
-    QTest::newRow("kind with a high bit") << int(xsFileIoFailed) << int(xkDownload | 0x80)
-                                          << "'SAVE.DAT' could not be written on the PC";
+        << int(xsUnexpectedReply) << int(xkDownload) << "'SAVE.DAT' got an unexpected answer from the handheld";
+    QTest::newRow("kind with a high bit")
+        << int(xsFileIoFailed) << int(xkDownload | 0x80) << "'SAVE.DAT' could not be written on the PC";
     QTest::newRow("silent handheld") << int(xsTimedOut) << int(xkUpload)
                                      << "'SAVE.DAT' got no answer from the handheld";
-    QTest::newRow("wrong acknowledgement: still waiting")
-        << int(xsUnexpectedReply) << int(xkMakeFolder) << QString();
+    QTest::newRow("wrong acknowledgement: still waiting") << int(xsUnexpectedReply) << int(xkMakeFolder) << QString();
     QTest::newRow("run done") << int(xsQueueDone) << int(xkDownload) << QString();
     QTest::newRow("size received") << int(xsSizeReceived) << int(xkDownload) << QString();
     QTest::newRow("started") << int(xsStarted) << int(xkUpload) << QString();
@@ -336,8 +325,9 @@ class ProgressDialogTest : public QObject {
     QFETCH(QByteArray, destDir);
     QFETCH(QByteArray, fileName);
     QFETCH(QStringList, shown);
-    const TransferStatus snapshot = MakeSnapshot(xsTimedOut, 100, 1000, std::uint8_t(kind),
-                                              {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()});
+    const TransferStatus snapshot =
+        MakeSnapshot(xsTimedOut, 100, 1000, std::uint8_t(kind),
+                     {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()});
     TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.show();
     dialog.UpdateProgress(MakeSnapshot(xsStarted, 100, 1000, std::uint8_t(kind),
@@ -345,7 +335,8 @@ class ProgressDialogTest : public QObject {
     QCOMPARE(Find<QLabel>(dialog, "FromLabel")->text(), QStringLiteral("From: ") + shown[0] + shown[2]);
     QCOMPARE(Find<QLabel>(dialog, "ToLabel")->text(), QStringLiteral("To: ") + shown[1] + shown[2]);
     dialog.UpdateProgress(snapshot);
-    QCOMPARE(RowTexts(*Find<QTreeWidget>(dialog, "FailedTransfersList"), 0), shown + QStringList{FailureReason(snapshot)});
+    QCOMPARE(RowTexts(*Find<QTreeWidget>(dialog, "FailedTransfersList"), 0),
+             shown + QStringList{FailureReason(snapshot)});
     QCOMPARE(FailureText(snapshot), QStringLiteral("'%1' %2").arg(shown[2], FailureReason(snapshot)));
   }
 

@@ -118,13 +118,12 @@ class ProgressRunTest : public QObject {
     QTest::newRow("the second upload grew since it was listed")
         << int(xkUpload) << "grown" << oneToThree << "228,000 of 228,000 bytes";
     QTest::newRow("a fourth file queued during the run")
-        << int(xkDownload) << "fourth"
-        << QStringList{"File 1 of 3", "File 2 of 4", "File 3 of 4", "File 4 of 4"}
+        << int(xkDownload) << "fourth" << QStringList{"File 1 of 3", "File 2 of 4", "File 3 of 4", "File 4 of 4"}
         << "223,100 of 223,100 bytes";
     QTest::newRow("the link lost in the second file")
         << int(xkDownload) << "link lost" << oneToThree << "223,000 of 223,000 bytes";
-    QTest::newRow("aborted in the first file") << int(xkDownload) << "abort"
-                                               << QStringList{"File 1 of 3", "File 1 of 1"} << "3,000 of 3,000 bytes";
+    QTest::newRow("aborted in the first file")
+        << int(xkDownload) << "abort" << QStringList{"File 1 of 3", "File 1 of 1"} << "3,000 of 3,000 bytes";
   }
 
   void runFigures() {
@@ -141,7 +140,8 @@ class ProgressRunTest : public QObject {
     };
     std::vector<TransferEntry> entries;
     for (const auto& [name, size] : files) {
-      if (!(during == "missing" && name == "B.BIN")) WriteFile(source(name), during == "grown" && name == "B.BIN" ? size + 5000 : size);
+      if (!(during == "missing" && name == "B.BIN"))
+        WriteFile(source(name), during == "grown" && name == "B.BIN" ? size + 5000 : size);
       entries.push_back(queued(name, size));
     }
     WriteFile(source("D.BIN"), 100);
@@ -273,9 +273,9 @@ class ProgressRunTest : public QObject {
     QVERIFY(RunUntilIdle([&](const TransferStatus& status) {
       if (EndsEntryInFailure(status)) failures << FailureText(status);
     }));
-    QCOMPARE(failures, (QStringList{"'MISSING.BIN' could not be opened on the PC",
-                                    "'REFUSED.BIN' was refused by the handheld",
-                                    "'SAVE.DAT' could not be created on the PC"}));
+    QCOMPARE(failures,
+             (QStringList{"'MISSING.BIN' could not be opened on the PC", "'REFUSED.BIN' was refused by the handheld",
+                          "'SAVE.DAT' could not be created on the PC"}));
     QVERIFY(std::filesystem::exists(Link->CardPath() / "GOOD.BIN"));
   }
 };

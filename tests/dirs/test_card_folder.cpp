@@ -33,8 +33,8 @@ Packet Text(const QByteArray& text) {
 
 // An entry message as a handheld may send it: any length byte, any name bytes, the
 // size wherever the length puts it.
-Packet Entry(std::uint8_t attributes, std::uint8_t length, const QByteArray& nameBytes,
-             std::size_t sizeOffset, std::uint32_t size) {
+Packet Entry(std::uint8_t attributes, std::uint8_t length, const QByteArray& nameBytes, std::size_t sizeOffset,
+             std::uint32_t size) {
   Packet packet = Command(0x96);
   packet[1] = attributes;
   packet[2] = length;
@@ -117,22 +117,28 @@ class TestCardFolder : public QObject {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("sizeShown");
-    QTest::newRow("length 0") << quint8(0) << quint8(0) << QByteArray() << 3 << QByteArray() << "" << "16,909,060";
+    QTest::newRow("length 0") << quint8(0) << quint8(0) << QByteArray() << 3 << QByteArray() << ""
+                              << "16,909,060";
     QTest::newRow("length 8, zero as fifth character")
-        << quint8(0) << quint8(8) << QByteArray("ABCD\0FGH", 8) << 11 << QByteArray("ABCD") << "ABCD" << "16,909,060";
-    QTest::newRow("length 20 counts as 12") << quint8(0) << quint8(20) << QByteArray("ABCDEFGHIJKL") << 15
-                                            << QByteArray("ABCDEFGHIJKL") << "ABCDEFGHIJKL" << "16,909,060";
-    QTest::newRow("length 255 counts as 12") << quint8(0) << quint8(255) << QByteArray("ABCDEFGHIJKL") << 15
-                                             << QByteArray("ABCDEFGHIJKL") << "ABCDEFGHIJKL" << "16,909,060";
-    QTest::newRow("separators and control bytes")
-        << quint8(0) << quint8(7) << QByteArray("a\\b/c\x01\x7f") << 10 << QByteArray("a\\b/c\x01\x7f")
-        << "a\\b/c\uFFFD\uFFFD" << "16,909,060";
+        << quint8(0) << quint8(8) << QByteArray("ABCD\0FGH", 8) << 11 << QByteArray("ABCD") << "ABCD"
+        << "16,909,060";
+    QTest::newRow("length 20 counts as 12")
+        << quint8(0) << quint8(20) << QByteArray("ABCDEFGHIJKL") << 15 << QByteArray("ABCDEFGHIJKL") << "ABCDEFGHIJKL"
+        << "16,909,060";
+    QTest::newRow("length 255 counts as 12")
+        << quint8(0) << quint8(255) << QByteArray("ABCDEFGHIJKL") << 15 << QByteArray("ABCDEFGHIJKL") << "ABCDEFGHIJKL"
+        << "16,909,060";
+    QTest::newRow("separators and control bytes") << quint8(0) << quint8(7) << QByteArray("a\\b/c\x01\x7f") << 10
+                                                  << QByteArray("a\\b/c\x01\x7f") << "a\\b/c\uFFFD\uFFFD"
+                                                  << "16,909,060";
     QTest::newRow("8-bit name") << quint8(0) << quint8(3) << QByteArray("\xe9t\xe9") << 6 << QByteArray("\xe9t\xe9")
                                 << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << "16,909,060";
-    QTest::newRow("folder: only bit 0 counts") << quint8(0xFF) << quint8(3) << QByteArray("DIR") << 6
-                                               << QByteArray("DIR") << "DIR" << "< DIR >";
-    QTest::newRow("file: other bits ignored") << quint8(0xFE) << quint8(3) << QByteArray("FIL") << 6
-                                              << QByteArray("FIL") << "FIL" << "16,909,060";
+    QTest::newRow("folder: only bit 0 counts")
+        << quint8(0xFF) << quint8(3) << QByteArray("DIR") << 6 << QByteArray("DIR") << "DIR"
+        << "< DIR >";
+    QTest::newRow("file: other bits ignored")
+        << quint8(0xFE) << quint8(3) << QByteArray("FIL") << 6 << QByteArray("FIL") << "FIL"
+        << "16,909,060";
   }
   // The handheld's first entry is replaced by a hand-made one; the exchange goes on.
   void ReceivedEntriesReadSafely() {
@@ -146,7 +152,8 @@ class TestCardFolder : public QObject {
     PaneOnLink gp;
     MakeFile(gp.Card("X"), 1);
     QVERIFY(gp.Link.Connect());
-    gp.Link.Handheld->AnswerNextWith(Entry(attributes, length, nameBytes, static_cast<std::size_t>(sizeOffset), 0x01020304));
+    gp.Link.Handheld->AnswerNextWith(
+        Entry(attributes, length, nameBytes, static_cast<std::size_t>(sizeOffset), 0x01020304));
     QVERIFY(gp.Pane.Refresh());
     QVERIFY(gp.ListUntilIdle());
     QCOMPARE(gp.Pane.EntryCount(), std::size_t(1));
@@ -162,7 +169,8 @@ class TestCardFolder : public QObject {
     QTest::addColumn<QString>("label");
     QTest::newRow("1 MiB of 16 MiB") << quint64(SixteenMiB) << qint64(15 * 1024 * 1024) << "1,024 k of 16,384 k free";
     QTest::newRow("below 1024 bytes") << quint64(SixteenMiB) << qint64(SixteenMiB - 1023) << "0 k of 16,384 k free";
-    QTest::newRow("beyond 31 bits") << quint64(3) * 1024 * 1024 * 1024 << qint64(0) << "3,145,728 k of 3,145,728 k free";
+    QTest::newRow("beyond 31 bits") << quint64(3) * 1024 * 1024 * 1024 << qint64(0)
+                                    << "3,145,728 k of 3,145,728 k free";
   }
   void FreeSpaceLabel() {
     QFETCH(quint64, cardSize);

@@ -51,7 +51,8 @@ std::vector<const FolderEntry*> ReferenceOrder(const PaneFolder& pane) {
   while (folders < entries.size() && entries[folders]->IsDirectory()) ++folders;
   ExchangePasses(entries, 0, folders);
   ExchangePasses(entries, folders, entries.size());
-  std::stable_sort(dots.begin(), dots.end(), [](auto left, auto right) { return left->Name.size() < right->Name.size(); });
+  std::stable_sort(dots.begin(), dots.end(),
+                   [](auto left, auto right) { return left->Name.size() < right->Name.size(); });
   entries.insert(entries.begin(), dots.begin(), dots.end());
   return entries;
 }
@@ -129,7 +130,8 @@ class TestFolderModel : public QObject {
     QTest::newRow("absolute of 255 refused") << true << QByteArray("C:\\") << long254 + "q" << QByteArray("C:\\");
     QTest::newRow("to 255, no backslash") << true << path250 << QByteArray("abcde") << path250 + "abcde";
     QTest::newRow("past 255 refused") << true << path250 << QByteArray("abcdef") << path250;
-    QTest::newRow("from the root") << true << QByteArray("gp:\\A\\") << QByteArray("\\GP\\X") << QByteArray("gp:\\GP\\X\\");
+    QTest::newRow("from the root") << true << QByteArray("gp:\\A\\") << QByteArray("\\GP\\X")
+                                   << QByteArray("gp:\\GP\\X\\");
     QTest::newRow("from the root, too long")
         << true << QByteArray("gp:\\A\\") << "\\" + QByteArray(252, 's') << QByteArray("gp:\\A\\");
     QTest::newRow("/ name") << false << QByteArray("/home/u/") << QByteArray("x") << QByteArray("/home/u/x/");
@@ -137,12 +139,17 @@ class TestFolderModel : public QObject {
     QTest::newRow("/ up") << false << QByteArray("/home/u/") << QByteArray("..") << QByteArray("/home/");
     QTest::newRow("/ up to root") << false << QByteArray("/home/") << QByteArray("..") << QByteArray("/");
     QTest::newRow("/ up at root") << false << QByteArray("/") << QByteArray("..") << QByteArray("/");
-    QTest::newRow("/ absolute") << false << QByteArray("/home/") << QByteArray("/usr/share") << QByteArray("/usr/share/");
-    QTest::newRow("/ absolute of 254") << false << QByteArray("/") << "/" + QByteArray(253, 't') << "/" + QByteArray(253, 't') + "/";
-    QTest::newRow("/ absolute of 255 refused") << false << QByteArray("/home/") << "/" + QByteArray(254, 't') << QByteArray("/home/");
-    QTest::newRow("/ colon is a character") << false << QByteArray("/home/") << QByteArray("a:b") << QByteArray("/home/a:b/");
+    QTest::newRow("/ absolute") << false << QByteArray("/home/") << QByteArray("/usr/share")
+                                << QByteArray("/usr/share/");
+    QTest::newRow("/ absolute of 254") << false << QByteArray("/") << "/" + QByteArray(253, 't')
+                                       << "/" + QByteArray(253, 't') + "/";
+    QTest::newRow("/ absolute of 255 refused")
+        << false << QByteArray("/home/") << "/" + QByteArray(254, 't') << QByteArray("/home/");
+    QTest::newRow("/ colon is a character")
+        << false << QByteArray("/home/") << QByteArray("a:b") << QByteArray("/home/a:b/");
     QTest::newRow("/ leading colon") << false << QByteArray("/home/") << QByteArray(":x") << QByteArray("/home/:x/");
-    QTest::newRow("/ backslash is a character") << false << QByteArray("/home/") << QByteArray("\\") << QByteArray("/home/\\/");
+    QTest::newRow("/ backslash is a character")
+        << false << QByteArray("/home/") << QByteArray("\\") << QByteArray("/home/\\/");
   }
   void PathSteps() {
     QFETCH(bool, handheld);
@@ -178,10 +185,9 @@ class TestFolderModel : public QObject {
     QTest::newRow("high bytes after letters") << QByteArrayList{"f:\xe9", "f:z"} << QByteArrayList{"z", "\xe9"};
     QTest::newRow("folders B a C, files behind")
         << QByteArrayList{"d:B", "d:a", "f:y", "d:C", "f:x"} << QByteArrayList{"a", "B", "C", "x", "y"};
-    QTest::newRow("dot entries first")
-        << QByteArrayList{"d:Adir", "d:0dir", "d:.", "d:.."} << QByteArrayList{".", "..", "0dir", "Adir"};
-    QTest::newRow("same folder names: reverse arrival")
-        << QByteArrayList{"d:a", "d:A"} << QByteArrayList{"A", "a"};
+    QTest::newRow("dot entries first") << QByteArrayList{"d:Adir", "d:0dir", "d:.", "d:.."}
+                                       << QByteArrayList{".", "..", "0dir", "Adir"};
+    QTest::newRow("same folder names: reverse arrival") << QByteArrayList{"d:a", "d:A"} << QByteArrayList{"A", "a"};
     QTest::newRow("same file names: arrival") << QByteArrayList{"f:a", "f:A"} << QByteArrayList{"a", "A"};
     // The empty name sorts before ".", yet the dot entries stay on top.
     QTest::newRow("dot entries above an empty name")

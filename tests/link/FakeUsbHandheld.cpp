@@ -28,8 +28,7 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
 std::vector<std::uint8_t> Descriptors(const FakeInterface& interface) {
   const auto endpoints = static_cast<std::uint8_t>(interface.Endpoints.size());
   const auto total = static_cast<std::uint8_t>(9 + 9 + 7 * endpoints);
-  std::vector<std::uint8_t> bytes{18,   1,    0x10, 0x01, 0, 0, 0, 64, 0x34,
-                                  0x12, 0x78, 0x56, 0,    1, 0, 0, 0,  1};
+  std::vector<std::uint8_t> bytes{18, 1, 0x10, 0x01, 0, 0, 0, 64, 0x34, 0x12, 0x78, 0x56, 0, 1, 0, 0, 0, 1};
   bytes.insert(bytes.end(), {9, 2, total, 0, 1, 1, 0, 0x80, 50});
   bytes.insert(bytes.end(), {9, 4, 0, 0, endpoints, interface.Class, 0, 0, 0});
   for (const FakeEndpoint& endpoint : interface.Endpoints)
@@ -48,15 +47,11 @@ void Check(gboolean ok, GError* error, const char* what) {
 
 FakeUsbHandheld::FakeUsbHandheld(UMockdevTestbed* testbed, int address, FakeInterface interface,
                                  std::string kernelDriver)
-    : Testbed(testbed),
-      Handler(umockdev_ioctl_base_new()),
-      Address(address),
-      KernelDriver(std::move(kernelDriver)) {
+    : Testbed(testbed), Handler(umockdev_ioctl_base_new()), Address(address), KernelDriver(std::move(kernelDriver)) {
   g_signal_connect(Handler, "handle-ioctl", G_CALLBACK(&FakeUsbHandheld::OnIoctl), this);
   GError* error = nullptr;
   // The handler must be in place before the node appears, or libusb may open it first.
-  Check(umockdev_testbed_attach_ioctl(Testbed, DeviceNode().c_str(), Handler, &error), error,
-        "attach ioctl handler");
+  Check(umockdev_testbed_attach_ioctl(Testbed, DeviceNode().c_str(), Handler, &error), error, "attach ioctl handler");
 
   char number[4];
   std::snprintf(number, sizeof number, "%03d", Address);
@@ -78,8 +73,7 @@ FakeUsbHandheld::FakeUsbHandheld(UMockdevTestbed* testbed, int address, FakeInte
   };
   std::string description;
   for (const std::string& line : lines) description += line + "\n";
-  Check(umockdev_testbed_add_from_string(Testbed, description.c_str(), &error), error,
-        "add device");
+  Check(umockdev_testbed_add_from_string(Testbed, description.c_str(), &error), error, "add device");
 }
 
 FakeUsbHandheld::~FakeUsbHandheld() {
@@ -172,8 +166,7 @@ bool FakeUsbHandheld::Handle(UMockdevIoctlClient* client) {
   UMockdevIoctlData* argument = umockdev_ioctl_client_get_arg(client);
   switch (umockdev_ioctl_client_get_request(client)) {
     case USBDEVFS_GET_CAPABILITIES: {
-      UMockdevIoctlData* capabilities =
-          umockdev_ioctl_data_resolve(argument, 0, sizeof(std::uint32_t), nullptr);
+      UMockdevIoctlData* capabilities = umockdev_ioctl_data_resolve(argument, 0, sizeof(std::uint32_t), nullptr);
       if (capabilities == nullptr) return false;
       const std::uint32_t bits = USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM;
       std::memcpy(capabilities->data, &bits, sizeof bits);
@@ -218,8 +211,7 @@ void FakeUsbHandheld::GetDriver(UMockdevIoctlClient* client, UMockdevIoctlData* 
     umockdev_ioctl_client_complete(client, -1, ENODATA);
     return;
   }
-  UMockdevIoctlData* request =
-      umockdev_ioctl_data_resolve(argument, 0, sizeof(usbdevfs_getdriver), nullptr);
+  UMockdevIoctlData* request = umockdev_ioctl_data_resolve(argument, 0, sizeof(usbdevfs_getdriver), nullptr);
   auto* getDriver = reinterpret_cast<usbdevfs_getdriver*>(request->data);
   std::snprintf(getDriver->driver, sizeof getDriver->driver, "%s", KernelDriver.c_str());
   g_object_unref(request);
@@ -231,11 +223,10 @@ void FakeUsbHandheld::Submit(UMockdevIoctlClient* client, UMockdevIoctlData* arg
     umockdev_ioctl_client_complete(client, -1, ENODEV);
     return;
   }
-  UMockdevIoctlData* block =
-      umockdev_ioctl_data_resolve(argument, 0, sizeof(usbdevfs_urb), nullptr);
+  UMockdevIoctlData* block = umockdev_ioctl_data_resolve(argument, 0, sizeof(usbdevfs_urb), nullptr);
   auto* urb = reinterpret_cast<usbdevfs_urb*>(block->data);
-  UMockdevIoctlData* buffer = umockdev_ioctl_data_resolve(
-      block, offsetof(usbdevfs_urb, buffer), static_cast<gsize>(urb->buffer_length), nullptr);
+  UMockdevIoctlData* buffer = umockdev_ioctl_data_resolve(block, offsetof(usbdevfs_urb, buffer),
+                                                          static_cast<gsize>(urb->buffer_length), nullptr);
   const Urb submitted{block, buffer};
   if (urb->endpoint & 0x80) {
     ReadEndpointsSeen.push_back(urb->endpoint);
@@ -270,9 +261,8 @@ void FakeUsbHandheld::Discard(UMockdevIoctlClient* client, UMockdevIoctlData* ar
   gulong target = 0;
   std::memcpy(&target, argument->data, sizeof target);
   for (std::deque<Urb>* pending : {&PendingReads, &PendingWrites}) {
-    const auto found = std::find_if(pending->begin(), pending->end(), [&](const Urb& urb) {
-      return urb.Block->client_addr == target;
-    });
+    const auto found = std::find_if(pending->begin(), pending->end(),
+                                    [&](const Urb& urb) { return urb.Block->client_addr == target; });
     if (found == pending->end()) continue;
     ++DiscardCount;
     Finish(*found, -ENOENT, 0, Completed);

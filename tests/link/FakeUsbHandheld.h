@@ -30,8 +30,7 @@ struct FakeInterface {
 class FakeUsbHandheld {
  public:
   // Plugs the device in at bus 1 and the given address.
-  FakeUsbHandheld(UMockdevTestbed* testbed, int address, FakeInterface interface = {},
-                  std::string kernelDriver = {});
+  FakeUsbHandheld(UMockdevTestbed* testbed, int address, FakeInterface interface = {}, std::string kernelDriver = {});
   ~FakeUsbHandheld();
   FakeUsbHandheld(const FakeUsbHandheld&) = delete;
   FakeUsbHandheld& operator=(const FakeUsbHandheld&) = delete;

@@ -19,8 +19,7 @@ using ExpectedFailure = std::optional<LinkFailureKind>;
 
 struct ScriptedLink {
   ScriptedLink()
-      : Comm(std::make_unique<ScriptedPlatform>()),
-        Backend(static_cast<ScriptedPlatform&>(Comm.Platform())) {
+      : Comm(std::make_unique<ScriptedPlatform>()), Backend(static_cast<ScriptedPlatform&>(Comm.Platform())) {
     Comm.SetFailureSink([this](const LinkFailure& failure) { Failures.push_back(failure.Kind); });
   }
 
@@ -221,8 +220,7 @@ void TestLink::packetsLeaveInOrderOfCalls() {
   link.Comm.SendValue(7);
   QCOMPARE(link.Backend.Written.size(), std::size_t{1});
 
-  const std::vector<Packet> expected{MakeCommandPacket(gpListFolder), *MakeStringPacket("gp:\\"),
-                                     MakeValuePacket(7)};
+  const std::vector<Packet> expected{MakeCommandPacket(gpListFolder), *MakeStringPacket("gp:\\"), MakeValuePacket(7)};
   for (std::size_t i = 1; i < expected.size(); ++i) {
     link.Backend.CompleteWrite();
     link.PollAll();
@@ -275,8 +273,7 @@ void TestLink::readCompletedAtOnceWakesTheLoop() {
   int wakes = 0;
   link.Comm.SetSelfWake([&] { ++wakes; });
   const Packet answer = Filled(0x96);
-  link.Backend.ReadStarts.push_back(
-      {TransferState::Completed, true, {answer.begin(), answer.end()}});
+  link.Backend.ReadStarts.push_back({TransferState::Completed, true, {answer.begin(), answer.end()}});
   QVERIFY(link.Comm.Connect());
   QCOMPARE(wakes, 1);
   QCOMPARE(link.PollAll(), std::vector<Packet>{answer});
@@ -379,12 +376,9 @@ void TestLink::sendOperationsBuildPackets_data() {
                                  "abc");
   QTest::newRow("empty string") << SendKind::String << 0u << QByteArray() << QByteArray();
   // The terminating zero is the packet's last byte.
-  QTest::newRow("254 characters") << SendKind::String << 0u << longText
-                                  << QByteArray(1, char(254)) + longText;
-  QTest::newRow("value") << SendKind::Value << 258u << QByteArray()
-                         << QByteArray::fromHex("02010000");
-  QTest::newRow("keyed command") << SendKind::KeyedCommand << quint32{gpGetPduId} << key
-                                 << QByteArray("\xE1") + key;
+  QTest::newRow("254 characters") << SendKind::String << 0u << longText << QByteArray(1, char(254)) + longText;
+  QTest::newRow("value") << SendKind::Value << 258u << QByteArray() << QByteArray::fromHex("02010000");
+  QTest::newRow("keyed command") << SendKind::KeyedCommand << quint32{gpGetPduId} << key << QByteArray("\xE1") + key;
 }
 
 // Each form is checked as it reaches the pipe; the rest of the packet must be zero.

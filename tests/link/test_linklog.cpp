@@ -123,7 +123,10 @@ class TestLinkLog : public QObject {
     qputenv("TZ", "UTC-2");
     tzset();
     QCOMPARE(TimeStamp(when + microseconds{999999 - 42}), std::string("11:05:07.999999"));
-    if (zone.isNull()) qunsetenv("TZ"); else qputenv("TZ", zone);
+    if (zone.isNull())
+      qunsetenv("TZ");
+    else
+      qputenv("TZ", zone);
     tzset();
   }
 
@@ -133,7 +136,8 @@ class TestLinkLog : public QObject {
     log.Log->Event("disconnect");
     const std::vector<std::string> lines = FileLines(log.Path());
     QCOMPARE(lines.size(), std::size_t{2});
-    QCOMPARE(WithoutTime(lines[0]), std::string("event found 1234:abcd bus 001 address 004 interface 0 endpoints 81 82 02"));
+    QCOMPARE(WithoutTime(lines[0]),
+             std::string("event found 1234:abcd bus 001 address 004 interface 0 endpoints 81 82 02"));
     QCOMPARE(WithoutTime(lines[1]), std::string("event disconnect"));
   }
 

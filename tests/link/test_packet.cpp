@@ -118,8 +118,11 @@ void TestPacket::listingEntry_data() {
   const ListingEntry folder{"SAVE", true, 0};
   QTest::newRow("folder, size 0") << folder << Wire("960104534156450000000000") << folder;
   const ListingEntry twelve{"ABCDEFGH.GXB", false, 0xFFFFFFFF};
-  QTest::newRow("12 characters, size 2^32-1")
-      << twelve << Wire("96000c4142434445464748""2e475842ffffffff") << twelve;
+  QTest::newRow("12 characters, size 2^32-1") << twelve
+                                              << Wire(
+                                                     "96000c4142434445464748"
+                                                     "2e475842ffffffff")
+                                              << twelve;
   // The card holds no longer name; it goes out cut, as the PC reads it.
   QTest::newRow("name over 12") << ListingEntry{"ABCDEFGHIJKLMN", false, 7}
                                 << Wire("96000c4142434445464748494a4b4c07000000")
@@ -142,10 +145,10 @@ void TestPacket::listingEntryFromHandheld_data() {
   QTest::newRow("other attribute bits") << Wire("96fe0141050000") << ListingEntry{"A", false, 5};
   QTest::newRow("folder among other bits") << Wire("96ff0141050000") << ListingEntry{"A", true, 5};
   // Counted as 12: the size is read right after the twelfth character.
-  QTest::newRow("length byte 20")
-      << Wire("9600144142434445464748494a4b4c0403020158585858") << ListingEntry{"ABCDEFGHIJKL", false, 0x01020304};
-  QTest::newRow("length byte 255")
-      << Wire("9600ff4142434445464748494a4b4cffffffff") << ListingEntry{"ABCDEFGHIJKL", false, 0xFFFFFFFF};
+  QTest::newRow("length byte 20") << Wire("9600144142434445464748494a4b4c0403020158585858")
+                                  << ListingEntry{"ABCDEFGHIJKL", false, 0x01020304};
+  QTest::newRow("length byte 255") << Wire("9600ff4142434445464748494a4b4cffffffff")
+                                   << ListingEntry{"ABCDEFGHIJKL", false, 0xFFFFFFFF};
   QTest::newRow("zero inside the name") << Wire("9600034100430a000000") << ListingEntry{"A", false, 10};
 }
 
@@ -157,8 +160,7 @@ void TestPacket::listingEntryFromHandheld() {
 void TestPacket::freeSpace_data() {
   QTest::addColumn<FreeSpace>("space");
   QTest::addColumn<Packet>("wire");
-  QTest::newRow("16 MiB, 1 MiB free") << FreeSpace{16 * 1024 * 1024, 1024 * 1024}
-                                      << Wire("21000000010000000000001000");
+  QTest::newRow("16 MiB, 1 MiB free") << FreeSpace{16 * 1024 * 1024, 1024 * 1024} << Wire("21000000010000000000001000");
   QTest::newRow("empty card") << FreeSpace{0, 0} << Wire("21");
   QTest::newRow("2^32-1") << FreeSpace{0xFFFFFFFF, 0xFFFFFFFF} << Wire("21ffffffff00000000ffffffff");
 }
@@ -174,7 +176,8 @@ void TestPacket::freeSpace() {
 void TestPacket::keyedRequest() {
   const KeyedRequest request{gpGetSmcId, KeyOf("0123456789ABCDEZ")};
   const Packet packet = MakeKeyedRequestPacket(request);
-  QCOMPARE(packet, Wire("e0303132333435363738394142434445""5a"));
+  QCOMPARE(packet, Wire("e0303132333435363738394142434445"
+                        "5a"));
   QCOMPARE(ReadKeyedRequestPacket(packet.data()), request);
 }
 
@@ -183,8 +186,7 @@ void TestPacket::idReply_data() {
   QTest::addColumn<RequestKey>("key");
   QTest::addColumn<Packet>("wire");
   QTest::newRow("all-zero key") << Counting(0x00) << RequestKey{} << Wire("000102030405060708090a0b0c0d0e0f");
-  QTest::newRow("masked") << Counting(0xF0) << KeyOf("0000000000000000")
-                          << Wire("c0c1c2c3c4c5c6c7c8c9cacbcccdcecf");
+  QTest::newRow("masked") << Counting(0xF0) << KeyOf("0000000000000000") << Wire("c0c1c2c3c4c5c6c7c8c9cacbcccdcecf");
   QTest::newRow("id equal to key") << Counting(0x30) << KeyOf("0123456789:;<=>?") << Wire("");
 }
 

@@ -36,8 +36,7 @@ struct UsbLink {
   UsbLink() : Comm(std::make_unique<UsbPlatform>()) {
     Comm.SetFailureSink([this](const LinkFailure& failure) { Lines.push_back(Words(failure)); });
     Usb().SetNoticeSink([this](const LinkFailure& notice) { Lines.push_back(Words(notice)); });
-    Usb().SetSightingSink(
-        [this](const std::optional<UsbPlatform::Sighting>& seen) { Sightings.push_back(seen); });
+    Usb().SetSightingSink([this](const std::optional<UsbPlatform::Sighting>& seen) { Sightings.push_back(seen); });
   }
 
   UsbPlatform& Usb() { return static_cast<UsbPlatform&>(Comm.Platform()); }
@@ -96,8 +95,7 @@ class WithoutFileOverride {
     __user_cap_data_struct data[2]{};
     if (syscall(SYS_capget, &header, data) != 0) return;
     constexpr std::uint32_t Override = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-    data[0].effective = allowed ? data[0].effective | (data[0].permitted & Override)
-                                : data[0].effective & ~Override;
+    data[0].effective = allowed ? data[0].effective | (data[0].permitted & Override) : data[0].effective & ~Override;
     syscall(SYS_capset, &header, data);
   }
 };
@@ -164,10 +162,9 @@ void TestUsbPlatform::recognisesHandheldByInterface_data() {
   QTest::newRow("handheld") << FakeInterface{} << QString() << true << true;
   QTest::newRow("class not vendor-specific")
       << FakeInterface{0x08, {{0x81, 2}, {0x82, 2}, {0x03, 2}}} << QString() << false << false;
-  QTest::newRow("two endpoints") << FakeInterface{0xFF, {{0x81, 2}, {0x02, 2}}} << QString()
-                                 << false << false;
-  QTest::newRow("endpoint 0 is OUT")
-      << FakeInterface{0xFF, {{0x01, 2}, {0x82, 2}, {0x03, 2}}} << QString() << false << false;
+  QTest::newRow("two endpoints") << FakeInterface{0xFF, {{0x81, 2}, {0x02, 2}}} << QString() << false << false;
+  QTest::newRow("endpoint 0 is OUT") << FakeInterface{0xFF, {{0x01, 2}, {0x82, 2}, {0x03, 2}}} << QString() << false
+                                     << false;
   QTest::newRow("endpoint 2 is interrupt")
       << FakeInterface{0xFF, {{0x81, 2}, {0x82, 2}, {0x03, 3}}} << QString() << false << false;
   // Attached, but a kernel driver holds it: left alone, never detached.
@@ -204,8 +201,7 @@ void TestUsbPlatform::movesPacketsBothWays() {
   link.Comm.SendCommand(gpListFolder);
   QVERIFY(link.Comm.SendString("gp:\\"));
   link.Flush();
-  QCOMPARE(handheld.Received(),
-           (std::vector<Packet>{MakeCommandPacket(gpListFolder), *MakeStringPacket("gp:\\")}));
+  QCOMPARE(handheld.Received(), (std::vector<Packet>{MakeCommandPacket(gpListFolder), *MakeStringPacket("gp:\\")}));
 
   QVERIFY(handheld.Answer(Bytes(Filled(0x96))));
   QCOMPARE(link.Receive(), std::optional<Packet>(Filled(0x96)));
@@ -284,9 +280,9 @@ void TestUsbPlatform::missingPermissionIsReportedOnce() {
   // The line and the sighting name the handheld's ids, for the rule that gives it to the user.
   QCOMPARE(link.Lines.size(), std::size_t{1});
   const QString line = QString::fromStdString(link.Lines[0]);
-  QVERIFY2(line.contains("no permission to open the handheld 1234:5678") &&
-               line.contains("Allow access to this handheld"),
-           qPrintable(line));
+  QVERIFY2(
+      line.contains("no permission to open the handheld 1234:5678") && line.contains("Allow access to this handheld"),
+      qPrintable(line));
   using Sighting = UsbPlatform::Sighting;
   QVERIFY(link.Sightings == (std::vector<std::optional<Sighting>>{Sighting{0x1234, 0x5678, true}}));
 
@@ -297,9 +293,8 @@ void TestUsbPlatform::missingPermissionIsReportedOnce() {
   link.Comm.Disconnect();
   handheld.Unplug();
   QVERIFY(!link.Comm.Connect());
-  QVERIFY(link.Sightings == (std::vector<std::optional<Sighting>>{
-                                Sighting{0x1234, 0x5678, true}, Sighting{0x1234, 0x5678, false},
-                                std::nullopt}));
+  QVERIFY(link.Sightings == (std::vector<std::optional<Sighting>>{Sighting{0x1234, 0x5678, true},
+                                                                  Sighting{0x1234, 0x5678, false}, std::nullopt}));
 }
 
 void TestUsbPlatform::failedConnectsLeaveNoDescriptor_data() {
@@ -407,9 +402,8 @@ void TestUsbPlatform::logNamesAKernelDriverOnce() {
   link.Comm.SetLog(recorded.Log.get());
   for (int tick = 0; tick < 5; ++tick) QVERIFY(!link.Comm.Connect());
   link.Comm.SetLog(nullptr);
-  QCOMPARE(recorded.Events(),
-           QStringList({"found 1234:5678 bus 001 address 007 interface 0 endpoints 81 82 03",
-                        "not opened: a kernel driver holds interface 0"}));
+  QCOMPARE(recorded.Events(), QStringList({"found 1234:5678 bus 001 address 007 interface 0 endpoints 81 82 03",
+                                           "not opened: a kernel driver holds interface 0"}));
 }
 
 QTEST_GUILESS_MAIN(TestUsbPlatform)

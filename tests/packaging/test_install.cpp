@@ -22,8 +22,7 @@ QByteArray Read(const QString& path) {
 QByteArray Gunzip(const QString& path) {
   QProcess gzip;
   gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
-  return gzip.waitForFinished(20000) && gzip.exitCode() == 0 ? gzip.readAllStandardOutput()
-                                                            : QByteArray();
+  return gzip.waitForFinished(20000) && gzip.exitCode() == 0 ? gzip.readAllStandardOutput() : QByteArray();
 }
 
 // The pictures the README and the docs/ pages show, README first, each once, as paths
@@ -104,9 +103,8 @@ void TestInstall::initTestCase() {
   QVERIFY(Prefix.isValid());
   QProcess install;
   install.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  install.start(QStringLiteral(QUILLMERE_CMAKE),
-                {QStringLiteral("--install"), QStringLiteral(QUILLMERE_BUILD_DIR),
-                 QStringLiteral("--prefix"), Prefix.path()});
+  install.start(QStringLiteral(QUILLMERE_CMAKE), {QStringLiteral("--install"), QStringLiteral(QUILLMERE_BUILD_DIR),
+                                                  QStringLiteral("--prefix"), Prefix.path()});
   QVERIFY(install.waitForFinished(120000));
   QCOMPARE(install.exitCode(), 0);
 }
@@ -134,7 +132,9 @@ void TestInstall::installedFile() {
 
   switch (kind) {
     case Kind::Program:
-      QVERIFY(text.startsWith("\x7f" "ELF"));
+      QVERIFY(
+          text.startsWith("\x7f"
+                          "ELF"));
       break;
     case Kind::DesktopEntry: {
       QVERIFY(text.startsWith("[Desktop Entry]\n"));
@@ -162,8 +162,8 @@ void TestInstall::installedFile() {
       // The documentation's screenshots, every one of them, the README's first one first.
       const QStringList documented = DocumentedScreenshots();
       QStringList shots;
-      for (const auto& match : QRegularExpression(QStringLiteral("<image>[^<]*/(docs/[^<]+)</image>"))
-                                   .globalMatch(QString::fromUtf8(text)))
+      for (const auto& match :
+           QRegularExpression(QStringLiteral("<image>[^<]*/(docs/[^<]+)</image>")).globalMatch(QString::fromUtf8(text)))
         shots.append(match.captured(1));
       QVERIFY(!documented.isEmpty());
       QCOMPARE(shots.value(0), documented.first());
@@ -183,16 +183,15 @@ void TestInstall::installedFile() {
       // No rule that hands over every device with a vendor-specific interface: each one
       // names a vendor and a product id.
       for (const QString& rule : Rules(text)) {
-        QVERIFY2(rule.contains(QStringLiteral("ATTR{idVendor}==")) &&
-                     rule.contains(QStringLiteral("ATTR{idProduct}==")),
-                 qPrintable(rule));
+        QVERIFY2(
+            rule.contains(QStringLiteral("ATTR{idVendor}==")) && rule.contains(QStringLiteral("ATTR{idProduct}==")),
+            qPrintable(rule));
         QVERIFY(!rule.contains(QStringLiteral("ID_USB_INTERFACES")));
         QVERIFY(!rule.contains(QStringLiteral("bInterfaceClass")));
       }
       break;
     case Kind::Text:
-      QVERIFY(path.endsWith(QStringLiteral(".gz")) ? !Gunzip(info.filePath()).isEmpty()
-                                                   : text.contains("Quillmere"));
+      QVERIFY(path.endsWith(QStringLiteral(".gz")) ? !Gunzip(info.filePath()).isEmpty() : text.contains("Quillmere"));
       break;
   }
 }

@@ -109,7 +109,8 @@ class Pc {
       answer = CopyPacket(bytes);
       return true;
     };
-    Link.PumpUntil(take, [&] { return answer.has_value(); }, timeoutMs);
+    Link.PumpUntil(
+        take, [&] { return answer.has_value(); }, timeoutMs);
     return answer;
   }
   bool Quiet() { return !Answer(QuietMs); }
@@ -295,9 +296,8 @@ void TestSimulatedHandheld::listing_data() {
   QTest::newRow("root: no dots, names in order, a 0-byte file")
       << QStringList{"D:GPMM", "F:B.GXB:700", "F:A.FXE:0", "D:DATA"} << "gp:\\"
       << QStringList{"F:A.FXE:0", "F:B.GXB:700", "D:DATA", "D:GPMM"};
-  QTest::newRow("subfolder lists . and .. first")
-      << QStringList{"F:GPMM/PLAYER.FXE:256", "D:GPMM/SUB"} << "gp:\\GPMM\\"
-      << QStringList{"D:.", "D:..", "F:PLAYER.FXE:256", "D:SUB"};
+  QTest::newRow("subfolder lists . and .. first") << QStringList{"F:GPMM/PLAYER.FXE:256", "D:GPMM/SUB"} << "gp:\\GPMM\\"
+                                                  << QStringList{"D:.", "D:..", "F:PLAYER.FXE:256", "D:SUB"};
   QTest::newRow("empty subfolder") << QStringList{"D:GPMM"} << "gp:\\GPMM\\" << QStringList{"D:.", "D:.."};
   QTest::newRow("no trailing separator, forward slash, upper-case root")
       << QStringList{"F:GPMM/X:1"} << "GP:/GPMM" << QStringList{"D:.", "D:..", "F:X:1"};
@@ -346,10 +346,10 @@ void TestSimulatedHandheld::freeSpace_data() {
   QTest::newRow("files in folders count, folders do not")
       << qulonglong{64 << 20} << QStringList{"F:A:1000", "F:GPMM/B:24", "D:EMPTY"} << quint32{64 << 20}
       << quint32{(64 << 20) - 1024};
-  QTest::newRow("overfull card has nothing free") << qulonglong{4096} << QStringList{"F:A:5000"} << quint32{4096}
-                                                  << quint32{0};
-  QTest::newRow("card too large for the wire") << qulonglong{8ull << 30} << QStringList{} << quint32{0xFFFFFFFF}
-                                               << quint32{0xFFFFFFFF};
+  QTest::newRow("overfull card has nothing free")
+      << qulonglong{4096} << QStringList{"F:A:5000"} << quint32{4096} << quint32{0};
+  QTest::newRow("card too large for the wire")
+      << qulonglong{8ull << 30} << QStringList{} << quint32{0xFFFFFFFF} << quint32{0xFFFFFFFF};
 }
 
 void TestSimulatedHandheld::freeSpace() {
@@ -424,25 +424,28 @@ void TestSimulatedHandheld::upload_data() {
   QTest::addColumn<bool>("written");
 
   const qulonglong big = 64 << 20;
-  QTest::newRow("one block") << big << QStringList{} << "gp:\\" << "A.GXB" << 700 << "D1 D7 D2 D3 D4" << true;
-  QTest::newRow("several blocks, into a subfolder")
-      << big << QStringList{"D:GPGAME"} << "gp:\\GPGAME\\" << "QUEST.GXB" << 2500 << "D1 D7 D2 D3 D2 D3 D2 D3 D4"
-      << true;
-  QTest::newRow("0 bytes") << big << QStringList{} << "gp:\\" << "EMPTY" << 0 << "D1 D7 D4" << true;
-  QTest::newRow("name of 12 characters") << big << QStringList{} << "gp:\\" << "ABCDEFGH.GXB" << 10
-                                         << "D1 D7 D2 D3 D4" << true;
-  QTest::newRow("exactly fills the card") << qulonglong{4096} << QStringList{"F:OLD:96"} << "gp:\\" << "NEW" << 4000
-                                          << "D1 D7 D2 D3 D2 D3 D2 D3 D2 D3 D4" << true;
-  QTest::newRow("replaced file frees its space") << qulonglong{4096} << QStringList{"F:NEW:3000"} << "gp:\\" << "NEW"
-                                                 << 4000 << "D1 D7 D2 D3 D2 D3 D2 D3 D2 D3 D4" << true;
-  QTest::newRow("does not fit") << qulonglong{4096} << QStringList{"F:OLD:97"} << "gp:\\" << "NEW" << 4000
-                                << "D1 D7 08" << false;
-  QTest::newRow("folder does not exist") << big << QStringList{} << "gp:\\NONE\\" << "A" << 10 << "08" << false;
-  QTest::newRow("name of 13 characters") << big << QStringList{} << "gp:\\" << "ABCDEFGHI.GXB" << 10 << "D1 08"
-                                         << false;
-  QTest::newRow("name with a separator") << big << QStringList{"D:SUB"} << "gp:\\" << "SUB\\A" << 10 << "D1 08"
-                                         << false;
-  QTest::newRow("name of a folder") << big << QStringList{"D:SUB"} << "gp:\\" << "SUB" << 10 << "D1 08" << false;
+  QTest::newRow("one block") << big << QStringList{} << "gp:\\"
+                             << "A.GXB" << 700 << "D1 D7 D2 D3 D4" << true;
+  QTest::newRow("several blocks, into a subfolder") << big << QStringList{"D:GPGAME"} << "gp:\\GPGAME\\"
+                                                    << "QUEST.GXB" << 2500 << "D1 D7 D2 D3 D2 D3 D2 D3 D4" << true;
+  QTest::newRow("0 bytes") << big << QStringList{} << "gp:\\"
+                           << "EMPTY" << 0 << "D1 D7 D4" << true;
+  QTest::newRow("name of 12 characters") << big << QStringList{} << "gp:\\"
+                                         << "ABCDEFGH.GXB" << 10 << "D1 D7 D2 D3 D4" << true;
+  QTest::newRow("exactly fills the card") << qulonglong{4096} << QStringList{"F:OLD:96"} << "gp:\\"
+                                          << "NEW" << 4000 << "D1 D7 D2 D3 D2 D3 D2 D3 D2 D3 D4" << true;
+  QTest::newRow("replaced file frees its space") << qulonglong{4096} << QStringList{"F:NEW:3000"} << "gp:\\"
+                                                 << "NEW" << 4000 << "D1 D7 D2 D3 D2 D3 D2 D3 D2 D3 D4" << true;
+  QTest::newRow("does not fit") << qulonglong{4096} << QStringList{"F:OLD:97"} << "gp:\\"
+                                << "NEW" << 4000 << "D1 D7 08" << false;
+  QTest::newRow("folder does not exist") << big << QStringList{} << "gp:\\NONE\\"
+                                         << "A" << 10 << "08" << false;
+  QTest::newRow("name of 13 characters") << big << QStringList{} << "gp:\\"
+                                         << "ABCDEFGHI.GXB" << 10 << "D1 08" << false;
+  QTest::newRow("name with a separator") << big << QStringList{"D:SUB"} << "gp:\\"
+                                         << "SUB\\A" << 10 << "D1 08" << false;
+  QTest::newRow("name of a folder") << big << QStringList{"D:SUB"} << "gp:\\"
+                                    << "SUB" << 10 << "D1 08" << false;
 }
 
 void TestSimulatedHandheld::upload() {
@@ -498,10 +501,10 @@ void TestSimulatedHandheld::folderOperations_data() {
   QTest::addColumn<QStringList>("after");
 
   QTest::newRow("make folder") << QStringList{} << int{gpMakeFolder} << "gp:\\NEW" << 0xA1 << QStringList{"NEW"};
-  QTest::newRow("make folder in a subfolder") << QStringList{"D:GPMM"} << int{gpMakeFolder} << "gp:\\GPMM\\NEW"
-                                              << 0xA1 << QStringList{"GPMM", "GPMM/NEW"};
-  QTest::newRow("make folder that exists") << QStringList{"F:GPMM/A:1"} << int{gpMakeFolder} << "gp:\\GPMM" << 0xA1
-                                           << QStringList{"GPMM", "GPMM/A"};
+  QTest::newRow("make folder in a subfolder")
+      << QStringList{"D:GPMM"} << int{gpMakeFolder} << "gp:\\GPMM\\NEW" << 0xA1 << QStringList{"GPMM", "GPMM/NEW"};
+  QTest::newRow("make folder that exists")
+      << QStringList{"F:GPMM/A:1"} << int{gpMakeFolder} << "gp:\\GPMM" << 0xA1 << QStringList{"GPMM", "GPMM/A"};
   QTest::newRow("make folder in a missing folder")
       << QStringList{} << int{gpMakeFolder} << "gp:\\NONE\\NEW" << 0xA1 << QStringList{};
   QTest::newRow("make folder with a 13-character name")
@@ -510,13 +513,13 @@ void TestSimulatedHandheld::folderOperations_data() {
                                        << QStringList{"KEEP"};
   QTest::newRow("delete folder that holds files")
       << QStringList{"F:OLD/A:1"} << int{gpDeleteFolder} << "gp:\\OLD" << 0xB1 << QStringList{"OLD", "OLD/A"};
-  QTest::newRow("delete folder given a file") << QStringList{"F:A:1"} << int{gpDeleteFolder} << "gp:\\A" << 0xB1
-                                              << QStringList{"A"};
+  QTest::newRow("delete folder given a file")
+      << QStringList{"F:A:1"} << int{gpDeleteFolder} << "gp:\\A" << 0xB1 << QStringList{"A"};
   QTest::newRow("delete the root") << QStringList{} << int{gpDeleteFolder} << "gp:\\" << 0xB1 << QStringList{};
-  QTest::newRow("delete file") << QStringList{"F:GPMM/A:1", "F:GPMM/B:1"} << int{gpDeleteFile} << "gp:\\GPMM\\A"
-                               << 0xC1 << QStringList{"GPMM", "GPMM/B"};
-  QTest::newRow("delete file given a folder") << QStringList{"D:GPMM"} << int{gpDeleteFile} << "gp:\\GPMM" << 0xC1
-                                              << QStringList{"GPMM"};
+  QTest::newRow("delete file") << QStringList{"F:GPMM/A:1", "F:GPMM/B:1"} << int{gpDeleteFile} << "gp:\\GPMM\\A" << 0xC1
+                               << QStringList{"GPMM", "GPMM/B"};
+  QTest::newRow("delete file given a folder")
+      << QStringList{"D:GPMM"} << int{gpDeleteFile} << "gp:\\GPMM" << 0xC1 << QStringList{"GPMM"};
   QTest::newRow("delete missing file") << QStringList{} << int{gpDeleteFile} << "gp:\\NONE" << 0xC1 << QStringList{};
 }
 
@@ -538,8 +541,10 @@ void TestSimulatedHandheld::folderOperations() {
 
 void TestSimulatedHandheld::identityAndVersion() {
   Pc pc;
-  const HandheldId unit = {0x00, 0x01, 0x7F, 0x80, 0xFF, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80, 0x90, 0xA0, 0xB0};
-  const HandheldId card = {0xDE, 0xAD, 0xBE, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x00, 0x00, 0x00, 0x01};
+  const HandheldId unit = {0x00, 0x01, 0x7F, 0x80, 0xFF, 0x10, 0x20, 0x30,
+                           0x40, 0x50, 0x60, 0x70, 0x80, 0x90, 0xA0, 0xB0};
+  const HandheldId card = {0xDE, 0xAD, 0xBE, 0xEF, 0x01, 0x23, 0x45, 0x67,
+                           0x89, 0xAB, 0xCD, 0xEF, 0x00, 0x00, 0x00, 0x01};
   pc.Handheld().SetUnitId(unit);
   pc.Handheld().SetCardId(card);
   pc.Handheld().SetBiosVersion({1, 2, 30});
@@ -570,8 +575,8 @@ void TestSimulatedHandheld::confinement_data() {
   QTest::newRow("delete file by absolute path under gp:") << int{gpDeleteFile} << "gp:%2/VICTIM" << 0xC1;
   QTest::newRow("delete file by drive letter") << int{gpDeleteFile} << "gp:\\C:\\..\\%1\\VICTIM" << 0xC1;
   QTest::newRow("delete file by another drive") << int{gpDeleteFile} << "C:%2\\VICTIM" << 0xC1;
-  QTest::newRow("delete file cut short by a zero") << int{gpDeleteFile} << QString("gp:\\KEEP\\A") + QChar(0) + ".BAK"
-                                                   << 0xC1;
+  QTest::newRow("delete file cut short by a zero")
+      << int{gpDeleteFile} << QString("gp:\\KEEP\\A") + QChar(0) + ".BAK" << 0xC1;
   QTest::newRow("delete folder through ..") << int{gpDeleteFolder} << "gp:\\..\\%1\\EMPTY" << 0xB1;
   QTest::newRow("delete the card folder itself") << int{gpDeleteFolder} << "gp:\\..\\" << 0xB1;
   QTest::newRow("make folder through ..") << int{gpMakeFolder} << "gp:\\..\\%1\\NEW" << 0xA1;

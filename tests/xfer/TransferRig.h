@@ -50,7 +50,8 @@ inline std::vector<char> SampleBytes(std::size_t size) {
 // Names everything a folder holds, hidden entries included.
 inline std::vector<std::string> FolderContents(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   return names;
 }
 
@@ -89,8 +90,7 @@ class TransferRig {
 
   // Runs the link until done() holds.
   bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    return Link.PumpUntil([this](const std::uint8_t* packet) { return Engine.HandlePacket(packet); }, done,
-                          timeoutMs);
+    return Link.PumpUntil([this](const std::uint8_t* packet) { return Engine.HandlePacket(packet); }, done, timeoutMs);
   }
   // Runs the link until the engine's queue is empty.
   bool RunUntilIdle(int timeoutMs = 5000) {
@@ -98,8 +98,8 @@ class TransferRig {
   }
   // Runs the link for a while, whatever the engine does.
   void PumpFor(int ms) {
-    Link.PumpUntil([this](const std::uint8_t* packet) { return Engine.HandlePacket(packet); },
-                   [] { return false; }, ms);
+    Link.PumpUntil([this](const std::uint8_t* packet) { return Engine.HandlePacket(packet); }, [] { return false; },
+                   ms);
   }
   // Also lets the last packets the engine queued reach the handheld.
   void Settle() {

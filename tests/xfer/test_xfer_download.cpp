@@ -117,8 +117,10 @@ void TestTransferDownload::failedDownloadLeavesEarlierFile_data() {
   for (const bool hidden : {false, true}) {
     const char* way = hidden ? "hidden file" : "unnamed file";
     QTest::addRow("handheld falls silent, %s", way) << "silent" << QList<int>({xsTimedOut, xsQueueDone}) << hidden;
-    QTest::addRow("handheld drops off the bus, %s", way) << "unplugged" << QList<int>({xsDisconnected, xsQueueDone}) << hidden;
-    QTest::addRow("block longer than the file, %s", way) << "overlong" << QList<int>({xsUnexpectedReply, xsQueueDone}) << hidden;
+    QTest::addRow("handheld drops off the bus, %s", way)
+        << "unplugged" << QList<int>({xsDisconnected, xsQueueDone}) << hidden;
+    QTest::addRow("block longer than the file, %s", way)
+        << "overlong" << QList<int>({xsUnexpectedReply, xsQueueDone}) << hidden;
   }
 }
 
@@ -244,8 +246,8 @@ void TestTransferDownload::downloadOntoALinkWritesThrough() {
 // download target is made by an unprivileged user when the suite runs as root.
 void TestTransferDownload::readOnlyFileIsLeftAlone() {
   QTemporaryDir folder;
-  fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                                   fs::perms::others_all);
+  fs::permissions(folder.path().toStdString(),
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_all);
   const std::string path = folder.path().toStdString() + "/" + Name;
   const std::vector<char> earlier = {'r', 'o'};
   WriteFileBytes(path, earlier);
@@ -268,9 +270,8 @@ void TestTransferDownload::unwritableFolderAndUnreadableFileAreRefused() {
   fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
 
   const std::string elsewhere = folder.path().toStdString() + "/NEW.BIN";
-  const std::optional<bool> refused = HoldsAsUnprivileged([&] {
-    return DownloadTarget::Create(elsewhere) == nullptr && UploadSource::Open(path) == nullptr;
-  });
+  const std::optional<bool> refused = HoldsAsUnprivileged(
+      [&] { return DownloadTarget::Create(elsewhere) == nullptr && UploadSource::Open(path) == nullptr; });
   if (!refused) QSKIP("no unprivileged user to run the case as");
   QVERIFY(*refused);
   QCOMPARE(FolderContents(folder.path().toStdString()), std::vector<std::string>({Name}));
@@ -360,8 +361,8 @@ void TestTransferDownload::leftoversOfKilledDownloadsAreRemoved() {
   close(running);
   std::vector<std::string> contents = FolderContents(rig.PcFolder());
   std::sort(contents.begin(), contents.end());
-  QCOMPARE(contents, std::vector<std::string>({".quillmere-123456789", ".quillmere-abc", ".quillmere-beef",
-                                               ".quillmere-notes", Name}));
+  QCOMPARE(contents, std::vector<std::string>(
+                         {".quillmere-123456789", ".quillmere-abc", ".quillmere-beef", ".quillmere-notes", Name}));
   QCOMPARE(FileBytes(outsideFile), std::vector<char>({'k'}));
   QCOMPARE(FileBytes(rig.PcPath(Name)), FileBytes(rig.CardPath(Name)));
 }
@@ -421,7 +422,8 @@ void TestTransferDownload::readOnlyFileIsLeftAlone() {
 void TestTransferDownload::leftoversOfKilledDownloadsAreRemoved() {
   TransferRig rig;
   WriteFileBytes(rig.CardPath(Name), SampleBytes(3000));
-  for (const std::string name : {".quillmere-1f2e3d", ".quillmere-0"}) WriteFileBytes(rig.PcPath(name), SampleBytes(500));
+  for (const std::string name : {".quillmere-1f2e3d", ".quillmere-0"})
+    WriteFileBytes(rig.PcPath(name), SampleBytes(500));
   WriteFileBytes(rig.PcPath(".quillmere-notes"), {'n'});
   WriteFileBytes(rig.PcPath(".quillmere-123456789"), {'l'});
   WriteFileBytes(rig.PcPath(".quillmere-beef"), {'b'});
@@ -440,8 +442,8 @@ void TestTransferDownload::leftoversOfKilledDownloadsAreRemoved() {
 
 void TestTransferDownload::namesWindowsCannotHoldAreRefused_data() {
   QTest::addColumn<QString>("name");
-  for (const char* name : {"CON", "prn", "AUX.TXT", "NUL.GXB", "COM1", "com9.sav", "LPT1", "LPT9.X", "CON .TXT",
-                           "GAME.", "GAME "})
+  for (const char* name :
+       {"CON", "prn", "AUX.TXT", "NUL.GXB", "COM1", "com9.sav", "LPT1", "LPT9.X", "CON .TXT", "GAME.", "GAME "})
     QTest::newRow(name) << name;
 }
 

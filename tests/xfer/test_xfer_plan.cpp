@@ -137,8 +137,8 @@ void TestTransferPlan::twoEntriesOfOneCardName() {
   rig.Handheld().RecordPackets(true);
   Planner planner(rig);
   planner.Answers = {answer};
-  QVERIFY(planner.Run(Upload({File("SAVE.DAT", rig.PcPath("a")), File("SAVE.DAT", rig.PcPath("b")),
-                              File("OTHER.DAT", rig.PcPath("b"))})));
+  QVERIFY(planner.Run(Upload(
+      {File("SAVE.DAT", rig.PcPath("a")), File("SAVE.DAT", rig.PcPath("b")), File("OTHER.DAT", rig.PcPath("b"))})));
   QCOMPARE(planner.Asked.size(), std::size_t{1});
   const ReplaceQuestion& asked = planner.Asked.front();
   QVERIFY(asked.WithinCopy);
@@ -228,13 +228,15 @@ void TestTransferPlan::foldersOfOneNameAreCopiedIntoOne() {
   rig.Handheld().RecordPackets(true);
   Planner planner(rig);
   planner.Answers = {ReplaceAnswer::Replace};
-  CopyRequest request = Upload({{"GAME", true, 0, rig.PcPath("a").string() + "/"}, {"GAME", true, 0, rig.PcPath("b").string() + "/"}}, true);
+  CopyRequest request = Upload(
+      {{"GAME", true, 0, rig.PcPath("a").string() + "/"}, {"GAME", true, 0, rig.PcPath("b").string() + "/"}}, true);
   QVERIFY(planner.Run(std::move(request)));
   QCOMPARE(planner.Asked.size(), std::size_t{1});
   QCOMPARE(planner.Asked[0].Name, std::string("SAME.BIN"));
   QVERIFY(planner.Asked[0].WithinCopy);
   int folderRequests = 0;
-  for (const Packet& packet : rig.Handheld().RecordedPackets()) folderRequests += ReadOpcode(packet.data()) == gpMakeFolder;
+  for (const Packet& packet : rig.Handheld().RecordedPackets())
+    folderRequests += ReadOpcode(packet.data()) == gpMakeFolder;
   QCOMPARE(folderRequests, 1);
   QCOMPARE(FolderContents(rig.CardPath("GAME")).size(), std::size_t{3});
   QCOMPARE(FileBytes(rig.CardPath("GAME") / "SAME.BIN"), std::vector<char>(13, 'b'));
@@ -453,7 +455,9 @@ void TestTransferPlan::cardFolderCopyIsOneRun() {
   QCOMPARE(snapshots.front().RunFilesFound, std::uint32_t{1});
   QCOMPARE(snapshots.front().RunBytesFound, std::uint64_t{500});
   QCOMPARE(fileNumbers, (QList<std::uint32_t>{1, 2, 3, 4, 5}));
-  QCOMPARE(std::count_if(snapshots.begin(), snapshots.end(), [](const TransferStatus& s) { return s.Status == xsQueueDone; }), 1);
+  QCOMPARE(std::count_if(snapshots.begin(), snapshots.end(),
+                         [](const TransferStatus& s) { return s.Status == xsQueueDone; }),
+           1);
   QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
   QCOMPARE(snapshots.back().RunBytesDone, std::uint64_t{10500});
   QCOMPARE(FileBytes(rig.PcPath("GAME") / "LEVELS" / "DEEP" / "D.BIN"), SampleBytes(4000));
@@ -473,7 +477,9 @@ void TestTransferPlan::cardFolderDeleteIsOneRun() {
   QVERIFY(snapshots.front().RunWalking);
   QCOMPARE(snapshots.back().RunFilesFound, std::uint32_t{2});
   QCOMPARE(snapshots.back().RunBytesFound, std::uint64_t{300});
-  QCOMPARE(std::count_if(snapshots.begin(), snapshots.end(), [](const TransferStatus& s) { return s.Status == xsQueueDone; }), 1);
+  QCOMPARE(std::count_if(snapshots.begin(), snapshots.end(),
+                         [](const TransferStatus& s) { return s.Status == xsQueueDone; }),
+           1);
   // The listings, then the two files, the folder below and the folder.
   QCOMPARE(snapshots.back().RunEntries, std::uint32_t{6});
   QVERIFY(!fs::exists(rig.CardPath("GAME")));
@@ -528,7 +534,8 @@ void TestTransferPlan::abortDuringTheWalkSendsNothingMore() {
   QCOMPARE(ended, 1);
   for (const Packet& packet : rig.Handheld().RecordedPackets()) {
     const std::uint8_t opcode = ReadOpcode(packet.data());
-    QVERIFY2(opcode != gpDownloadFile && opcode != gpDeleteFile && opcode != gpDeleteFolder, qPrintable(QString::number(opcode)));
+    QVERIFY2(opcode != gpDownloadFile && opcode != gpDeleteFile && opcode != gpDeleteFolder,
+             qPrintable(QString::number(opcode)));
   }
   QVERIFY(fs::exists(rig.CardPath("GAME") / "LEVELS" / "DEEP" / "D.BIN"));
   QVERIFY(FolderContents(rig.PcFolder()).empty());

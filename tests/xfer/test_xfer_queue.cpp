@@ -81,14 +81,14 @@ void TestTransferQueue::startFailure_data() {
   QTest::newRow("upload, missing file") << int(xkUpload) << pc << card << "MISSING.BIN" << int(xsOpenFailed);
   QTest::newRow("upload of 4 GiB") << int(xkUpload) << pc << card << "HUGE.BIN" << int(xsCannotStart);
   QTest::newRow("upload of a folder") << int(xkUpload) << pc << card << "TAKEN" << int(xsOpenFailed);
-  QTest::newRow("upload, handheld folder of 255")
-      << int(xkUpload) << pc << card + Repeated('A', 250) + "\\" << "SMALL.BIN" << int(xsCannotStart);
+  QTest::newRow("upload, handheld folder of 255") << int(xkUpload) << pc << card + Repeated('A', 250) + "\\"
+                                                  << "SMALL.BIN" << int(xsCannotStart);
   QTest::newRow("make folder, no path") << int(xkMakeFolder) << pc << none << none << int(xsCannotStart);
   QTest::newRow("make folder, path of 255")
       << int(xkMakeFolder) << pc << card + Repeated('A', 251) << none << int(xsCannotStart);
   QTest::newRow("delete file, no name") << int(xkDeleteFile) << none << card << none << int(xsCannotStart);
-  QTest::newRow("delete folder, path of 255")
-      << int(xkDeleteFolder) << none << card + Repeated('A', 247) + "\\" << "FOLDER" << int(xsCannotStart);
+  QTest::newRow("delete folder, path of 255") << int(xkDeleteFolder) << none << card + Repeated('A', 247) + "\\"
+                                              << "FOLDER" << int(xsCannotStart);
   QTest::newRow("unknown kind") << 5 << card << pc << "GAME.GXB" << int(xsCannotStart);
 }
 
@@ -262,8 +262,7 @@ void TestTransferQueue::watchdogEndsSilentDownloadOfThree() {
   WriteFileBytes(rig.PcPath("ONE.BIN"), earlier);
 
   rig.Handheld().StaySilentFromPacket(40);
-  for (const std::string& name : names)
-    rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
+  for (const std::string& name : names) rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
   rig.PumpFor(100);
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stDownload);
   rig.TakeSnapshots();
@@ -306,8 +305,7 @@ void TestTransferQueue::linkLossFailsTheRunAtOnce() {
   WriteFileBytes(rig.PcPath("ONE.BIN"), earlier);
 
   rig.Handheld().DropOffBusAfterPacket(dropAfter);
-  for (const std::string& name : names)
-    rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
+  for (const std::string& name : names) rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
   QVERIFY(rig.RunUntilIdle(2000));
   QVERIFY(!rig.Link.Comm.Connected());
   QVERIFY(!rig.Link.Failures.empty());
@@ -356,8 +354,10 @@ void TestTransferQueue::unacknowledgedRequestTimesOut_data() {
   QTest::addColumn<QString>("dest");
   QTest::addColumn<QString>("name");
   QTest::newRow("make folder") << int(xkMakeFolder) << "gp:\\NEW" << QString();
-  QTest::newRow("delete file") << int(xkDeleteFile) << "gp:\\" << "OLD.BIN";
-  QTest::newRow("delete folder") << int(xkDeleteFolder) << "gp:\\" << "OLD";
+  QTest::newRow("delete file") << int(xkDeleteFile) << "gp:\\"
+                               << "OLD.BIN";
+  QTest::newRow("delete folder") << int(xkDeleteFolder) << "gp:\\"
+                                 << "OLD";
 }
 
 // The watchdog runs for every kind that waits for the handheld: an unacknowledged

@@ -52,7 +52,9 @@ std::optional<QStringList> ListCardRoot(TransferRig& rig) {
     comm.SendCommand(gpNext);
     return true;
   };
-  if (!rig.Link.PumpUntil(take, [&] { return ended; }, 2000)) return std::nullopt;
+  if (!rig.Link.PumpUntil(
+          take, [&] { return ended; }, 2000))
+    return std::nullopt;
   return names;
 }
 
@@ -134,8 +136,7 @@ void TestTransferUpload::endsEarly_data() {
   QTest::addColumn<int>("listedSize");
   QTest::addColumn<QList<int>>("codes");
   QTest::newRow("handheld refuses") << "refuse" << 700 << QList<int>({xsStarted, xsRefused, xsQueueDone});
-  QTest::newRow("handheld fails")
-      << "fail" << 700 << QList<int>({xsStarted, xsStarted, xsDeviceFailed, xsQueueDone});
+  QTest::newRow("handheld fails") << "fail" << 700 << QList<int>({xsStarted, xsStarted, xsDeviceFailed, xsQueueDone});
 }
 
 void TestTransferUpload::endsEarly() {
