@@ -55,7 +55,8 @@ void CliRun::RunRm() {
       if (!item) {
         ReportMissing(path);
       } else if (!item->IsFolder) {
-        Planned.push_back({std::nullopt, item->Folder, item->Name, xkDeleteFile, 0});
+        std::vector<TransferEntry> deletes = SelectedDeletes(Walk, item->Folder, item->Name, false);
+        std::move(deletes.begin(), deletes.end(), std::back_inserter(Planned));
         queued.push_back(path);
       } else if (!Request.Recursive) {
         Fail(tr("%1 is a folder: use -r to delete folders").arg(Quoted(item->Path())));
@@ -75,12 +76,14 @@ void CliRun::RunRm() {
       const CardItem top = trees->front();
       trees->erase(trees->begin());
       WalkTree(top.Path() + "\\", [this, top, next] {
-        if (!WalkedWhole(Walk, top.Path() + "\\")) {
-          Fail(tr("%1 was not deleted: its contents could not all be listed").arg(Quoted(top.Path())));
-          return (*next)();
+        for (TransferEntry& entry : SelectedDeletes(Walk, top.Folder, top.Name, true)) {
+          // Told now, in the command's own words, and never queued: nothing of it is sent.
+          if (entry.KnownFailure == xsFolderNotListed) {
+            Fail(tr("%1 was not deleted: its contents could not all be listed").arg(Quoted(top.Path())));
+          } else {
+            Planned.push_back(std::move(entry));
+          }
         }
-        std::vector<TransferEntry> deletes = FolderDeletes(Walk, top.Folder, top.Name);
-        std::move(deletes.begin(), deletes.end(), std::back_inserter(Planned));
         (*next)();
       });
     };

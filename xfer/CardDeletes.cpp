@@ -27,3 +27,12 @@ std::vector<TransferEntry> FolderDeletes(const CardWalk& walk, const std::string
   entries.emplace_back(std::nullopt, folder, name, xkDeleteFolder, 0);
   return entries;
 }
+
+std::vector<TransferEntry> SelectedDeletes(const CardWalk& walk, const std::string& folder, const std::string& name,
+                                           bool isFolder) {
+  if (!isFolder) return {TransferEntry(std::nullopt, folder, name, xkDeleteFile, 0)};
+  if (WalkedWhole(walk, folder + name + "\\")) return FolderDeletes(walk, folder, name);
+  TransferEntry unlisted(std::nullopt, folder, name, xkDeleteFolder, 0);
+  unlisted.KnownFailure = xsFolderNotListed;
+  return {std::move(unlisted)};
+}

@@ -192,21 +192,13 @@ void FileOperation::DeleteFromCard(std::string folder, std::vector<SelectedEntry
   WalkCard(std::move(folders), true, true, files, bytes, [this] { QueueCardDeletes(); });
 }
 
-// A folder not listed in full is left, and named as such.
 void FileOperation::QueueCardDeletes() {
   // Abort during the walk: nothing is deleted.
   if (Walked && Engine.RunAborted()) return Finish();
   std::vector<TransferEntry> entries;
   for (const SelectedEntry& selected : DeleteSelection) {
-    if (!selected.IsFolder) {
-      entries.emplace_back(std::nullopt, DeleteFolder, selected.Name, xkDeleteFile, 0);
-    } else if (!WalkedWhole(Walk, DeleteFolder + selected.Name + "\\")) {
-      entries.emplace_back(std::nullopt, DeleteFolder, selected.Name, xkDeleteFolder, 0);
-      entries.back().KnownFailure = xsFolderNotListed;
-    } else {
-      std::vector<TransferEntry> folder = FolderDeletes(Walk, DeleteFolder, selected.Name);
-      std::move(folder.begin(), folder.end(), std::back_inserter(entries));
-    }
+    std::vector<TransferEntry> deletes = SelectedDeletes(Walk, DeleteFolder, selected.Name, selected.IsFolder);
+    std::move(deletes.begin(), deletes.end(), std::back_inserter(entries));
   }
   Engine.AddEntries(std::move(entries));
   Finish();

@@ -8,7 +8,7 @@
 // queued, so that the window supplies the boxes and tests the answers. Free of widgets.
 // Card to PC and PC to card each have a file (FileOperationDownloads.cpp,
 // FileOperationUploads.cpp); what a destination name meets is DestinationNames' and the
-// order of a folder's deletes CardDeletes' (quillmere-cli plans by both too); a move's
+// deletes of a selected card entry CardDeletes' (quillmere-cli plans by both too); a move's
 // sources are MoveTracker's.
 
 #include <QObject>

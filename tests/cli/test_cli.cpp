@@ -88,6 +88,7 @@ class TestCli : public QObject {
 #endif
   void makesFolders();
   void deletesDeepestFirst();
+  void keepsAFolderNotListedInFull();
   void readsInfoAndSpace();
   void badUsageAndNoHandheld_data();
   void badUsageAndNoHandheld();
@@ -464,6 +465,23 @@ void TestCli::deletesDeepestFirst() {
   const auto lastFile = std::find(sent.rbegin(), sent.rend(), gpDeleteFile);
   const auto firstFolder = std::find(sent.begin(), sent.end(), gpDeleteFolder);
   QVERIFY(lastFile.base() <= firstFolder);
+}
+
+// A folder below lies past the card's path limit and cannot be listed: what it holds
+// is not known, so none of the folder goes, and the command says why.
+void TestCli::keepsAFolderNotListedInFull() {
+  fs::path deep = CardFile("GPGAME/DEEP");
+  for (int level = 0; level < 20; ++level) deep /= "NESTED_LEVEL";
+  fs::create_directories(deep);
+  WriteFile(CardFile("GPGAME/DEEP/KEPT.SAV"), "kept");
+  const CliResult result = Run({"rm", "-r", "gp:\\GPGAME\\DEEP", "gp:\\README.TXT"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY(PathsSentWith(Sent, gpDeleteFolder).empty());
+  const std::vector<std::string> files{"gp:\\README.TXT"};
+  QCOMPARE(PathsSentWith(Sent, gpDeleteFile), files);
+  QVERIFY(fs::exists(CardFile("GPGAME/DEEP/KEPT.SAV")));
+  QVERIFY2(result.Err.contains("'gp:\\GPGAME\\DEEP' was not deleted: its contents could not all be listed"),
+           result.Err.constData());
 }
 
 void TestCli::readsInfoAndSpace() {

@@ -108,6 +108,7 @@ class TestTransferPlan : public QObject {
   void handheldNamesThatAreNoPcName();
   void cardFolderCopyIsOneRun();
   void cardFolderDeleteIsOneRun();
+  void cardFolderNotListedInFullIsKept();
   void abortDuringTheWalkSendsNothingMore_data();
   void abortDuringTheWalkSendsNothingMore();
   void cancelledAfterTheWalkEndsTheRun();
@@ -483,6 +484,29 @@ void TestTransferPlan::cardFolderDeleteIsOneRun() {
   // The listings, then the two files, the folder below and the folder.
   QCOMPARE(snapshots.back().RunEntries, std::uint32_t{6});
   QVERIFY(!fs::exists(rig.CardPath("GAME")));
+}
+
+// A folder below lies past the card's path limit, so the walk cannot list it: the
+// selected folder fails as not listed, and nothing in it is deleted.
+void TestTransferPlan::cardFolderNotListedInFullIsKept() {
+  TransferRig rig;
+  fs::path deep = rig.CardPath("GAME");
+  for (int level = 0; level < 20; ++level) deep /= "NESTED_LEVEL";
+  fs::create_directories(deep);
+  WriteFileBytes(rig.CardPath("GAME") / "A.BIN", SampleBytes(100));
+  rig.Handheld().RecordPackets(true);
+  Planner planner(rig);
+  planner.Operation.DeleteFromCard("gp:\\", {{"GAME", true, 0, {}}});
+  QVERIFY(rig.RunUntil([&] { return planner.PlannedCount != 0 && rig.Engine.QueueLength() == 0; }));
+  for (const Packet& packet : rig.Handheld().RecordedPackets()) {
+    const std::uint8_t opcode = ReadOpcode(packet.data());
+    QVERIFY2(opcode != gpDeleteFile && opcode != gpDeleteFolder, qPrintable(QString::number(opcode)));
+  }
+  QVERIFY(fs::exists(rig.CardPath("GAME") / "A.BIN"));
+  const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
+  QVERIFY(std::any_of(snapshots.begin(), snapshots.end(), [](const TransferStatus& status) {
+    return status.Status == xsFolderNotListed && std::string(status.FileName) == "GAME";
+  }));
 }
 
 void TestTransferPlan::abortDuringTheWalkSendsNothingMore_data() {
