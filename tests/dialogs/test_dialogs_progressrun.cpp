@@ -217,6 +217,26 @@ class ProgressRunTest : public QObject {
   // A run whose command walks the card first: while it walks, the folder it reads and
   // what it has found, no time left however long it takes; then the files of the whole
   // run, the time left from the run's first copy on, one clock to the run's end.
+  // The folder a walk reads, as the card pane's path shows it: by its name, and the
+  // root with its backslash.
+  void readingNamesTheFolder_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("root") << "gp:\\"
+                          << "Reading gp:\\…";
+    QTest::newRow("folder") << "gp:\\GPGAME\\"
+                            << "Reading gp:\\GPGAME…";
+    QTest::newRow("deeper") << "gp:\\GPGAME\\LEVELS\\"
+                            << "Reading gp:\\GPGAME\\LEVELS…";
+  }
+  void readingNamesTheFolder() {
+    QFETCH(QString, folder);
+    QFETCH(QString, shown);
+    TransferStatus walking = MakeSnapshot(xsStarted, 0, 0, xkListFolder, {folder.toStdString(), "", ""});
+    walking.RunWalking = true;
+    QCOMPARE(FileOfFilesText(walking), shown);
+  }
+
   void walkThenCopies() {
     SetClock clock;
     ProgressDialogState shared;
