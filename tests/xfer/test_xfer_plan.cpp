@@ -68,13 +68,20 @@ CopyRequest Upload(std::vector<SelectedEntry> selection, bool move = false) {
 }
 
 // The names the PC sent after each upload request.
-QStringList UploadedNames(SimulatedHandheld& handheld) {
-  QStringList names;
+// The names uploads gave the card, as the bytes that went out.
+std::vector<std::string> UploadedCardNames(SimulatedHandheld& handheld) {
+  std::vector<std::string> names;
   const std::vector<Packet> sent = handheld.RecordedPackets();
   for (std::size_t i = 0; i + 2 < sent.size(); ++i) {
     if (ReadOpcode(sent[i].data()) != gpUploadFile) continue;
-    names << QString::fromStdString(ReadStringPacket(sent[i + 2].data()).value_or("?"));
+    names.push_back(ReadStringPacket(sent[i + 2].data()).value_or("?"));
   }
+  return names;
+}
+
+QStringList UploadedNames(SimulatedHandheld& handheld) {
+  QStringList names;
+  for (const std::string& name : UploadedCardNames(handheld)) names << QString::fromStdString(name);
   return names;
 }
 
@@ -103,6 +110,8 @@ class TestTransferPlan : public QObject {
   // Windows' 8-bit names are its code page's, which the test's bytes need not be.
   void namesCrossInEachSidesSpelling();
   void namesOutsideLatin1AreLeftOut();
+  void pcNamesReachTheCardAsLatin1_data();
+  void pcNamesReachTheCardAsLatin1();
 #endif
   void handheldNamesThatAreNoPcName_data();
   void handheldNamesThatAreNoPcName();
@@ -348,6 +357,40 @@ void TestTransferPlan::namesCrossInEachSidesSpelling() {
 
 // Latin-1 is all the card's names hold: a PC name with any other letter is left out
 // before anything is sent, the rest goes.
+void TestTransferPlan::pcNamesReachTheCardAsLatin1_data() {
+  QTest::addColumn<QByteArray>("pcName");
+  QTest::addColumn<QByteArray>("cardName");
+  // The last letter Latin-1 has, U+00FF, as the PC writes it.
+  QTest::newRow("y with diaeresis") << QByteArray(
+                                           "\xC3\xBF"
+                                           "END.TXT")
+                                    << QByteArray(
+                                           "\xFF"
+                                           "END.TXT");
+  // A file an older version downloaded under the card's own bytes, which the PC's text
+  // cannot read: they go back as they are.
+  QTest::newRow("raw Latin-1 bytes") << QByteArray("CAF\xC9.GXB") << QByteArray("CAF\xC9.GXB");
+}
+
+// A PC name the card can hold reaches it as the Latin-1 bytes the card writes, and is
+// never left out as holding a letter the card cannot hold.
+void TestTransferPlan::pcNamesReachTheCardAsLatin1() {
+  QFETCH(QByteArray, pcName);
+  QFETCH(QByteArray, cardName);
+  TransferRig rig;
+  WriteFileBytes(rig.PcPath(pcName.toStdString()), std::vector<char>(10, 'y'));
+  rig.Handheld().RecordPackets(true);
+  Planner planner(rig);
+  const fs::path folder = fs::path(rig.PcFolder()).parent_path();
+  QVERIFY(planner.Run(Upload({File(pcName.toStdString(), folder)})));
+  QVERIFY(planner.LeftOut.empty());
+  QCOMPARE(UploadedCardNames(rig.Handheld()), std::vector<std::string>{cardName.toStdString()});
+  QCOMPARE(FileBytes(rig.CardPath(cardName.toStdString())), std::vector<char>(10, 'y'));
+  // Names Qt cannot spell are removed by their bytes, or the temporary folders stay.
+  fs::remove(rig.CardPath(cardName.toStdString()));
+  fs::remove(rig.PcPath(pcName.toStdString()));
+}
+
 void TestTransferPlan::namesOutsideLatin1AreLeftOut() {
   TransferRig rig;
   const std::string greek = QString::fromUtf8("\xCE\xA9MEGA.GXB").toLocal8Bit().toStdString();
