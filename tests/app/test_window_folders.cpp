@@ -838,8 +838,16 @@ void TestWindowFolders::cardSpaceQuestion() {
   }
   QCOMPARE(fixture.Sent(gpUploadFile), sent);
   QCOMPARE(FileBytes(fixture.CardPath() / name) == FileBytes(fixture.PcPath() / name), onCard);
-  if (sent && !onCard)
-    QVERIFY2(fixture.Panel(0).contains(QLatin1String("was refused by the handheld")), qPrintable(fixture.Panel(0)));
+  if (sent && !onCard) {
+    // The card refused the file once its size came: a refusal, with no card file in
+    // doubt, now or when the card answers the next listing.
+    QVERIFY2(fixture.Panel(0).contains(QLatin1String("was refused by the handheld")) &&
+                 !fixture.Panel(0).contains(QLatin1String("may be incomplete")),
+             qPrintable(fixture.Panel(0)));
+    window.ShowStatusLine(QString());
+    QVERIFY(fixture.ListCard());
+    QVERIFY2(!fixture.Panel(0).contains(QLatin1String("may be incomplete")), qPrintable(fixture.Panel(0)));
+  }
 }
 
 QTEST_MAIN(TestWindowFolders)
