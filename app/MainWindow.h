@@ -156,6 +156,7 @@ class MainWindow : public QMainWindow {
   // Moves the pane by one path step and lists it again.
   void Step(Pane& pane, const char* step);
   void ListHandheldPane();
+  QString AskNewFolderName(bool onCard);
   void MakePcFolder(const std::string& name);
   void DeletePcEntries();
   void QueueHandheldDeletes();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -22,6 +23,7 @@
 #include "PcFolder.h"
 #include "Questions.h"
 #include "Session.h"
+#include "TransferFailure.h"
 
 namespace {
 std::vector<SelectedEntry> AsSelection(const std::vector<const FolderEntry*>& entries) {
@@ -203,16 +205,32 @@ void MainWindow::CopySelection(bool move) {
 }
 
 void MainWindow::MakeNewFolder() {
-  if (CardActive() && !CheckTransfer([this] { MakeNewFolder(); })) return;
-  const QString typed = QInputDialog::getText(this, MainWindow::tr("Directory Name"),
-                                              MainWindow::tr("Enter directory/folder name to create:"));
+  const bool onCard = CardActive();
+  if (onCard && !CheckTransfer([this] { MakeNewFolder(); })) return;
+  const QString typed = AskNewFolderName(onCard);
   if (typed.isEmpty()) return;
-  if (CardActive()) {
+  if (onCard) {
     // The card's names are 8-bit text; the folder is named by its full path.
     OwnedSession->Engine().AddTransfer(PcFiles().GetPath(), CardFiles().GetPath() + typed.toLatin1().toStdString(),
                                        std::nullopt, xkMakeFolder, 0);
   } else {
     MakePcFolder(QFile::encodeName(typed).toStdString());
+  }
+}
+
+// A name the place cannot hold is refused before anything is sent or made, with the
+// reason, and the user types again, the name as typed kept; empty when cancelled.
+QString MainWindow::AskNewFolderName(bool onCard) {
+  QString typed;
+  for (;;) {
+    typed = QInputDialog::getText(this, MainWindow::tr("Directory Name"),
+                                  MainWindow::tr("Enter directory/folder name to create:"), QLineEdit::Normal, typed);
+    if (typed.isEmpty()) return typed;
+    const std::optional<LeftOutEntry::Cause> fault =
+        TypedFolderNameFault(QFile::encodeName(typed).toStdString(), onCard);
+    if (!fault) return typed;
+    QMessageBox::warning(this, MainWindow::tr("Warning"),
+                         MainWindow::tr("The folder '%1' could not be made: %2").arg(typed, LeftOutReason(*fault)));
   }
 }
 

@@ -129,6 +129,8 @@ QString LeftOutReason(LeftOutEntry::Cause reason) {
       return QCoreApplication::translate("TransferFailure", "it is a link, which is never followed or copied");
     case LeftOutEntry::PcCannotHold:
       return QCoreApplication::translate("TransferFailure", "its name cannot be a name on the PC");
+    case LeftOutEntry::NotOneName:
+      return QCoreApplication::translate("TransferFailure", "its name is \".\", \"..\" or a path, not one name");
   }
   return QString();
 }

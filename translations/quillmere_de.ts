@@ -1018,6 +1018,10 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
         <source>its name cannot be a name on the PC</source>
         <translation>sein Name kann auf dem PC kein Name sein</translation>
     </message>
+    <message>
+        <source>its name is &quot;.&quot;, &quot;..&quot; or a path, not one name</source>
+        <translation>sein Name ist „.“, „..“ oder ein Pfad, kein einzelner Name</translation>
+    </message>
 </context>
 <context>
     <name>TransferProgressDialog</name>

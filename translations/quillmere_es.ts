@@ -1017,6 +1017,10 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <source>its name cannot be a name on the PC</source>
         <translation>su nombre no puede ser un nombre en el PC</translation>
     </message>
+    <message>
+        <source>its name is &quot;.&quot;, &quot;..&quot; or a path, not one name</source>
+        <translation>su nombre es «.», «..» o una ruta, no un solo nombre</translation>
+    </message>
 </context>
 <context>
     <name>TransferProgressDialog</name>

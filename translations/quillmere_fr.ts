@@ -1019,6 +1019,10 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
         <source>its name cannot be a name on the PC</source>
         <translation>son nom n&apos;est pas un nom valide sur le PC</translation>
     </message>
+    <message>
+        <source>its name is &quot;.&quot;, &quot;..&quot; or a path, not one name</source>
+        <translation>son nom est « . », « .. » ou un chemin, pas un nom seul</translation>
+    </message>
 </context>
 <context>
     <name>TransferProgressDialog</name>

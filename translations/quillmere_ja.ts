@@ -1000,6 +1000,10 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <source>its name cannot be a name on the PC</source>
         <translation>その名前は PC で使用できません</translation>
     </message>
+    <message>
+        <source>its name is &quot;.&quot;, &quot;..&quot; or a path, not one name</source>
+        <translation>名前が「.」「..」またはパスで、1 つの名前ではありません</translation>
+    </message>
 </context>
 <context>
     <name>TransferProgressDialog</name>

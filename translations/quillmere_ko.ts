@@ -999,6 +999,10 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <source>its name cannot be a name on the PC</source>
         <translation>PC에서 사용할 수 없는 이름입니다</translation>
     </message>
+    <message>
+        <source>its name is &quot;.&quot;, &quot;..&quot; or a path, not one name</source>
+        <translation>이름이 &quot;.&quot;, &quot;..&quot; 또는 경로이며 하나의 이름이 아닙니다</translation>
+    </message>
 </context>
 <context>
     <name>TransferProgressDialog</name>

@@ -70,7 +70,7 @@ struct ReplaceQuestion {
 
 // An entry left out of a copy, and why.
 struct LeftOutEntry {
-  enum Cause { LongName, BadCharacter, Link, PcCannotHold };
+  enum Cause { LongName, BadCharacter, Link, PcCannotHold, NotOneName };
   std::string Path;
   Cause Reason;
   // Path begins with the folder of the selection it was found under, this long: the
@@ -88,6 +88,9 @@ struct FileQuestions {
 
 // Why a name cannot go onto the card, if it cannot.
 std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName);
+// Why a folder name the user typed cannot be made in a pane's folder, if it cannot: the
+// name is held to the rules a copy's names are held to on that side.
+std::optional<LeftOutEntry::Cause> TypedFolderNameFault(const std::string& pcName, bool onCard);
 
 class FileOperation : public QObject {
   Q_OBJECT

@@ -17,6 +17,13 @@ std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName) {
   return *fault == CardNameFault::TooLong ? LeftOutEntry::LongName : LeftOutEntry::BadCharacter;
 }
 
+std::optional<LeftOutEntry::Cause> TypedFolderNameFault(const std::string& pcName, bool onCard) {
+  if (!IsSingleEntryName(pcName)) return LeftOutEntry::NotOneName;
+  if (onCard) return CardCannotHold(pcName);
+  if (PcRefusesName(pcName)) return LeftOutEntry::PcCannotHold;
+  return std::nullopt;
+}
+
 void FileOperation::CopyFromPc() {
   ScanPcSelection();
   if (!LeftOut.empty() && !Questions.GoOnWithout(LeftOut)) return Finish();

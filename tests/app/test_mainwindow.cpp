@@ -64,6 +64,8 @@ class TestMainWindow : public QObject {
   void driveMenuTakesThePcPaneToAPlace();
   void newFolder_data();
   void newFolder();
+  void newFolderNameHeldToThePlacesRules_data();
+  void newFolderNameHeldToThePlacesRules();
 #ifndef _WIN32  // the trash: Wine's shell has no Recycle Bin, and the data folder it lives in is Linux's
   void deleteOnThePcGoesToTheTrash_data();
   void deleteOnThePcGoesToTheTrash();
@@ -606,6 +608,93 @@ void TestMainWindow::newFolder() {
     QCOMPARE(fixture.Panel(0), QString());
   }
   QVERIFY(boxes.isEmpty());
+}
+
+void TestMainWindow::newFolderNameHeldToThePlacesRules_data() {
+  QTest::addColumn<bool>("onCard");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("reason");  // empty: the folder is made
+  const QString longName = QStringLiteral("longer than the card's 12 characters");
+  const QString character = QStringLiteral("holds a character the card cannot hold");
+  const QString notOne = QStringLiteral("not one name");
+  QTest::newRow("card, 12 characters") << true << "TWELVE_CHARS" << QString();
+  QTest::newRow("card, 13 characters") << true << "THIRTEENCHARS" << longName;
+  QTest::newRow("card, a question mark") << true << "WHY?" << character;
+  QTest::newRow("card, a colon") << true << "A:B" << character;
+  QTest::newRow("card, outside Latin-1") << true << QString::fromUtf8("\xCE\xA9MEGA") << character;
+  QTest::newRow("card, Latin-1") << true << QString::fromUtf8("CAF\xC3\x89") << QString();
+  QTest::newRow("card, a path") << true << "A\\B" << notOne;
+  QTest::newRow("card, the folder above") << true << "..\\OUT" << notOne;
+  QTest::newRow("card, dot") << true << "." << notOne;
+  QTest::newRow("card, dot dot") << true << ".." << notOne;
+  QTest::newRow("PC, a name") << false << "Saves 2" << QString();
+  QTest::newRow("PC, the folder above") << false << "../OUTSIDE" << notOne;
+  QTest::newRow("PC, a path") << false << "A/B" << notOne;
+  QTest::newRow("PC, dot dot") << false << ".." << notOne;
+#ifdef _WIN32
+  QTest::newRow("PC, a device name") << false << "CON" << QStringLiteral("cannot be a name on the PC");
+  QTest::newRow("PC, a dot at the end") << false << "SAVES." << QStringLiteral("cannot be a name on the PC");
+#endif
+}
+
+// F7 takes one name the place can hold: any other is refused before anything is sent
+// or made, the box says why, and the name comes back to be typed again.
+void TestMainWindow::newFolderNameHeldToThePlacesRules() {
+  QFETCH(bool, onCard);
+  QFETCH(QString, typed);
+  QFETCH(QString, reason);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const fs::path side = onCard ? fixture.CardPath() : fixture.PcPath() / "PANE";
+  fs::create_directories(side);
+  fixture.ShowPcFolder(side.string());
+  QVERIFY(fixture.ListCard());
+  QTreeView& list = onCard ? *Find<QTreeView>(window, "CardList") : *Find<QTreeView>(window, "PcList");
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 200));
+  const auto everything = [&] {
+    std::vector<std::string> found;
+    for (const fs::path& top : {fixture.CardPath(), fixture.PcPath()})
+      for (const auto& entry : fs::recursive_directory_iterator(top)) found.push_back(entry.path().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const std::vector<std::string> before = everything();
+  fixture.Handheld->RecordPackets(true);
+
+  QStringList offered;
+  QList<SeenBox> boxes;
+  ModalWatch typeName([&](QWidget* modal) {
+    if (AnswerMessageBox(modal, boxes)) return;
+    auto* input = qobject_cast<QInputDialog*>(modal);
+    if (input == nullptr) return;
+    offered << input->textValue();
+    // Typed once; cancelled when it comes back.
+    if (offered.size() == 1) {
+      input->setTextValue(typed);
+      input->accept();
+    } else {
+      input->reject();
+    }
+  });
+  WindowFixture::PressKey(Qt::Key_F7);
+  if (reason.isEmpty()) {
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(offered.size(), 1);
+    if (onCard) QVERIFY(fixture.RunEnded());
+    // The card spells its names in Latin-1.
+    const fs::path made = side / (onCard ? typed.toLatin1() : QFile::encodeName(typed)).toStdString();
+    QTRY_VERIFY(fs::is_directory(made));
+    // Removed by its bytes, which Qt may not spell.
+    fs::remove(made);
+    return;
+  }
+  QCOMPARE(boxes.size(), 1);
+  QVERIFY2(boxes[0].Text.contains(reason) && boxes[0].Text.contains(typed), qPrintable(boxes[0].Text));
+  QCOMPARE(offered, (QStringList{QString(), typed}));
+  QTest::qWait(250);
+  QVERIFY(fixture.Handheld->RecordedPackets().empty());
+  QCOMPARE(everything(), before);
 }
 
 #ifndef _WIN32
