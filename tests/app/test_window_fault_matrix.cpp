@@ -147,9 +147,16 @@ void WriteEarlier(const WindowFixture& fixture, const fs::path& file) {
 
 void PressOn(WindowFixture& fixture, const char* list, Qt::Key key) {
   auto& view = Named<QTreeView>(*fixture.Window, list);
-  view.setFocus();
+  // A key goes to the focus widget of the active window: both must be this list's
+  // first. Under load, after F9's dialog closed, keys pressed without waiting for that
+  // went nowhere now and then.
   QVERIFY(Until([&] {
-    return MainWindowTestAccess::CardActive(*fixture.Window) == (view.objectName() == QLatin1String("CardList"));
+    if (QApplication::focusWidget() != &view) {
+      fixture.Window->activateWindow();
+      view.setFocus();
+    }
+    return QApplication::focusWidget() == &view &&
+           MainWindowTestAccess::CardActive(*fixture.Window) == (view.objectName() == QLatin1String("CardList"));
   }));
   WindowFixture::PressKey(key);
 }
