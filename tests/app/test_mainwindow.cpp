@@ -621,8 +621,8 @@ void TestMainWindow::newFolderNameHeldToThePlacesRules_data() {
   QTest::newRow("card, 13 characters") << true << "THIRTEENCHARS" << longName;
   QTest::newRow("card, a question mark") << true << "WHY?" << character;
   QTest::newRow("card, a colon") << true << "A:B" << character;
+#ifndef _WIN32  // Windows' 8-bit names are its code page's; the simulated card keeps UTF-8 there
   QTest::newRow("card, outside Latin-1") << true << QString::fromUtf8("\xCE\xA9MEGA") << character;
-#ifndef _WIN32  // the simulated card keeps its names in UTF-8 on Windows
   QTest::newRow("card, Latin-1") << true << QString::fromUtf8("CAF\xC3\x89") << QString();
 #endif
   QTest::newRow("card, a path") << true << "A\\B" << notOne;

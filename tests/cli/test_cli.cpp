@@ -88,7 +88,9 @@ class TestCli : public QObject {
 #endif
   void makesFolders();
   void deletesDeepestFirst();
+#ifndef _WIN32  // the card folder made past the card's path limit is past Windows' 260 characters too
   void keepsAFolderNotListedInFull();
+#endif
   void readsInfoAndSpace();
   void badUsageAndNoHandheld_data();
   void badUsageAndNoHandheld();
@@ -467,6 +469,7 @@ void TestCli::deletesDeepestFirst() {
   QVERIFY(lastFile.base() <= firstFolder);
 }
 
+#ifndef _WIN32
 // A folder below lies past the card's path limit and cannot be listed: what it holds
 // is not known, so none of the folder goes, and the command says why.
 void TestCli::keepsAFolderNotListedInFull() {
@@ -483,6 +486,7 @@ void TestCli::keepsAFolderNotListedInFull() {
   QVERIFY2(result.Err.contains("'gp:\\GPGAME\\DEEP' was not deleted: its contents could not all be listed"),
            result.Err.constData());
 }
+#endif
 
 void TestCli::readsInfoAndSpace() {
   Handheld->SetBiosVersion({2, 1, 7});

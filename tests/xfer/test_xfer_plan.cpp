@@ -117,7 +117,9 @@ class TestTransferPlan : public QObject {
   void handheldNamesThatAreNoPcName();
   void cardFolderCopyIsOneRun();
   void cardFolderDeleteIsOneRun();
+#ifndef _WIN32  // the card folder made past the card's path limit is past Windows' 260 characters too
   void cardFolderNotListedInFullIsKept();
+#endif
   void abortDuringTheWalkSendsNothingMore_data();
   void abortDuringTheWalkSendsNothingMore();
   void cancelledAfterTheWalkEndsTheRun();
@@ -529,6 +531,7 @@ void TestTransferPlan::cardFolderDeleteIsOneRun() {
   QVERIFY(!fs::exists(rig.CardPath("GAME")));
 }
 
+#ifndef _WIN32
 // A folder below lies past the card's path limit, so the walk cannot list it: the
 // selected folder fails as not listed, and nothing in it is deleted.
 void TestTransferPlan::cardFolderNotListedInFullIsKept() {
@@ -551,6 +554,7 @@ void TestTransferPlan::cardFolderNotListedInFullIsKept() {
     return status.Status == xsFolderNotListed && std::string(status.FileName) == "GAME";
   }));
 }
+#endif
 
 void TestTransferPlan::abortDuringTheWalkSendsNothingMore_data() {
   QTest::addColumn<bool>("remove");
