@@ -179,7 +179,7 @@ void FileOperation::DeleteFromCard(std::string folder, std::vector<SelectedEntry
   std::uint64_t bytes = 0;
   for (const SelectedEntry& selected : DeleteSelection) {
     if (selected.IsFolder) {
-      folders.push_back(DeleteFolder + selected.Name + "\\");
+      folders.push_back(selected.FolderOr(DeleteFolder) + selected.Name + "\\");
     } else {
       ++files;
       bytes += selected.Size;
@@ -197,7 +197,8 @@ void FileOperation::QueueCardDeletes() {
   if (Walked && Engine.RunAborted()) return Finish();
   std::vector<TransferEntry> entries;
   for (const SelectedEntry& selected : DeleteSelection) {
-    std::vector<TransferEntry> deletes = SelectedDeletes(Walk, DeleteFolder, selected.Name, selected.IsFolder);
+    std::vector<TransferEntry> deletes =
+        SelectedDeletes(Walk, selected.FolderOr(DeleteFolder), selected.Name, selected.IsFolder);
     std::move(deletes.begin(), deletes.end(), std::back_inserter(entries));
   }
   Engine.AddEntries(std::move(entries));

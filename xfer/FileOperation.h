@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -32,9 +33,12 @@ struct SelectedEntry {
   std::string Name;
   bool IsFolder = false;
   std::uint64_t Size = 0;
-  // The PC folder holding it, ending in the PC's separator, where it is not the request's source
-  // folder: entries dropped from the desktop may come from several.
+  // The folder holding it, ending in its side's separator, where it is not the request's
+  // source folder: entries dropped from the desktop, or named on the command line, may come
+  // from several.
   std::string Folder;
+
+  const std::string& FolderOr(const std::string& requestFolder) const { return Folder.empty() ? requestFolder : Folder; }
 };
 
 struct CopyRequest {
@@ -102,8 +106,8 @@ class FileOperation : public QObject {
   // Starts a copy or move; card folders are walked first, through the engine's queue.
   // Planned comes once it is queued or given up.
   void Copy(CopyRequest request);
-  // Deletes the selected card entries, folders with everything inside them, deepest
-  // first. The user has been asked.
+  // Deletes the selected card entries of `folder` (or each entry's own), folders with
+  // everything inside them, deepest first. The user has been asked.
   void DeleteFromCard(std::string folder, std::vector<SelectedEntry> selection);
   // Walking or asking: nothing of this request is queued yet.
   bool Planning() const { return Busy; }
@@ -114,9 +118,12 @@ class FileOperation : public QObject {
 
  private:
   struct PlanStep;
+  struct CopiedCardFolder;
 
   void CopyFromCard();
   void PlanDownloads();
+  bool PlanDownload(const CardItem& item, const CopiedCardFolder& into,
+                    std::map<std::string, CopiedCardFolder>& copiedFolders);
   void CopyFromPc();
   void ScanPcSelection();
   void ScanPcFolder(const std::string& pcFolder, const std::string& cardFolder, int parent);

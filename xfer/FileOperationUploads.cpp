@@ -32,7 +32,7 @@ void FileOperation::CopyFromPc() {
 
 void FileOperation::ScanPcSelection() {
   for (const SelectedEntry& selected : Request.Selection) {
-    const std::string& folder = selected.Folder.empty() ? Request.SourceFolder : selected.Folder;
+    const std::string& folder = selected.FolderOr(Request.SourceFolder);
     const std::string path = folder + selected.Name;
     const fs::file_type type = PcTypeAt(path);
     const std::size_t leftOutBefore = LeftOut.size();
