@@ -4,11 +4,9 @@
 
 #include <QIODevice>
 
-#include <iterator>
-#include <memory>
-
-#include "CardDeletes.h"
 #include "CliText.h"
+#include "FileOperation.h"
+#include "Session.h"
 #include "TransferEngine.h"
 
 void CliRun::RunMkdir() {
@@ -27,9 +25,8 @@ void CliRun::RunMkdir() {
       Fail(tr("%1 is already on the card").arg(Quoted(path.Text())));
       return Finish();
     }
-    Planned.push_back({std::nullopt, path.Text(), std::nullopt, xkMakeFolder, 0});
     // The handheld acknowledges a folder it could not make all the same.
-    RunQueue([this, path, parent] {
+    AwaitRun([this, path, parent] {
       Relist({parent.FolderText()}, [this, path] {
         const std::optional<CardItem> made = Find(path);
         if (!made || !made->IsFolder)
@@ -37,9 +34,11 @@ void CliRun::RunMkdir() {
         Finish();
       });
     });
+    OwnedSession->Engine().AddTransfer(std::nullopt, path.Text(), std::nullopt, xkMakeFolder, 0);
   });
 }
 
+// Each folder is walked, then deleted deepest first, by the window's own planner.
 void CliRun::RunRm() {
   std::vector<CardPath> paths;
   std::vector<std::string> folders;
@@ -48,46 +47,21 @@ void CliRun::RunRm() {
     folders.push_back(paths.back().Parent().FolderText());
   }
   ListFolders(folders, [this, paths] {
-    auto trees = std::make_shared<std::vector<CardItem>>();
+    std::vector<SelectedEntry> selection;
     std::vector<CardPath> queued;
     for (const CardPath& path : paths) {
       const std::optional<CardItem> item = Find(path);
       if (!item) {
         ReportMissing(path);
-      } else if (!item->IsFolder) {
-        std::vector<TransferEntry> deletes = SelectedDeletes(Walk, item->Folder, item->Name, false);
-        std::move(deletes.begin(), deletes.end(), std::back_inserter(Planned));
-        queued.push_back(path);
-      } else if (!Request.Recursive) {
+      } else if (item->IsFolder && !Request.Recursive) {
         Fail(tr("%1 is a folder: use -r to delete folders").arg(Quoted(item->Path())));
       } else {
-        trees->push_back(*item);
+        selection.push_back({item->Name, item->IsFolder, item->Size, item->Folder});
         queued.push_back(path);
       }
     }
-    // Each folder is walked, then deleted deepest first.
-    auto next = std::make_shared<std::function<void()>>();
-    *next = [this, trees, queued, next] {
-      if (trees->empty()) {
-        RunQueue([this, queued] { CheckGone(queued); });
-        *next = nullptr;
-        return;
-      }
-      const CardItem top = trees->front();
-      trees->erase(trees->begin());
-      WalkTree(top.Path() + "\\", [this, top, next] {
-        for (TransferEntry& entry : SelectedDeletes(Walk, top.Folder, top.Name, true)) {
-          // Told now, in the command's own words, and never queued: nothing of it is sent.
-          if (entry.KnownFailure == xsFolderNotListed) {
-            Fail(tr("%1 was not deleted: its contents could not all be listed").arg(Quoted(top.Path())));
-          } else {
-            Planned.push_back(std::move(entry));
-          }
-        }
-        (*next)();
-      });
-    };
-    (*next)();
+    AwaitRun([this, queued] { CheckGone(queued); });
+    Operation->DeleteFromCard({}, std::move(selection));
   });
 }
 

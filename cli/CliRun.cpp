@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "CliText.h"
+#include "FileOperation.h"
 #include "LinkFailureText.h"
 #include "Session.h"
 #include "TransferEngine.h"
@@ -30,6 +31,7 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
                bool terminal)
     : OwnedSession(std::make_unique<Session>(std::move(platform))),
       Walk(OwnedSession->Engine()),
+      Operation(std::make_unique<FileOperation>(OwnedSession->Engine(), CopyAnswers())),
       Request(std::move(request)),
       Out(out),
       Err(err),
@@ -55,6 +57,8 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
     CloseProgressLine();
     Write(Err, LinkFailureText(failure).toLocal8Bit() + '\n');
   });
+  connect(Operation.get(), &FileOperation::Planned, this,
+          [this] { EndRunIfOver(OwnedSession->Engine().StatusQueue.size()); });
   OwnedSession->SetStatusSink([this](const TransferStatus& status) { return TakeStatus(status); });
 }
 
@@ -153,6 +157,7 @@ void CliRun::ListFolders(std::vector<std::string> folders, NextStep then) {
   const std::string folder = folders.front();
   WalkDone = [this, folder, folders = std::move(folders), then = std::move(then)]() mutable {
     Listings[folder] = Walk.Items();
+    UnusableNames[folder] = Walk.Unusable();
     if (Walk.Space()) Space = Walk.Space();
     if (!Walk.Unlisted().empty()) Incomplete.insert(folder);
     ListFolders(std::move(folders), std::move(then));
@@ -163,24 +168,10 @@ void CliRun::ListFolders(std::vector<std::string> folders, NextStep then) {
 void CliRun::Relist(std::vector<std::string> folders, NextStep then) {
   for (const std::string& folder : folders) {
     Listings.erase(folder);
+    UnusableNames.erase(folder);
     Incomplete.erase(folder);
   }
   ListFolders(std::move(folders), std::move(then));
-}
-
-void CliRun::WalkTree(const std::string& folder, NextStep then) {
-  WalkDone = [this, then = std::move(then)] {
-    ReportWalkProblems();
-    then();
-  };
-  Walk.Start(folder, true);
-}
-
-void CliRun::ReportWalkProblems() {
-  for (const std::string& folder : Walk.Unlisted())
-    Fail(tr("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(folder)));
-  for (const CardItem& item : Walk.Unusable())
-    Fail(tr("%1 was left out: its name cannot be used as a file name").arg(Quoted(item.Path())));
 }
 
 std::optional<CardItem> CliRun::Find(const CardPath& path) const {
@@ -205,32 +196,38 @@ void CliRun::ReportMissing(const CardPath& path) {
   Fail(tr("%1 is not on the card").arg(Quoted(path.Text())));
 }
 
-void CliRun::RunQueue(NextStep then) {
-  if (Planned.empty()) return then();
-  QueueDone = std::move(then);
-  QueueRunning = true;
-  for (TransferEntry& entry : std::exchange(Planned, {})) {
-    OwnedSession->Engine().AddTransfer(std::move(entry.SourceDir), std::move(entry.DestDir), std::move(entry.FileName),
-                                       entry.Kind, entry.Size);
-  }
+void CliRun::AwaitRun(NextStep then) {
+  RunDone = std::move(then);
+  Awaiting = true;
 }
 
 // The session's drain hands over every snapshot in queue order. The run is over once
-// the engine's queue is empty and its last snapshot has been taken.
+// nothing is being planned, the engine's queue is empty and its last snapshot taken.
+void CliRun::EndRunIfOver(std::size_t snapshotsLeft) {
+  if (!Awaiting || Operation->Planning() || OwnedSession->Engine().QueueLength() != 0 || snapshotsLeft != 0) return;
+  Awaiting = false;
+  EndProgressLine();
+  QMetaObject::invokeMethod(
+      this, [this] { std::exchange(RunDone, {})(); }, Qt::QueuedConnection);
+}
+
 bool CliRun::TakeStatus(const TransferStatus& status) {
-  if (!QueueRunning) return true;
+  if (!Awaiting) return true;
   if (EndsEntryInFailure(status)) {
-    //: A failed entry: its path, quoted, then why it failed ("could not be written on the PC").
-    Fail(QCoreApplication::translate("TransferFailure", "%1 %2").arg(Quoted(EntryPath(status)), FailureReason(status)));
+    ReportFailedEntry(status);
   } else if (ShowsProgress) {
     ShowProgress(status);
   }
-  TransferEngine& engine = OwnedSession->Engine();
-  if (engine.QueueLength() == 0 && engine.StatusQueue.size() == 1) {
-    QueueRunning = false;
-    EndProgressLine();
-    QMetaObject::invokeMethod(
-        this, [this] { std::exchange(QueueDone, {})(); }, Qt::QueuedConnection);
-  }
+  EndRunIfOver(OwnedSession->Engine().StatusQueue.size() - 1);
   return true;
+}
+
+void CliRun::ReportFailedEntry(const TransferStatus& status) {
+  // A folder the planner walks and the handheld did not list in full.
+  if ((status.Kind & 0x7F) == xkListFolder) {
+    Fail(tr("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(status.SourceDir)));
+    return;
+  }
+  //: A failed entry: its path, quoted, then why it failed ("could not be written on the PC").
+  Fail(QCoreApplication::translate("TransferFailure", "%1 %2").arg(Quoted(EntryPath(status)), FailureReason(status)));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // One run of quillmere-cli: a command carried out on the handheld through the same
-// session as the window (link, dispatch chain, engine), on a core event loop. Card
-// folders are listed before anything is queued, so that a path that is not on the
-// card is reported from its folder's listing and never fetched as an empty file.
+// session (link, dispatch chain, engine) and the same copy planner as the window, on a
+// core event loop. Card folders are listed before anything is queued, so that a path
+// that is not on the card is reported from its folder's listing and never fetched as
+// an empty file.
 // The session, the listings and the queue are here (CliRun.cpp); each family of
 // commands has a file of its own: CliListing.cpp (ls, df), CliCopy.cpp (get, backup,
 // put), CliFolders.cpp (mkdir, rm), CliInformation.cpp (info, report), and
@@ -26,7 +27,7 @@
 #include "CardPath.h"
 #include "CliArguments.h"
 #include "CardWalk.h"
-#include "DestinationNames.h"
+#include "FileOperation.h"
 #include "TransferEngine.h"
 
 class Gp32Platform;
@@ -65,27 +66,29 @@ class CliRun : public QObject {
   // Lists the folders not listed yet, one after another.
   void ListFolders(std::vector<std::string> folders, NextStep then);
   void Relist(std::vector<std::string> folders, NextStep then);
-  void WalkTree(const std::string& folder, NextStep then);
-  void ReportWalkProblems();
   // The entry for the path, from its folder's listing (which must have been taken).
   std::optional<CardItem> Find(const CardPath& path) const;
   bool ListedInFull(const std::string& folder);
   void ReportMissing(const CardPath& path);
-  void RunQueue(NextStep then);
+  // `then` comes once what is queued or planned next has run to its end.
+  void AwaitRun(NextStep then);
+  void EndRunIfOver(std::size_t snapshotsLeft);
   bool TakeStatus(const TransferStatus& status);
+  void ReportFailedEntry(const TransferStatus& status);
+
+  FileQuestions CopyAnswers();
+  ReplaceAnswer AnswerReplace(const ReplaceQuestion& question);
+  void ReportLeftOut(const LeftOutEntry& entry);
+  void RunCopy(CopyRequest request);
 
   void RunLs();
   void PrintListing(const std::string& folder, const std::vector<CardItem>& items);
   void RunGet();
   void RunBackup();
-  void DownloadTrees(std::vector<std::pair<std::string, std::string>> trees, NextStep then);
-  void PlanTree(const std::string& cardFolder, const std::string& pcFolder);
-  void PlanDownload(const CardItem& item, const std::string& pcFolder);
-  bool UsableOnPc(const CardItem& item);
-  bool MakePcFolderFor(const CardItem& folder, const std::string& pcFolder);
-  bool MakePcFolder(const std::string& path);
+  void SelectWholeFolder(const std::string& folder, std::vector<SelectedEntry>& selection);
   void RunPut();
-  void PlanUploads(const std::string& cardFolder, const std::vector<std::string>& sources);
+  void PutInto(const std::string& cardFolder);
+  std::optional<SelectedEntry> SourceOnPc(const std::string& source);
   void RunMkdir();
   void RunRm();
   void CheckGone(std::vector<CardPath> paths);
@@ -100,6 +103,7 @@ class CliRun : public QObject {
 
   std::unique_ptr<Session> OwnedSession;
   CardWalk Walk;
+  std::unique_ptr<FileOperation> Operation;
   CliRequest Request;
   QIODevice& Out;
   QIODevice& Err;
@@ -113,20 +117,17 @@ class CliRun : public QObject {
   bool Ended = false;
   int Failures = 0;
 
-  // Shallow listings taken so far, by folder ("gp:\GPMM\"), and those cut short.
+  // Shallow listings taken so far, by folder ("gp:\GPMM\"), the names in them the PC
+  // cannot use, and the listings cut short.
   std::map<std::string, std::vector<CardItem>> Listings;
+  std::map<std::string, std::vector<CardItem>> UnusableNames;
   std::set<std::string> Incomplete;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> Space;
   NextStep WalkDone;
 
-  std::vector<TransferEntry> Planned;
-  NextStep QueueDone;
-  bool QueueRunning = false;
-  // PC folders that could not be made: nothing is fetched into them.
-  std::set<std::string> FailedPcFolders;
-  // The PC files this command's downloads write, each from DownloadSources[Step].
-  DestinationNames Downloads;
-  std::vector<CardItem> DownloadSources;
+  // What comes once the run awaited has ended.
+  NextStep RunDone;
+  bool Awaiting = false;
 
   // Information read for `info`.
   QString BiosVersion, UnitId, CardId;

@@ -1,7 +1,6 @@
 #pragma once
-// Deleting a card folder with everything inside it, planned once for the window and
-// quillmere-cli: the card removes only empty folders, so each folder goes deepest
-// first, from what a walk of it found.
+// Deleting a card folder with everything inside it: the card removes only empty
+// folders, so each folder goes deepest first, from what a walk of it found.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,7 @@
 #pragma once
-// What each destination path of one copy meets, judged once for the window and
-// quillmere-cli alike: what the destination held before the copy, and what the copy's
-// own earlier entries write there. Paths match with upper and lower case taken as one,
-// as the card takes them.
+// What each destination path of one copy meets: what the destination held before the
+// copy, and what the copy's own earlier entries write there. Paths match with upper and
+// lower case taken as one, as the card takes them.
 
 #include <cstddef>
 #include <cstdint>

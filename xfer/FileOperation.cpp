@@ -99,6 +99,7 @@ bool FileOperation::DecideReplace(PlanStep& step, std::uint64_t existingSize, bo
       question.WithinCopy = true;
       question.EarlierSource = earlier->SourceFolder + earlier->Name;
       question.NewSource = step.SourceFolder + step.Name;
+      question.EarlierName = DestPathOf(*earlier).substr(earlier->DestFolder.size());
     }
     answer = Questions.Replace(question);
     if (answer == ReplaceAnswer::ReplaceAll || answer == ReplaceAnswer::SkipAll) StandingAnswer = answer;

@@ -5,11 +5,11 @@
 // what the request queues after the walk joins (one command, one run); PC folders are
 // read from the disk. Every question (replace, two entries of one destination name,
 // names the card cannot hold, space) is asked through a callback before anything is
-// queued, so that the window supplies the boxes and tests the answers. Free of widgets.
+// queued, so that the window supplies the boxes, quillmere-cli answers by its options
+// and tests by theirs: both front ends plan by this one class. Free of widgets.
 // Card to PC and PC to card each have a file (FileOperationDownloads.cpp,
 // FileOperationUploads.cpp); what a destination name meets is DestinationNames' and the
-// deletes of a selected card entry CardDeletes' (quillmere-cli plans by both too); a move's
-// sources are MoveTracker's.
+// deletes of a selected card entry CardDeletes'; a move's sources are MoveTracker's.
 
 #include <QObject>
 
@@ -38,7 +38,9 @@ struct SelectedEntry {
   // from several.
   std::string Folder;
 
-  const std::string& FolderOr(const std::string& requestFolder) const { return Folder.empty() ? requestFolder : Folder; }
+  const std::string& FolderOr(const std::string& requestFolder) const {
+    return Folder.empty() ? requestFolder : Folder;
+  }
 };
 
 struct CopyRequest {
@@ -70,6 +72,9 @@ struct ReplaceQuestion {
   bool WithinCopy = false;
   std::string EarlierSource;
   std::string NewSource;
+  // The name the earlier entry writes, as the destination spells it (the card's may
+  // differ from this one's in case).
+  std::string EarlierName;
 };
 
 // An entry left out of a copy, and why.
