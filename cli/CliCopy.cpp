@@ -65,6 +65,26 @@ void CliRun::ReportLeftOut(const LeftOutEntry& entry) {
   Fail(tr("'%1' was left out: %2").arg(ShownPc(entry.Path), LeftOutReason(entry.Reason)));
 }
 
+// An entry that found the other kind at its destination, in the command's own words;
+// empty for any other failure.
+QString CliRun::InTheWayText(const TransferStatus& status) const {
+  const bool fileInTheWay = status.Status == xsFileInTheWay;
+  if (!fileInTheWay && status.Status != xsFolderInTheWay) return {};
+  const std::string fileName = status.FileName;
+  if ((status.Kind & 0x7F) == xkUpload) {
+    const std::string cardPath = status.DestDir + CardNameOf(fileName).value_or(fileName);
+    return fileInTheWay ? tr("%1 is the name of a file on the card").arg(Quoted(cardPath))
+                        : tr("%1 is the name of a folder on the card").arg(Quoted(cardPath));
+  }
+  // A card folder whose PC folder a file holds the name of.
+  if (fileInTheWay) {
+    return tr("'%1' could not be made as a folder on the PC").arg(ShownPc(status.DestDir + PcNameOf(fileName)));
+  }
+  // Without --force, whatever holds the name is kept, as a file there would be.
+  if (Request.Force) return {};
+  return tr("'%1' is already in '%2': skipped (--force replaces it)").arg(Shown(fileName), ShownPc(status.DestDir));
+}
+
 void CliRun::RunCopy(CopyRequest request) {
   AwaitRun([this] { Finish(); });
   Operation->Copy(std::move(request));

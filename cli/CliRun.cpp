@@ -228,6 +228,7 @@ void CliRun::ReportFailedEntry(const TransferStatus& status) {
     Fail(tr("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(status.SourceDir)));
     return;
   }
+  if (const QString text = InTheWayText(status); !text.isEmpty()) return Fail(text);
   //: A failed entry: its path, quoted, then why it failed ("could not be written on the PC").
   Fail(QCoreApplication::translate("TransferFailure", "%1 %2").arg(Quoted(EntryPath(status)), FailureReason(status)));
 }

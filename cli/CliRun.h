@@ -79,6 +79,7 @@ class CliRun : public QObject {
   FileQuestions CopyAnswers();
   ReplaceAnswer AnswerReplace(const ReplaceQuestion& question);
   void ReportLeftOut(const LeftOutEntry& entry);
+  QString InTheWayText(const TransferStatus& status) const;
   void RunCopy(CopyRequest request);
 
   void RunLs();

@@ -90,6 +90,7 @@ class TestCli : public QObject {
   void deletesDeepestFirst();
 #ifndef _WIN32  // the card folder made past the card's path limit is past Windows' 260 characters too
   void keepsAFolderNotListedInFull();
+  void putIntoAFolderNotListedInFullSendsNothing();
 #endif
   void readsInfoAndSpace();
   void badUsageAndNoHandheld_data();
@@ -101,6 +102,12 @@ class TestCli : public QObject {
  private:
   CliResult Run(const QStringList& arguments, bool terminal = false);
   fs::path CardFile(const std::string& relative) const { return Card / relative; }
+  // gp:\GPGAME\DEEP, with folders below it past the card's path limit.
+  void MakeCardFolderPastThePathLimit() const {
+    fs::path deep = CardFile("GPGAME/DEEP");
+    for (int level = 0; level < 20; ++level) deep /= "NESTED_LEVEL";
+    fs::create_directories(deep);
+  }
 
   std::unique_ptr<QTemporaryDir> Scratch;
   fs::path Card;
@@ -473,9 +480,7 @@ void TestCli::deletesDeepestFirst() {
 // A folder below lies past the card's path limit and cannot be listed: what it holds
 // is not known, so none of the folder goes, and the command says why.
 void TestCli::keepsAFolderNotListedInFull() {
-  fs::path deep = CardFile("GPGAME/DEEP");
-  for (int level = 0; level < 20; ++level) deep /= "NESTED_LEVEL";
-  fs::create_directories(deep);
+  MakeCardFolderPastThePathLimit();
   WriteFile(CardFile("GPGAME/DEEP/KEPT.SAV"), "kept");
   const CliResult result = Run({"rm", "-r", "gp:\\GPGAME\\DEEP", "gp:\\README.TXT"});
   QCOMPARE(result.Status, 1);
@@ -485,6 +490,20 @@ void TestCli::keepsAFolderNotListedInFull() {
   QVERIFY(fs::exists(CardFile("GPGAME/DEEP/KEPT.SAV")));
   QVERIFY2(result.Err.contains("'gp:\\GPGAME\\DEEP' was not deleted: its contents could not all be listed"),
            result.Err.constData());
+}
+
+// The same below a folder a copy shares with the card: any file in it might be replaced
+// unasked, so nothing is sent at all.
+void TestCli::putIntoAFolderNotListedInFullSendsNothing() {
+  MakeCardFolderPastThePathLimit();
+  fs::create_directories(Pc / "GPGAME");
+  WriteFile(Pc / "GPGAME" / "NEW.SAV", "new");
+  const CliResult result = Run({"put", "-r", PathText(Pc / "GPGAME"), "gp:\\"});
+  QCOMPARE(result.Status, 1);
+  QVERIFY2(result.Err.contains("could not be listed"), result.Err.constData());
+  const std::vector<std::uint8_t> sent = Requests(Sent);
+  QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{0});
+  QVERIFY(!fs::exists(CardFile("GPGAME/NEW.SAV")));
 }
 #endif
 
