@@ -91,32 +91,20 @@ void CliRun::RunCopy(CopyRequest request) {
 }
 
 void CliRun::RunGet() {
-  std::vector<CardPath> paths;
-  std::vector<std::string> folders;
-  for (qsizetype i = 0; i + 1 < Request.Operands.size(); ++i) {
-    paths.push_back(*CardPath::Parse(CardText(Request.Operands[i])));
-    folders.push_back(paths.back().Parent().FolderText());
-  }
-  ListFolders(folders, [this, paths] {
+  const std::vector<CardPath> paths = CardOperands(Request.Operands.size() - 1);
+  ListParents(paths, [this, paths] {
+    const QString folderNeedsR = tr("%1 is a folder: use -r to copy folders");
     CopyRequest request;
     request.FromCard = true;
     request.DestFolder = WithSlash(PcBytes(Request.Operands.back()));
     for (const CardPath& path : paths) {
-      if (path.IsRoot()) {
-        if (!Request.Recursive) {
-          Fail(tr("%1 is a folder: use -r to copy folders").arg(Quoted(path.Text())));
-          continue;
-        }
+      if (!path.IsRoot()) {
+        if (const std::optional<CardItem> item = OperandEntry(path, folderNeedsR))
+          request.Selection.push_back(SelectedOnCard(*item));
+      } else if (Request.Recursive) {
         SelectWholeFolder(CardRoot, request.Selection);
-        continue;
-      }
-      const std::optional<CardItem> item = Find(path);
-      if (!item) {
-        ReportMissing(path);
-      } else if (item->IsFolder && !Request.Recursive) {
-        Fail(tr("%1 is a folder: use -r to copy folders").arg(Quoted(item->Path())));
       } else {
-        request.Selection.push_back(SelectedOnCard(*item));
+        Fail(folderNeedsR.arg(Quoted(path.Text())));
       }
     }
     RunCopy(std::move(request));
@@ -159,17 +147,10 @@ void CliRun::RunPut() {
     });
   };
   if (destination.IsRoot()) return listAndPut();
-  ListFolders({destination.Parent().FolderText()}, [this, destination, listAndPut] {
-    const std::optional<CardItem> item = Find(destination);
-    if (!item) {
-      ReportMissing(destination);
-      return Finish();
-    }
-    if (!item->IsFolder) {
-      Fail(tr("%1 is not a folder on the card").arg(Quoted(destination.Text())));
-      return Finish();
-    }
-    listAndPut();
+  WithCardEntry(destination, [this, destination, listAndPut](const CardItem& item) {
+    if (item.IsFolder) return listAndPut();
+    Fail(tr("%1 is not a folder on the card").arg(Quoted(destination.Text())));
+    Finish();
   });
 }
 

@@ -40,25 +40,15 @@ void CliRun::RunMkdir() {
 
 // Each folder is walked, then deleted deepest first, by the window's own planner.
 void CliRun::RunRm() {
-  std::vector<CardPath> paths;
-  std::vector<std::string> folders;
-  for (const QString& operand : Request.Operands) {
-    paths.push_back(*CardPath::Parse(CardText(operand)));
-    folders.push_back(paths.back().Parent().FolderText());
-  }
-  ListFolders(folders, [this, paths] {
+  const std::vector<CardPath> paths = CardOperands(Request.Operands.size());
+  ListParents(paths, [this, paths] {
     std::vector<SelectedEntry> selection;
     std::vector<CardPath> queued;
     for (const CardPath& path : paths) {
-      const std::optional<CardItem> item = Find(path);
-      if (!item) {
-        ReportMissing(path);
-      } else if (item->IsFolder && !Request.Recursive) {
-        Fail(tr("%1 is a folder: use -r to delete folders").arg(Quoted(item->Path())));
-      } else {
-        selection.push_back({item->Name, item->IsFolder, item->Size, item->Folder});
-        queued.push_back(path);
-      }
+      const std::optional<CardItem> item = OperandEntry(path, tr("%1 is a folder: use -r to delete folders"));
+      if (!item) continue;
+      selection.push_back({item->Name, item->IsFolder, item->Size, item->Folder});
+      queued.push_back(path);
     }
     AwaitRun([this, queued] { CheckGone(queued); });
     Operation->DeleteFromCard({}, std::move(selection));

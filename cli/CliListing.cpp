@@ -19,14 +19,9 @@ void CliRun::RunLs() {
     });
   };
   if (path.IsRoot()) return listFolder();
-  ListFolders({path.Parent().FolderText()}, [this, path, listFolder] {
-    const std::optional<CardItem> item = Find(path);
-    if (!item) {
-      ReportMissing(path);
-      return Finish();
-    }
-    if (item->IsFolder) return listFolder();
-    PrintListing(item->Folder, {*item});
+  WithCardEntry(path, [this, listFolder](const CardItem& item) {
+    if (item.IsFolder) return listFolder();
+    PrintListing(item.Folder, {item});
     Finish();
   });
 }

@@ -184,6 +184,40 @@ std::optional<CardItem> CliRun::Find(const CardPath& path) const {
   return *found;
 }
 
+void CliRun::WithCardEntry(const CardPath& path, std::function<void(const CardItem&)> then) {
+  ListFolders({path.Parent().FolderText()}, [this, path, then = std::move(then)] {
+    const std::optional<CardItem> item = Find(path);
+    if (!item) {
+      ReportMissing(path);
+      return Finish();
+    }
+    then(*item);
+  });
+}
+
+std::vector<CardPath> CliRun::CardOperands(qsizetype count) const {
+  std::vector<CardPath> paths;
+  for (qsizetype i = 0; i < count; ++i) paths.push_back(*CardPath::Parse(CardText(Request.Operands[i])));
+  return paths;
+}
+
+void CliRun::ListParents(const std::vector<CardPath>& paths, NextStep then) {
+  std::vector<std::string> folders;
+  for (const CardPath& path : paths) folders.push_back(path.Parent().FolderText());
+  ListFolders(std::move(folders), std::move(then));
+}
+
+std::optional<CardItem> CliRun::OperandEntry(const CardPath& path, const QString& folderNeedsR) {
+  const std::optional<CardItem> item = Find(path);
+  if (!item) {
+    ReportMissing(path);
+  } else if (item->IsFolder && !Request.Recursive) {
+    Fail(folderNeedsR.arg(Quoted(item->Path())));
+    return std::nullopt;
+  }
+  return item;
+}
+
 // A folder whose listing was cut short cannot tell that something is not in it.
 bool CliRun::ListedInFull(const std::string& folder) {
   if (Incomplete.count(folder) == 0) return true;

@@ -68,6 +68,15 @@ class CliRun : public QObject {
   void Relist(std::vector<std::string> folders, NextStep then);
   // The entry for the path, from its folder's listing (which must have been taken).
   std::optional<CardItem> Find(const CardPath& path) const;
+  // Lists the path's folder and goes on with its entry; a path not there is reported
+  // and ends the command.
+  void WithCardEntry(const CardPath& path, std::function<void(const CardItem&)> then);
+  // The first `count` operands, as card paths (checked before the handheld was waited for).
+  std::vector<CardPath> CardOperands(qsizetype count) const;
+  void ListParents(const std::vector<CardPath>& paths, NextStep then);
+  // The operand's entry from its folder's listing, a folder only with -r (else
+  // `folderNeedsR` says so); what is not there is reported.
+  std::optional<CardItem> OperandEntry(const CardPath& path, const QString& folderNeedsR);
   bool ListedInFull(const std::string& folder);
   void ReportMissing(const CardPath& path);
   // `then` comes once what is queued or planned next has run to its end.
