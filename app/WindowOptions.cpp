@@ -56,6 +56,16 @@ WindowOptions ParseWindowOptions(const QStringList& arguments, const char* descr
   return {commandLine.Parser.value(commandLine.LogLink), commandLine.Parser.isSet(commandLine.LogFileData)};
 }
 
+WindowProgram StartWindowProgram(int& argc, char* argv[], const QString& name, const char* description) {
+  AnswerHelpAndVersion(argc, argv, name, description);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setApplicationName(name);
+  QApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  SpeakChosenLanguage(*app);
+  WindowOptions options = ParseWindowOptions(QApplication::arguments(), description);
+  return {std::move(app), std::move(options)};
+}
+
 bool StartRequestedLinkLog(Session& session, const WindowOptions& options) {
   if (options.LinkLogPath.isEmpty()) return true;
   const int error = session.StartLinkLog(QFile::encodeName(options.LinkLogPath).toStdString(), {options.LogFileData});

@@ -14,15 +14,9 @@
 #include "WindowOptions.h"
 
 int main(int argc, char* argv[]) {
-  const char* const description =
-      QT_TRANSLATE_NOOP("WindowOptions", "Quillmere on a simulated GP32 handheld whose card is a folder of this PC.");
-  const QString name = QStringLiteral("quillmere-demo");
-  AnswerHelpAndVersion(argc, argv, name, description);
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(name);
-  QApplication::setOrganizationName(QStringLiteral("Quillmere"));
-  SpeakChosenLanguage(app);
-  const WindowOptions options = ParseWindowOptions(app.arguments(), description);
+  const WindowProgram program = StartWindowProgram(
+      argc, argv, QStringLiteral("quillmere-demo"),
+      QT_TRANSLATE_NOOP("WindowOptions", "Quillmere on a simulated GP32 handheld whose card is a folder of this PC."));
 
   const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/card");
   if (!SeedDemoCard(QFile::encodeName(card).toStdString())) {
@@ -33,7 +27,7 @@ int main(int argc, char* argv[]) {
   SimulatedHandheldOptions handheld;
   handheld.Paced = true;
   MainWindow window(std::make_unique<SimulatedHandheld>(QFile::encodeName(card).toStdString(), handheld));
-  if (!StartRequestedLinkLog(window.LinkSession(), options)) return 2;
+  if (!StartRequestedLinkLog(window.LinkSession(), program.Options)) return 2;
   window.show();
-  return app.exec();
+  return program.App->exec();
 }

@@ -14,20 +14,14 @@
 #include "WindowOptions.h"
 
 int main(int argc, char* argv[]) {
-  const char* const description =
-      QT_TRANSLATE_NOOP("WindowOptions", "File manager for the GP32 handheld, over its USB lead.");
-  const QString name = QStringLiteral("quillmere");
-  AnswerHelpAndVersion(argc, argv, name, description);
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(name);
-  QApplication::setOrganizationName(QStringLiteral("Quillmere"));
-  SpeakChosenLanguage(app);
-  const WindowOptions options = ParseWindowOptions(app.arguments(), description);
+  const WindowProgram program =
+      StartWindowProgram(argc, argv, QStringLiteral("quillmere"),
+                         QT_TRANSLATE_NOOP("WindowOptions", "File manager for the GP32 handheld, over its USB lead."));
 
   auto usb = std::make_unique<UsbPlatform>();
   UsbPlatform& backend = *usb;
   MainWindow window(std::move(usb));
-  if (!StartRequestedLinkLog(window.LinkSession(), options)) return 2;
+  if (!StartRequestedLinkLog(window.LinkSession(), program.Options)) return 2;
   // A handheld this user may not open is worth a line, not silence.
   backend.SetNoticeSink([&window](const LinkFailure& notice) { window.ShowStatusLine(LinkFailureText(notice)); });
   // A handheld this user may not open is offered in the File menu, by its ids.
@@ -45,5 +39,5 @@ int main(int argc, char* argv[]) {
   // libusb has no hotplug on Windows: the system tells the window of devices instead.
   const DeviceArrivals arrivals(window, [&window] { window.LinkSession().DevicesChanged(); });
 #endif
-  return app.exec();
+  return program.App->exec();
 }

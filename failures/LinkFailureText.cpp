@@ -10,25 +10,29 @@ QString HexId(std::uint16_t id) { return QStringLiteral("%1").arg(id, 4, 16, QLa
 
 QString ThreeDigits(std::uint8_t number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 
+// The handheld's ids and place on the bus, filled into a line about it.
+QString AboutDevice(const QString& text, const UsbDevice& device) {
+  return ErrorPrefix +
+         text.arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
+}
+
 // Without access the handheld looks absent, the most common trouble on Linux: the
 // line says how to mend it.
 QString NoPermissionText(const UsbDevice& device) {
-  return ErrorPrefix +
-         QCoreApplication::translate("LinkFailureText",
-                                     "no permission to open the handheld %1:%2 (USB bus %3, device %4): "
-                                     "give your user access to it (in Quillmere, File, Allow access to this handheld; "
-                                     "or see the README)")
-             .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
+  return AboutDevice(QCoreApplication::translate("LinkFailureText",
+                                                 "no permission to open the handheld %1:%2 (USB bus %3, device %4): "
+                                                 "give your user access to it (in Quillmere, File, Allow access to "
+                                                 "this handheld; or see the README)"),
+                     device);
 }
 
 // Windows: the handheld is there but has no driver libusb can open it through.
 QString NoDriverText(const UsbDevice& device) {
-  return ErrorPrefix +
-         QCoreApplication::translate("LinkFailureText",
-                                     "the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: "
-                                     "install it with Zadig (in Quillmere, File, Allow access to this handheld; "
-                                     "or see the README)")
-             .arg(HexId(device.Vendor), HexId(device.Product), ThreeDigits(device.Bus), ThreeDigits(device.Address));
+  return AboutDevice(QCoreApplication::translate("LinkFailureText",
+                                                 "the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: "
+                                                 "install it with Zadig (in Quillmere, File, Allow access to this "
+                                                 "handheld; or see the README)"),
+                     device);
 }
 }  // namespace
 
