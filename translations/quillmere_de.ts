@@ -681,6 +681,18 @@ Auch in einer Datei speichern?</translation>
         <source>The link log could not be written to %1: %2</source>
         <translation>Das Verbindungsprotokoll konnte nicht in %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>simulierter Handheld (ohne USB)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (erstellt mit %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

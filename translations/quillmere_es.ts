@@ -680,6 +680,18 @@ Save it to a file as well?</source>
         <source>The link log could not be written to %1: %2</source>
         <translation>No se pudo escribir el registro del enlace en %1: %2</translation>
     </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>consola simulada (sin USB)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (compilado con %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

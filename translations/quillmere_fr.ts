@@ -682,6 +682,18 @@ L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
         <source>The link log could not be written to %1: %2</source>
         <translation>Le journal de liaison n&apos;a pas pu être écrit dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>console simulée (sans USB)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (compilé avec %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

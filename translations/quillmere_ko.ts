@@ -679,6 +679,18 @@ Save it to a file as well?</source>
         <source>The link log could not be written to %1: %2</source>
         <translation>연결 로그를 %1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>가상 게임기(USB 없음)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1(빌드 시 버전 %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
