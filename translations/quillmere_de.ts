@@ -567,6 +567,11 @@ Auch in einer Datei speichern?</translation>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>Kein Programm konnte gestartet werden, um &apos;%1&apos; zu öffnen</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Pane</name>
@@ -647,6 +652,11 @@ Auch in einer Datei speichern?</translation>
     <message>
         <source>could not be read or written</source>
         <translation>konnte nicht gelesen oder geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -882,6 +892,11 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
@@ -932,6 +947,11 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
         <translation>Fertig. %1 von %2 fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

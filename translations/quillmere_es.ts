@@ -566,6 +566,11 @@ Save it to a file as well?</source>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>No se pudo iniciar ningún programa para abrir &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Pane</name>
@@ -646,6 +651,11 @@ Save it to a file as well?</source>
     <message>
         <source>could not be read or written</source>
         <translation>no se pudo leer o escribir</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -881,6 +891,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
@@ -931,6 +946,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
         <translation>Terminado. %1 de %2 fallidos: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -568,6 +568,11 @@ L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>Aucun programme n&apos;a pu être lancé pour ouvrir &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>&#xa0;; </translation>
+    </message>
 </context>
 <context>
     <name>Pane</name>
@@ -648,6 +653,11 @@ L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
     <message>
         <source>could not be read or written</source>
         <translation>n&apos;a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -883,6 +893,11 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
@@ -933,6 +948,11 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
     <message>
         <source>Done. %1 of %2 failed: %3</source>
         <translation>Terminé. %1 sur %2 en échec&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

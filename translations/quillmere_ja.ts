@@ -566,6 +566,11 @@ Save it to a file as well?</source>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>&apos;%1&apos; を開くプログラムを起動できませんでした</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>Pane</name>
@@ -646,6 +651,11 @@ Save it to a file as well?</source>
     <message>
         <source>could not be read or written</source>
         <translation>読み取りまたは書き込みができませんでした</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -867,6 +877,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
@@ -914,6 +929,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
         <translation>完了しました。%2 個中 %1 個が失敗しました。%3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>。</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,11 @@ Save it to a file as well?</source>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>&apos;%1&apos;을(를) 열 프로그램을 시작할 수 없습니다</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Pane</name>
@@ -645,6 +650,11 @@ Save it to a file as well?</source>
     <message>
         <source>could not be read or written</source>
         <translation>읽거나 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -866,6 +876,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
@@ -913,6 +928,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
         <translation>완료했습니다. %2개 중 %1개 실패: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
