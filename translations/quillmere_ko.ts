@@ -927,7 +927,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
-        <translation>완료했습니다. %2개 중 %1개 실패: %3</translation>
+        <translation>완료했습니다. %2개 중 %1개가 실패했습니다. %3</translation>
     </message>
     <message>
         <source>; </source>

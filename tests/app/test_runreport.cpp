@@ -137,10 +137,10 @@ void TestRunReport::closingText() {
 void TestRunReport::closingTextInEachLanguage_data() {
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("closing");
+  // The count ends its sentence: no colon inside a colon.
   QTest::newRow("ko") << "ko"
-                      << "완료했습니다. 2개 중 2개 실패: 'A': 게임기에서 응답이 없습니다; "
+                      << "완료했습니다. 2개 중 2개가 실패했습니다. 'A': 게임기에서 응답이 없습니다; "
                          "'B': 게임기에서 응답이 없습니다";
-  // One sentence for each failure, no colon inside a colon.
   QTest::newRow("ja") << "ja"
                       << "完了しました。2 個中 2 個が失敗しました。'A' は本体から応答がありませんでした。"
                          "'B' は本体から応答がありませんでした";
