@@ -98,7 +98,7 @@ void HelpMenu::SaveProblemReport(const QString& report) {
 void HelpMenu::ShowAbout() {
   QMessageBox box(QMessageBox::Information, HelpMenu::tr("About Quillmere"),
                   HelpMenu::tr("Quillmere: a file manager for the GP32 handheld.\n\n%1\n\n%2\n%3")
-                      .arg(VersionLines(Window.LinkSession().Link().Platform()).join(QLatin1Char('\n')),
+                      .arg(TranslatedVersionLines(Window.LinkSession().Link().Platform()).join(QLatin1Char('\n')),
                            CopyrightLine(), LicenceText()),
                   QMessageBox::Ok, &Window);
   box.setObjectName(QStringLiteral("AboutBox"));

@@ -25,8 +25,10 @@ QString CopyingText(int count, const QString& folder) {
 QString CopiedText(const PcCopyResult& result, int count, const QString& folder) {
   QString text =
       MainWindow::tr("Copied %1 of %n dropped entries into '%2'.", nullptr, count).arg(result.Copied).arg(folder);
-  if (!result.Failures.isEmpty()) text += MainWindow::tr(" Not copied: ") + result.Failures.join(QStringLiteral("; "));
-  return text;
+  if (result.Failures.isEmpty()) return text;
+  //: Between two entries not copied.
+  const QString between = MainWindow::tr("; ");
+  return text + MainWindow::tr(" Not copied: ") + result.Failures.join(between);
 }
 }  // namespace
 

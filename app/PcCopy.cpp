@@ -12,7 +12,8 @@ QString LinkToFolder() { return QCoreApplication::translate("PcCopy", "a link to
 QString NotCopied() { return QCoreApplication::translate("PcCopy", "could not be read or written"); }
 
 void Fail(QStringList& failures, const QString& path, const QString& reason) {
-  failures << path + QStringLiteral(": ") + reason;
+  //: A path not copied, then why ("could not be read or written").
+  failures << QCoreApplication::translate("PcCopy", "%1: %2").arg(path, reason);
 }
 
 bool IsWithin(const QString& path, const QString& folder) {

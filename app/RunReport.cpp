@@ -76,5 +76,6 @@ QString RunReport::ClosingText() const {
   return QCoreApplication::translate("RunReport", "Done. %1 of %2 failed: %3")
       .arg(Failures.size())
       .arg(Entries)
-      .arg(Failures.join(QStringLiteral("; ")));
+      //: Between two failed entries of the run's closing line.
+      .arg(Failures.join(QCoreApplication::translate("RunReport", "; ")));
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <string>
+
 #include "Gp32Platform.h"
 #include "QuillmereVersion.h"
 
@@ -10,11 +12,30 @@ QString ProgramVersionLine() {
   return QCoreApplication::applicationName() + QLatin1Char(' ') + QLatin1String(QuillmereVersion);
 }
 
-QStringList VersionLines(const Gp32Platform& backend) {
-  return {ProgramVersionLine(),
-          QStringLiteral("Qt %1 (built with %2)").arg(QLatin1String(qVersion()), QLatin1String(QT_VERSION_STR)),
-          QStringLiteral("USB: %1").arg(QString::fromStdString(backend.BackendName()))};
+namespace {
+// The simulated handheld's name is words a person reads; libusb's is the library's own
+// name and version, the same in every language.
+const char* const SimulatedBackendName = QT_TRANSLATE_NOOP("ProgramInfo", "simulated handheld (no USB)");
+
+QString InEnglish(const char* text) { return QString::fromUtf8(text); }
+QString InUserLanguage(const char* text) { return QCoreApplication::translate("ProgramInfo", text); }
+
+QString BackendText(const Gp32Platform& backend, QString (*say)(const char*)) {
+  const std::string name = backend.BackendName();
+  return name == SimulatedBackendName ? say(SimulatedBackendName) : QString::fromStdString(name);
 }
+
+QStringList VersionLinesSaid(const Gp32Platform& backend, QString (*say)(const char*)) {
+  return {ProgramVersionLine(),
+          say(QT_TRANSLATE_NOOP("ProgramInfo", "Qt %1 (built with %2)"))
+              .arg(QLatin1String(qVersion()), QLatin1String(QT_VERSION_STR)),
+          say(QT_TRANSLATE_NOOP("ProgramInfo", "USB: %1")).arg(BackendText(backend, say))};
+}
+}  // namespace
+
+QStringList VersionLines(const Gp32Platform& backend) { return VersionLinesSaid(backend, InEnglish); }
+
+QStringList TranslatedVersionLines(const Gp32Platform& backend) { return VersionLinesSaid(backend, InUserLanguage); }
 
 QString SystemDescription() {
   return QStringLiteral("%1, %2 %3, %4")

@@ -82,7 +82,9 @@ ReplaceAnswer AskReplaceFile(QWidget* parent, const ReplaceQuestion& question) {
 bool AskGoOnWithout(QWidget* parent, const std::vector<LeftOutEntry>& leftOut) {
   QStringList lines;
   for (const LeftOutEntry& entry : leftOut)
-    lines << QStringLiteral("%1: %2").arg(ShownFromSelection(entry), LeftOutReason(entry.Reason));
+    //: An entry left out, then why ("its name holds a character the card cannot hold").
+    lines << QCoreApplication::translate("Questions", "%1: %2")
+                 .arg(ShownFromSelection(entry), LeftOutReason(entry.Reason));
   const int count = static_cast<int>(leftOut.size());
   const bool inDetails = leftOut.size() > LongestListInText;
   // Whole sentences, so that each language words them its own way.

@@ -65,20 +65,20 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
                                   Dateien hochladen (Ordner mit -r)
   mkdir CARDPATH                  einen Kartenordner anlegen
   rm [-r] CARDPATH...             Dateien löschen (Ordner mit -r)
-  backup [--force] PCDIR          die ganze Karte nach PCDIR, mit ihrem Baum
+  backup [--force] PCDIR          die ganze Karte nach PCDIR, mit ihrer Ordnerstruktur
   info [--json]                   BIOS-Version, Geräte-ID, Karten-ID
   df                              der Platz auf der Karte
   report                          ein Problembericht, um ihn einer Frage beizulegen
 
 Kartenpfade werden so geschrieben, wie das Fenster sie zeigt (gp:\GPMM\SONG.MP3);
 \ und / trennen beide, gp: darf fehlen. Nichts auf dem PC wird ohne --force ersetzt.
---wait SECONDS wartet so lange auf den Handheld (5 ohne Angabe); --quiet zeigt
+--wait SECONDS wartet so lange auf den Handheld (standardmäßig 5); --quiet zeigt
 keinen Fortschritt; --demo arbeitet auf dem simulierten Handheld von quillmere-demo.
 --log-link FILE zeichnet jedes Paket und Verbindungsereignis in FILE auf, Datenpakete
 auf 16 Bytes gekürzt, außer mit --log-file-data. --version zeigt die Version,
---help diesen Text. --lang CODE spricht ko, es, fr, de, ja oder en, gleich welche
-Sprache der Desktop spricht.
-Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 kein Handheld.
+--help diesen Text. --lang CODE wählt die Sprache ko, es, fr, de, ja oder en,
+unabhängig von der Sprache des Desktops.
+Exit-Status: 0 alles erledigt, 1 einige Elemente fehlgeschlagen, 2 falscher Aufruf, 3 kein Handheld.
 </translation>
     </message>
 </context>
@@ -94,15 +94,15 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>%1 was left out: its name cannot be used as a file name</source>
-        <translation>%1 wurde ausgelassen: sein Name taugt nicht als Dateiname</translation>
+        <translation>%1 wurde ausgelassen: Sein Name ist als Dateiname nicht zulässig</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already in &apos;%2&apos;: skipped (--force replaces it)</source>
-        <translation>&apos;%1&apos; ist schon in &apos;%2&apos;: übersprungen (--force ersetzt es)</translation>
+        <translation>&apos;%1&apos; ist bereits in &apos;%2&apos;: übersprungen (--force ersetzt es)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was not copied: Windows cannot hold that name</source>
-        <translation>&apos;%1&apos; wurde nicht kopiert: Windows kann diesen Namen nicht speichern</translation>
+        <translation>&apos;%1&apos; wurde nicht kopiert: Windows lässt diesen Namen nicht zu</translation>
     </message>
     <message>
         <source>%1 is not a folder on the card</source>
@@ -114,7 +114,7 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>%1 is already on the card: skipped (--force replaces it)</source>
-        <translation>%1 ist schon auf der Karte: übersprungen (--force ersetzt es)</translation>
+        <translation>%1 ist bereits auf der Karte: übersprungen (--force ersetzt es)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was left out: %2</source>
@@ -142,11 +142,11 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>%1 is already on the card</source>
-        <translation>%1 ist schon auf der Karte</translation>
+        <translation>%1 ist bereits auf der Karte</translation>
     </message>
     <message>
         <source>%1 was not made: the handheld could not make it</source>
-        <translation>%1 wurde nicht angelegt: der Handheld konnte ihn nicht anlegen</translation>
+        <translation>%1 wurde nicht angelegt: Der Handheld konnte ihn nicht anlegen</translation>
     </message>
     <message>
         <source>%1 is a folder: use -r to delete folders</source>
@@ -154,11 +154,11 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>%1 was not deleted: its contents could not all be listed</source>
-        <translation>%1 wurde nicht gelöscht: sein Inhalt ließ sich nicht vollständig auflisten</translation>
+        <translation>%1 wurde nicht gelöscht: Sein Inhalt ließ sich nicht vollständig auflisten</translation>
     </message>
     <message>
         <source>%1 is still on the card: the handheld did not delete it</source>
-        <translation>%1 ist noch auf der Karte: der Handheld hat es nicht gelöscht</translation>
+        <translation>%1 ist noch auf der Karte: Der Handheld hat es nicht gelöscht</translation>
     </message>
     <message>
         <source>the handheld&apos;s information: got no answer from the handheld</source>
@@ -166,11 +166,11 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>the handheld&apos;s information: the handheld was disconnected</source>
-        <translation>Angaben des Handhelds: die Verbindung zum Handheld wurde getrennt</translation>
+        <translation>Angaben des Handhelds: Die Verbindung zum Handheld wurde getrennt</translation>
     </message>
     <message>
         <source>the card&apos;s space: the handheld did not tell it</source>
-        <translation>Platz auf der Karte: der Handheld hat ihn nicht genannt</translation>
+        <translation>Platz auf der Karte: Der Handheld hat ihn nicht genannt</translation>
     </message>
     <message>
         <source>done</source>
@@ -194,7 +194,7 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>%1 cannot take the card&apos;s root</source>
-        <translation>%1 geht nicht auf den Stammordner der Karte</translation>
+        <translation>%1 kann nicht auf den Stammordner der Karte angewendet werden</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder on the PC</source>
@@ -206,7 +206,7 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>%1 could not be listed: the handheld did not finish its listing</source>
-        <translation>%1 konnte nicht aufgelistet werden: der Handheld hat seine Liste nicht beendet</translation>
+        <translation>%1 konnte nicht aufgelistet werden: Der Handheld hat die Liste nicht vollständig gesendet</translation>
     </message>
     <message>
         <source>%1 is not on the card</source>
@@ -214,7 +214,7 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
-        <translation>&apos;%1&apos; wurde ausgelassen: &apos;%2&apos; aus diesem Befehl geht bereits nach %3</translation>
+        <translation>&apos;%1&apos; wurde ausgelassen: &apos;%2&apos; aus diesem Befehl wird bereits nach %3 kopiert</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>Access to the handheld %1 allowed: it comes up in a moment (unplug and replug it if it does not).</source>
-        <translation>Zugriff auf den Handheld %1 erlaubt: er meldet sich gleich (sonst abziehen und wieder einstecken).</translation>
+        <translation>Zugriff auf den Handheld %1 erlaubt: Er meldet sich gleich (sonst abziehen und wieder einstecken).</translation>
     </message>
     <message>
         <source>pkexec is not installed, so Quillmere cannot ask for the administrator&apos;s password.</source>
@@ -271,7 +271,7 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>Writing the rule or reloading udev failed.</source>
-        <translation>Die Regel zu schreiben oder udev neu zu laden ist fehlgeschlagen.</translation>
+        <translation>Das Schreiben der Regel oder das Neuladen von udev ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1 To give your user the handheld %2, run these commands in a terminal:&lt;/p&gt;&lt;pre&gt;%3&lt;/pre&gt;</source>
@@ -329,7 +329,7 @@ Exit-Status: 0 alles erledigt, 1 Einträge fehlgeschlagen, 2 falscher Aufruf, 3 
     </message>
     <message>
         <source>5. Click Install Driver (Replace Driver if another one is bound) and wait until it is done.</source>
-        <translation>5. Klicken Sie auf Install Driver (Replace Driver, wenn schon ein anderer gebunden ist) und warten Sie, bis es fertig ist.</translation>
+        <translation>5. Klicken Sie auf Install Driver (Replace Driver, wenn bereits ein anderer gebunden ist) und warten Sie, bis es fertig ist.</translation>
     </message>
     <message>
         <source>6. Unplug the handheld and plug it in again: Quillmere shows &quot;Connected&quot;.</source>
@@ -393,11 +393,11 @@ Auch in einer Datei speichern?</translation>
     <name>LinkFailureText</name>
     <message>
         <source>no permission to open the handheld %1:%2 (USB bus %3, device %4): give your user access to it (in Quillmere, File, Allow access to this handheld; or see the README)</source>
-        <translation>keine Berechtigung, den Handheld %1:%2 (USB-Bus %3, Gerät %4) zu öffnen: geben Sie Ihrem Benutzer Zugriff darauf (in Quillmere: Datei, Zugriff auf diesen Handheld erlauben; oder siehe README)</translation>
+        <translation>keine Berechtigung, den Handheld %1:%2 (USB-Bus %3, Gerät %4) zu öffnen: Geben Sie Ihrem Benutzer Zugriff darauf (in Quillmere: Datei, Zugriff auf diesen Handheld erlauben; oder siehe README)</translation>
     </message>
     <message>
         <source>the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: install it with Zadig (in Quillmere, File, Allow access to this handheld; or see the README)</source>
-        <translation>der Handheld %1:%2 (USB-Bus %3, Gerät %4) hat keinen WinUSB-Treiber: installieren Sie ihn mit Zadig (in Quillmere: Datei, Zugriff auf diesen Handheld erlauben; oder siehe README)</translation>
+        <translation>der Handheld %1:%2 (USB-Bus %3, Gerät %4) hat keinen WinUSB-Treiber: Installieren Sie ihn mit Zadig (in Quillmere: Datei, Zugriff auf diesen Handheld erlauben; oder siehe README)</translation>
     </message>
     <message>
         <source>SendData: GP32 is not connected</source>
@@ -428,11 +428,11 @@ Auch in einer Datei speichern?</translation>
     </message>
     <message>
         <source>The handheld stopped answering: the card folder is not listed in full</source>
-        <translation>Der Handheld antwortet nicht mehr: der Kartenordner ist nicht vollständig aufgelistet</translation>
+        <translation>Der Handheld antwortet nicht mehr: Der Kartenordner ist nicht vollständig aufgelistet</translation>
     </message>
     <message>
         <source>The handheld stopped answering: the card&apos;s free space is not known</source>
-        <translation>Der Handheld antwortet nicht mehr: der freie Platz der Karte ist unbekannt</translation>
+        <translation>Der Handheld antwortet nicht mehr: Der freie Speicherplatz der Karte ist unbekannt</translation>
     </message>
     <message>
         <source>There is currently no available connection to use. Ensure the lead is firmly plugged in and that the drivers are installed.</source>
@@ -516,7 +516,7 @@ Auch in einer Datei speichern?</translation>
     </message>
     <message>
         <source>something of that name is there</source>
-        <translation>es gibt bereits etwas mit diesem Namen</translation>
+        <translation>Ein Element mit diesem Namen ist bereits vorhanden</translation>
     </message>
     <message>
         <source>Could not delete %1</source>
@@ -524,7 +524,7 @@ Auch in einer Datei speichern?</translation>
     </message>
     <message>
         <source>Transferring &apos;%1&apos; to &apos;%2&apos; (%3 bytes left, of %4 bytes total) (%5 left in queue)</source>
-        <translation>Übertrage &apos;%1&apos; nach &apos;%2&apos; (noch %3 von insgesamt %4 Bytes) (%5 in der Warteschlange)</translation>
+        <translation>&apos;%1&apos; wird nach &apos;%2&apos; übertragen (noch %3 von insgesamt %4 Bytes) (%5 in der Warteschlange)</translation>
     </message>
     <message numerus="yes">
         <source>%n failed - %1</source>
@@ -536,15 +536,15 @@ Auch in einer Datei speichern?</translation>
     <message numerus="yes">
         <source>Copying %n dropped entries into &apos;%1&apos;</source>
         <translation>
-            <numerusform>Kopiere %n abgelegten Eintrag nach &apos;%1&apos;</numerusform>
-            <numerusform>Kopiere %n abgelegte Einträge nach &apos;%1&apos;</numerusform>
+            <numerusform>%n abgelegtes Element wird nach &apos;%1&apos; kopiert</numerusform>
+            <numerusform>%n abgelegte Elemente werden nach &apos;%1&apos; kopiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copied %1 of %n dropped entries into &apos;%2&apos;.</source>
         <translation>
-            <numerusform>%1 von %n abgelegten Eintrag nach &apos;%2&apos; kopiert.</numerusform>
-            <numerusform>%1 von %n abgelegten Einträgen nach &apos;%2&apos; kopiert.</numerusform>
+            <numerusform>%1 von %n abgelegten Element nach &apos;%2&apos; kopiert.</numerusform>
+            <numerusform>%1 von %n abgelegten Elementen nach &apos;%2&apos; kopiert.</numerusform>
         </translation>
     </message>
     <message>
@@ -566,6 +566,11 @@ Auch in einer Datei speichern?</translation>
     <message>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>Kein Programm konnte gestartet werden, um &apos;%1&apos; zu öffnen</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -634,7 +639,7 @@ Auch in einer Datei speichern?</translation>
     <name>PcCopy</name>
     <message>
         <source>already there</source>
-        <translation>schon vorhanden</translation>
+        <translation>bereits vorhanden</translation>
     </message>
     <message>
         <source>a folder cannot be copied into itself</source>
@@ -647,6 +652,11 @@ Auch in einer Datei speichern?</translation>
     <message>
         <source>could not be read or written</source>
         <translation>konnte nicht gelesen oder geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -681,6 +691,18 @@ Auch in einer Datei speichern?</translation>
         <source>The link log could not be written to %1: %2</source>
         <translation>Das Verbindungsprotokoll konnte nicht in %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>simulierter Handheld (ohne USB)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (erstellt mit %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -693,7 +715,7 @@ Auch in einer Datei speichern?</translation>
 
 Replace the existing file (%3)
 with the one being copied (%4)?</source>
-        <translation>&apos;%1&apos; gibt es schon in &apos;%2&apos;.
+        <translation>&apos;%1&apos; ist in &apos;%2&apos; bereits vorhanden.
 
 Die vorhandene Datei (%3)
 durch die kopierte (%4) ersetzen?</translation>
@@ -703,7 +725,7 @@ durch die kopierte (%4) ersetzen?</translation>
 
 Replace &apos;%4&apos; (%5)
 with &apos;%6&apos; (%7)?</source>
-        <translation>Zwei der kopierten Einträge wären beide &apos;%1&apos; in &apos;%2&apos;%3.
+        <translation>Zwei der kopierten Elemente hätten in &apos;%2&apos; beide den Namen &apos;%1&apos;%3.
 
 &apos;%4&apos; (%5)
 durch &apos;%6&apos; (%7) ersetzen?</translation>
@@ -741,10 +763,10 @@ durch &apos;%6&apos; (%7) ersetzen?</translation>
 
 Copy the rest without them?</source>
         <translation>
-            <numerusform>Dieser %n Eintrag kann nicht kopiert werden; die Details nennen ihn.
+            <numerusform>%n Element kann nicht kopiert werden; die Details nennen es.
 
-Den Rest ohne ihn kopieren?</numerusform>
-            <numerusform>Diese %n Einträge können nicht kopiert werden; die Details listen sie auf.
+Den Rest ohne dieses Element kopieren?</numerusform>
+            <numerusform>Diese %n Elemente können nicht kopiert werden; die Details listen sie auf.
 
 Den Rest ohne sie kopieren?</numerusform>
         </translation>
@@ -755,11 +777,11 @@ Den Rest ohne sie kopieren?</numerusform>
 %1
 
 Copy the rest without it?</source>
-        <translation>Dieser Eintrag kann nicht kopiert werden:
+        <translation>Dieses Element kann nicht kopiert werden:
 
 %1
 
-Den Rest ohne ihn kopieren?</translation>
+Den Rest ohne dieses Element kopieren?</translation>
     </message>
     <message numerus="yes">
         <source>These entries cannot be copied:
@@ -768,12 +790,12 @@ Den Rest ohne ihn kopieren?</translation>
 
 Copy the rest without them?</source>
         <translation>
-            <numerusform>Dieser Eintrag kann nicht kopiert werden:
+            <numerusform>Dieses Element kann nicht kopiert werden:
 
 %1
 
-Den Rest ohne ihn kopieren?</numerusform>
-            <numerusform>Diese Einträge können nicht kopiert werden:
+Den Rest ohne dieses Element kopieren?</numerusform>
+            <numerusform>Diese Elemente können nicht kopiert werden:
 
 %1
 
@@ -782,7 +804,7 @@ Den Rest ohne sie kopieren?</numerusform>
     </message>
     <message>
         <source>Entries Left Out</source>
-        <translation>Ausgelassene Einträge</translation>
+        <translation>Ausgelassene Elemente</translation>
     </message>
     <message>
         <source>Copy the Rest</source>
@@ -794,7 +816,7 @@ Den Rest ohne sie kopieren?</numerusform>
 Copy anyway? The files that do not fit will fail.</source>
         <translation>Die Kopie braucht %1, aber die Karte hatte beim letzten Auflisten nur %2 frei.
 
-Trotzdem kopieren? Die Dateien, die nicht passen, schlagen fehl.</translation>
+Trotzdem kopieren? Dateien, die nicht mehr passen, werden nicht kopiert.</translation>
     </message>
     <message>
         <source>Card Space</source>
@@ -809,10 +831,10 @@ Trotzdem kopieren? Die Dateien, die nicht passen, schlagen fehl.</translation>
 
 This cannot be undone.</source>
         <translation>
-            <numerusform>Den %n ausgewählten Eintrag löschen, Ordner mit ihrem ganzen Inhalt?
+            <numerusform>Das %n ausgewählte Element löschen, Ordner samt ihrem ganzen Inhalt?
 
 Das lässt sich nicht rückgängig machen.</numerusform>
-            <numerusform>Die %n ausgewählten Einträge löschen, Ordner mit ihrem ganzen Inhalt?
+            <numerusform>Die %n ausgewählten Elemente löschen, Ordner samt ihrem ganzen Inhalt?
 
 Das lässt sich nicht rückgängig machen.</numerusform>
         </translation>
@@ -822,10 +844,10 @@ Das lässt sich nicht rückgängig machen.</numerusform>
 
 This cannot be undone.</source>
         <translation>
-            <numerusform>Den %n ausgewählten Eintrag löschen?
+            <numerusform>Das %n ausgewählte Element löschen?
 
 Das lässt sich nicht rückgängig machen.</numerusform>
-            <numerusform>Die %n ausgewählten Einträge löschen?
+            <numerusform>Die %n ausgewählten Elemente löschen?
 
 Das lässt sich nicht rückgängig machen.</numerusform>
         </translation>
@@ -870,12 +892,17 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
     <message>
         <source>Reading %1…</source>
-        <translation>Lese %1…</translation>
+        <translation>%1 wird gelesen…</translation>
     </message>
     <message numerus="yes">
         <source>File %1 of %n</source>
@@ -921,6 +948,11 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
         <source>Done. %1 of %2 failed: %3</source>
         <translation>Fertig. %1 von %2 fehlgeschlagen: %3</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>TransferFailure</name>
@@ -951,7 +983,7 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     </message>
     <message>
         <source>could not be started: its name, path or size is not usable</source>
-        <translation>konnte nicht begonnen werden: Name, Pfad oder Größe sind unbrauchbar</translation>
+        <translation>konnte nicht begonnen werden: Name, Pfad oder Größe sind nicht verwendbar</translation>
     </message>
     <message>
         <source>was refused by the handheld</source>
@@ -963,23 +995,23 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     </message>
     <message>
         <source>got an unexpected answer from the handheld</source>
-        <translation>bekam eine unerwartete Antwort vom Handheld</translation>
+        <translation>erhielt eine unerwartete Antwort vom Handheld</translation>
     </message>
     <message>
         <source>got no answer from the handheld</source>
-        <translation>bekam keine Antwort vom Handheld</translation>
+        <translation>erhielt keine Antwort vom Handheld</translation>
     </message>
     <message>
         <source>did not finish: the handheld was disconnected</source>
-        <translation>wurde nicht fertig: die Verbindung zum Handheld wurde getrennt</translation>
+        <translation>wurde nicht abgeschlossen: Die Verbindung zum Handheld wurde getrennt</translation>
     </message>
     <message>
         <source>was not copied: a folder of that name is in the way</source>
-        <translation>wurde nicht kopiert: ein Ordner dieses Namens ist im Weg</translation>
+        <translation>wurde nicht kopiert: Ein Ordner mit diesem Namen ist bereits vorhanden</translation>
     </message>
     <message>
         <source>was not copied: a file of that name is in the way</source>
-        <translation>wurde nicht kopiert: eine Datei dieses Namens ist im Weg</translation>
+        <translation>wurde nicht kopiert: Eine Datei mit diesem Namen ist bereits vorhanden</translation>
     </message>
     <message>
         <source>could not be made as a folder on the PC</source>
@@ -987,15 +1019,15 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     </message>
     <message>
         <source>was not deleted: its contents could not all be listed</source>
-        <translation>wurde nicht gelöscht: sein Inhalt ließ sich nicht vollständig auflisten</translation>
+        <translation>wurde nicht gelöscht: Sein Inhalt ließ sich nicht vollständig auflisten</translation>
     </message>
     <message>
         <source>was not copied: Windows cannot hold that name (a device name such as CON, NUL, COM1 or LPT1, or a dot or space at its end)</source>
-        <translation>wurde nicht kopiert: Windows kann diesen Namen nicht speichern (ein Gerätename wie CON, NUL, COM1 oder LPT1, oder ein Punkt oder Leerzeichen am Ende)</translation>
+        <translation>wurde nicht kopiert: Windows lässt diesen Namen nicht zu (ein Gerätename wie CON, NUL, COM1 oder LPT1, oder ein Punkt oder Leerzeichen am Ende)</translation>
     </message>
     <message>
         <source>; %1 may be incomplete on the card: delete it or copy it again</source>
-        <translation>; %1 ist auf der Karte womöglich unvollständig: löschen Sie es oder kopieren Sie es noch einmal</translation>
+        <translation>; %1 ist auf der Karte womöglich unvollständig: Löschen Sie es oder kopieren Sie es noch einmal</translation>
     </message>
     <message>
         <source>&apos;%1&apos; %2</source>
@@ -1004,23 +1036,23 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     </message>
     <message>
         <source>its name is longer than the card&apos;s 12 characters</source>
-        <translation>sein Name ist länger als die 12 Zeichen der Karte</translation>
+        <translation>Sein Name ist länger als die 12 Zeichen der Karte</translation>
     </message>
     <message>
         <source>its name holds a character the card cannot hold</source>
-        <translation>sein Name enthält ein Zeichen, das die Karte nicht speichern kann</translation>
+        <translation>Sein Name enthält ein Zeichen, das die Karte nicht speichern kann</translation>
     </message>
     <message>
         <source>it is a link, which is never followed or copied</source>
-        <translation>es ist eine Verknüpfung; solche werden nie verfolgt oder kopiert</translation>
+        <translation>Es ist eine Verknüpfung; Verknüpfungen werden nie verfolgt oder kopiert</translation>
     </message>
     <message>
         <source>its name cannot be a name on the PC</source>
-        <translation>sein Name kann auf dem PC kein Name sein</translation>
+        <translation>Sein Name ist auf dem PC nicht zulässig</translation>
     </message>
     <message>
         <source>its name is &quot;.&quot;, &quot;..&quot; or a path, not one name</source>
-        <translation>sein Name ist „.“, „..“ oder ein Pfad, kein einzelner Name</translation>
+        <translation>Sein Name ist „.“, „..“ oder ein Pfad, kein einzelner Name</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1111,7 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     </message>
     <message>
         <source>Speed: </source>
-        <translation>Tempo: </translation>
+        <translation>Datenrate: </translation>
     </message>
     <message>
         <source>Block size:</source>
@@ -1087,7 +1119,7 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     </message>
     <message>
         <source>Speed: %1Kb/sec</source>
-        <translation>Tempo: %1 KB/s</translation>
+        <translation>Datenrate: %1 KB/s</translation>
     </message>
     <message>
         <source>Block Size: %1Kb</source>
@@ -1126,7 +1158,7 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     </message>
     <message>
         <source>Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop&apos;s.</source>
-        <translation>Spricht die Sprache CODE (ko, es, fr, de, ja oder en), gleich welche der Desktop spricht.</translation>
+        <translation>Verwendet die Sprache CODE (ko, es, fr, de, ja oder en), unabhängig von der des Desktops.</translation>
     </message>
 </context>
 </TS>

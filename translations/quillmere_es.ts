@@ -64,20 +64,20 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
   put [-r] [--force] PCPATH... CARDDIR
                                   sube archivos (carpetas con -r)
   mkdir CARDPATH                  crea una carpeta en la tarjeta
-  rm [-r] CARDPATH...             borra archivos (carpetas con -r)
-  backup [--force] PCDIR          toda la tarjeta en PCDIR, con su árbol
+  rm [-r] CARDPATH...             elimina archivos (carpetas con -r)
+  backup [--force] PCDIR          toda la tarjeta en PCDIR, con su estructura de carpetas
   info [--json]                   versión de BIOS, id de la unidad, id de la tarjeta
   df                              el espacio de la tarjeta
   report                          un informe de problemas para enviar con una pregunta
 
 Las rutas de la tarjeta se escriben como las muestra la ventana (gp:\GPMM\SONG.MP3);
 \ y / separan por igual, y gp: puede omitirse. Nada del PC se reemplaza sin --force.
---wait SECONDS espera ese tiempo a la consola (5 si no se indica); --quiet no dibuja
+--wait SECONDS espera ese tiempo a la consola (5 si no se indica); --quiet no muestra
 el progreso; --demo trabaja con la consola simulada de quillmere-demo. --log-link FILE
 registra cada paquete y suceso del enlace en FILE, con los paquetes de datos cortados
 a 16 bytes salvo con --log-file-data. --version muestra la versión, --help este texto.
---lang CODE habla ko, es, fr, de, ja o en, sea cual sea el idioma del escritorio.
-Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3 sin consola.
+--lang CODE usa el idioma ko, es, fr, de, ja o en, sea cual sea el del escritorio.
+Estado de salida: 0 todo terminado, 1 algunos elementos fallaron, 2 uso incorrecto, 3 sin consola.
 </translation>
     </message>
 </context>
@@ -93,7 +93,7 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
     </message>
     <message>
         <source>%1 was left out: its name cannot be used as a file name</source>
-        <translation>se omitió %1: su nombre no sirve como nombre de archivo</translation>
+        <translation>se excluyó %1: su nombre no sirve como nombre de archivo</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already in &apos;%2&apos;: skipped (--force replaces it)</source>
@@ -117,7 +117,7 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
     </message>
     <message>
         <source>&apos;%1&apos; was left out: %2</source>
-        <translation>se omitió &apos;%1&apos;: %2</translation>
+        <translation>se excluyó &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 is the name of a file on the card</source>
@@ -137,7 +137,7 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
     </message>
     <message>
         <source>&apos;%1&apos; could not be read completely on the PC</source>
-        <translation>&apos;%1&apos; no se pudo leer entero en el PC</translation>
+        <translation>&apos;%1&apos; no se pudo leer completo en el PC</translation>
     </message>
     <message>
         <source>%1 is already on the card</source>
@@ -149,15 +149,15 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
     </message>
     <message>
         <source>%1 is a folder: use -r to delete folders</source>
-        <translation>%1 es una carpeta: use -r para borrar carpetas</translation>
+        <translation>%1 es una carpeta: use -r para eliminar carpetas</translation>
     </message>
     <message>
         <source>%1 was not deleted: its contents could not all be listed</source>
-        <translation>%1 no se borró: no se pudo listar todo su contenido</translation>
+        <translation>%1 no se eliminó: no se pudo listar todo su contenido</translation>
     </message>
     <message>
         <source>%1 is still on the card: the handheld did not delete it</source>
-        <translation>%1 sigue en la tarjeta: la consola no lo borró</translation>
+        <translation>%1 sigue en la tarjeta: la consola no lo eliminó</translation>
     </message>
     <message>
         <source>the handheld&apos;s information: got no answer from the handheld</source>
@@ -173,7 +173,7 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
     </message>
     <message>
         <source>done</source>
-        <translation>hecho</translation>
+        <translation>terminado</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -213,7 +213,7 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
     </message>
     <message>
         <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
-        <translation>se omitió &apos;%1&apos;: &apos;%2&apos; de esta orden ya va a %3</translation>
+        <translation>se excluyó &apos;%1&apos;: &apos;%2&apos;, de esta misma orden, ya se copia en %3</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
     </message>
     <message>
         <source>&lt;p&gt;Windows lets Quillmere open the handheld %1 once the WinUSB driver is installed for it. Zadig installs it:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Windows deja que Quillmere abra la consola %1 una vez instalado para ella el controlador WinUSB. Zadig lo instala:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Windows permite que Quillmere abra la consola %1 una vez instalado el controlador WinUSB para ella. Zadig lo instala:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Access to the handheld %1 allowed: it comes up in a moment (unplug and replug it if it does not).</source>
@@ -274,7 +274,7 @@ Estado de salida: 0 todo hecho, 1 algunas entradas fallaron, 2 uso incorrecto, 3
     </message>
     <message>
         <source>&lt;p&gt;%1 To give your user the handheld %2, run these commands in a terminal:&lt;/p&gt;&lt;pre&gt;%3&lt;/pre&gt;</source>
-        <translation>&lt;p&gt;%1 Para dar a su usuario la consola %2, ejecute estas órdenes en un terminal:&lt;/p&gt;&lt;pre&gt;%3&lt;/pre&gt;</translation>
+        <translation>&lt;p&gt;%1 Para dar a su usuario acceso a la consola %2, ejecute estas órdenes en un terminal:&lt;/p&gt;&lt;pre&gt;%3&lt;/pre&gt;</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@ Save it to a file as well?</source>
     </message>
     <message>
         <source>The handheld stopped answering: the card folder is not listed in full</source>
-        <translation>La consola dejó de responder: la carpeta de la tarjeta no está listada entera</translation>
+        <translation>La consola dejó de responder: la carpeta de la tarjeta no está listada por completo</translation>
     </message>
     <message>
         <source>The handheld stopped answering: the card&apos;s free space is not known</source>
@@ -467,7 +467,7 @@ Save it to a file as well?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Borrar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Info</source>
@@ -515,11 +515,11 @@ Save it to a file as well?</source>
     </message>
     <message>
         <source>something of that name is there</source>
-        <translation>ya hay algo con ese nombre</translation>
+        <translation>ya existe un elemento con ese nombre</translation>
     </message>
     <message>
         <source>Could not delete %1</source>
-        <translation>No se pudo borrar %1</translation>
+        <translation>No se pudo eliminar %1</translation>
     </message>
     <message>
         <source>Transferring &apos;%1&apos; to &apos;%2&apos; (%3 bytes left, of %4 bytes total) (%5 left in queue)</source>
@@ -528,22 +528,22 @@ Save it to a file as well?</source>
     <message numerus="yes">
         <source>%n failed - %1</source>
         <translation>
-            <numerusform>%n fallida - %1</numerusform>
-            <numerusform>%n fallidas - %1</numerusform>
+            <numerusform>%n fallido - %1</numerusform>
+            <numerusform>%n fallidos - %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copying %n dropped entries into &apos;%1&apos;</source>
         <translation>
-            <numerusform>Copiando %n entrada soltada en &apos;%1&apos;</numerusform>
-            <numerusform>Copiando %n entradas soltadas en &apos;%1&apos;</numerusform>
+            <numerusform>Copiando %n elemento soltado en &apos;%1&apos;</numerusform>
+            <numerusform>Copiando %n elementos soltados en &apos;%1&apos;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copied %1 of %n dropped entries into &apos;%2&apos;.</source>
         <translation>
-            <numerusform>Copiadas %1 de %n entrada soltada en &apos;%2&apos;.</numerusform>
-            <numerusform>Copiadas %1 de %n entradas soltadas en &apos;%2&apos;.</numerusform>
+            <numerusform>Copiados %1 de %n elemento soltado en &apos;%2&apos;.</numerusform>
+            <numerusform>Copiados %1 de %n elementos soltados en &apos;%2&apos;.</numerusform>
         </translation>
     </message>
     <message>
@@ -565,6 +565,11 @@ Save it to a file as well?</source>
     <message>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>No se pudo iniciar ningún programa para abrir &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -591,7 +596,7 @@ Save it to a file as well?</source>
     </message>
     <message>
         <source>Up one card folder</source>
-        <translation>Subir una carpeta de la tarjeta</translation>
+        <translation>Carpeta superior de la tarjeta</translation>
     </message>
     <message>
         <source>PC files</source>
@@ -615,7 +620,7 @@ Save it to a file as well?</source>
     </message>
     <message>
         <source>Up one PC folder</source>
-        <translation>Subir una carpeta del PC</translation>
+        <translation>Carpeta superior del PC</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -641,11 +646,16 @@ Save it to a file as well?</source>
     </message>
     <message>
         <source>a link to a folder, left out</source>
-        <translation>un enlace a una carpeta, omitido</translation>
+        <translation>un enlace a una carpeta, excluido</translation>
     </message>
     <message>
         <source>could not be read or written</source>
         <translation>no se pudo leer o escribir</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -680,6 +690,18 @@ Save it to a file as well?</source>
         <source>The link log could not be written to %1: %2</source>
         <translation>No se pudo escribir el registro del enlace en %1: %2</translation>
     </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>consola simulada (sin USB)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (compilado con %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -702,7 +724,7 @@ por el que se está copiando (%4)?</translation>
 
 Replace &apos;%4&apos; (%5)
 with &apos;%6&apos; (%7)?</source>
-        <translation>Dos de las entradas que se copian serían ambas &apos;%1&apos; en &apos;%2&apos;%3.
+        <translation>Dos de los elementos que se copian se llamarían ambos &apos;%1&apos; en &apos;%2&apos;%3.
 
 ¿Reemplazar &apos;%4&apos; (%5)
 por &apos;%6&apos; (%7)?</translation>
@@ -740,12 +762,12 @@ por &apos;%6&apos; (%7)?</translation>
 
 Copy the rest without them?</source>
         <translation>
-            <numerusform>Esta %n entrada no se puede copiar; los detalles la indican.
+            <numerusform>Este %n elemento no se puede copiar; los detalles lo indican.
 
-¿Copiar el resto sin ella?</numerusform>
-            <numerusform>Estas %n entradas no se pueden copiar; los detalles las enumeran.
+¿Copiar el resto sin él?</numerusform>
+            <numerusform>Estos %n elementos no se pueden copiar; los detalles los enumeran.
 
-¿Copiar el resto sin ellas?</numerusform>
+¿Copiar el resto sin ellos?</numerusform>
         </translation>
     </message>
     <message>
@@ -754,11 +776,11 @@ Copy the rest without them?</source>
 %1
 
 Copy the rest without it?</source>
-        <translation>Esta entrada no se puede copiar:
+        <translation>Este elemento no se puede copiar:
 
 %1
 
-¿Copiar el resto sin ella?</translation>
+¿Copiar el resto sin él?</translation>
     </message>
     <message numerus="yes">
         <source>These entries cannot be copied:
@@ -767,21 +789,21 @@ Copy the rest without it?</source>
 
 Copy the rest without them?</source>
         <translation>
-            <numerusform>Esta entrada no se puede copiar:
+            <numerusform>Este elemento no se puede copiar:
 
 %1
 
-¿Copiar el resto sin ella?</numerusform>
-            <numerusform>Estas entradas no se pueden copiar:
+¿Copiar el resto sin él?</numerusform>
+            <numerusform>Estos elementos no se pueden copiar:
 
 %1
 
-¿Copiar el resto sin ellas?</numerusform>
+¿Copiar el resto sin ellos?</numerusform>
         </translation>
     </message>
     <message>
         <source>Entries Left Out</source>
-        <translation>Entradas omitidas</translation>
+        <translation>Elementos excluidos</translation>
     </message>
     <message>
         <source>Copy the Rest</source>
@@ -808,10 +830,10 @@ Copy anyway? The files that do not fit will fail.</source>
 
 This cannot be undone.</source>
         <translation>
-            <numerusform>¿Borrar la %n entrada seleccionada, las carpetas con todo su contenido?
+            <numerusform>¿Eliminar el %n elemento seleccionado, las carpetas con todo su contenido?
 
 Esto no se puede deshacer.</numerusform>
-            <numerusform>¿Borrar las %n entradas seleccionadas, las carpetas con todo su contenido?
+            <numerusform>¿Eliminar los %n elementos seleccionados, las carpetas con todo su contenido?
 
 Esto no se puede deshacer.</numerusform>
         </translation>
@@ -821,10 +843,10 @@ Esto no se puede deshacer.</numerusform>
 
 This cannot be undone.</source>
         <translation>
-            <numerusform>¿Borrar la %n entrada seleccionada?
+            <numerusform>¿Eliminar el %n elemento seleccionado?
 
 Esto no se puede deshacer.</numerusform>
-            <numerusform>¿Borrar las %n entradas seleccionadas?
+            <numerusform>¿Eliminar los %n elementos seleccionados?
 
 Esto no se puede deshacer.</numerusform>
         </translation>
@@ -833,7 +855,7 @@ Esto no se puede deshacer.</numerusform>
         <source>Delete &apos;%1&apos; and everything inside it?
 
 This cannot be undone.</source>
-        <translation>¿Borrar &apos;%1&apos; y todo su contenido?
+        <translation>¿Eliminar &apos;%1&apos; y todo su contenido?
 
 Esto no se puede deshacer.</translation>
     </message>
@@ -841,13 +863,13 @@ Esto no se puede deshacer.</translation>
         <source>Delete &apos;%1&apos;?
 
 This cannot be undone.</source>
-        <translation>¿Borrar &apos;%1&apos;?
+        <translation>¿Eliminar &apos;%1&apos;?
 
 Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Borrar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has been changed since it was copied from the card.
@@ -868,6 +890,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -914,11 +941,16 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     <name>RunReport</name>
     <message>
         <source>Done.</source>
-        <translation>Hecho.</translation>
+        <translation>Terminado.</translation>
     </message>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
-        <translation>Hecho. Fallaron %1 de %2: %3</translation>
+        <translation>Terminado. %1 de %2 fallidos: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -974,11 +1006,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>was not copied: a folder of that name is in the way</source>
-        <translation>no se copió: estorba una carpeta con ese nombre</translation>
+        <translation>no se copió: ya existe una carpeta con ese nombre</translation>
     </message>
     <message>
         <source>was not copied: a file of that name is in the way</source>
-        <translation>no se copió: estorba un archivo con ese nombre</translation>
+        <translation>no se copió: ya existe un archivo con ese nombre</translation>
     </message>
     <message>
         <source>could not be made as a folder on the PC</source>
@@ -986,7 +1018,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>was not deleted: its contents could not all be listed</source>
-        <translation>no se borró: no se pudo listar todo su contenido</translation>
+        <translation>no se eliminó: no se pudo listar todo su contenido</translation>
     </message>
     <message>
         <source>was not copied: Windows cannot hold that name (a device name such as CON, NUL, COM1 or LPT1, or a dot or space at its end)</source>
@@ -994,7 +1026,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>; %1 may be incomplete on the card: delete it or copy it again</source>
-        <translation>; %1 puede estar incompleto en la tarjeta: bórrelo o cópielo de nuevo</translation>
+        <translation>; %1 puede estar incompleto en la tarjeta: elimínelo o cópielo de nuevo</translation>
     </message>
     <message>
         <source>&apos;%1&apos; %2</source>
@@ -1007,7 +1039,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>its name holds a character the card cannot hold</source>
-        <translation>su nombre lleva un carácter que la tarjeta no admite</translation>
+        <translation>su nombre contiene un carácter que la tarjeta no admite</translation>
     </message>
     <message>
         <source>it is a link, which is never followed or copied</source>
@@ -1015,7 +1047,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>its name cannot be a name on the PC</source>
-        <translation>su nombre no puede ser un nombre en el PC</translation>
+        <translation>su nombre no es válido en el PC</translation>
     </message>
     <message>
         <source>its name is &quot;.&quot;, &quot;..&quot; or a path, not one name</source>
@@ -1058,7 +1090,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abortar</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Background</source>
@@ -1125,7 +1157,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop&apos;s.</source>
-        <translation>Habla el idioma CODE (ko, es, fr, de, ja o en), sea cual sea el del escritorio.</translation>
+        <translation>Usa el idioma CODE (ko, es, fr, de, ja o en), sea cual sea el del escritorio.</translation>
     </message>
 </context>
 </TS>

@@ -55,7 +55,7 @@ records every packet and link event in FILE, data packets cut to 16 bytes unless
 --lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop&apos;s language.
 Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 </source>
-        <translation>Utilisation : quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
+        <translation>Utilisation&#xa0;: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
                             COMMAND [OPTIONS] ARGUMENTS
 
   ls [-l] [--json] [CARDPATH]     lister un dossier de la carte
@@ -77,9 +77,9 @@ sans --force. --wait SECONDS attend la console ce nombre de secondes (5 par déf
 quillmere-demo. --log-link FILE enregistre chaque paquet et chaque événement de liaison
 dans FILE, les paquets de données coupés à 16 octets sauf si --log-file-data est donné.
 --version affiche la version, --help ce texte.
---lang CODE parle ko, es, fr, de, ja ou en, quelle que soit la langue du bureau.
-Code de sortie&#xa0;: 0 tout est fait, 1 certaines entrées ont échoué, 2 mauvaise utilisation,
-3 aucune console.
+--lang CODE utilise la langue ko, es, fr, de, ja ou en, quelle que soit celle du bureau.
+Code de sortie&#xa0;: 0 tout est fait, 1 certains éléments ont échoué, 2 mauvaise
+utilisation, 3 aucune console.
 </translation>
     </message>
 </context>
@@ -95,7 +95,7 @@ Code de sortie&#xa0;: 0 tout est fait, 1 certaines entrées ont échoué, 2 mauv
     </message>
     <message>
         <source>%1 was left out: its name cannot be used as a file name</source>
-        <translation>%1 a été ignoré&#xa0;: son nom ne peut pas servir de nom de fichier</translation>
+        <translation>%1 a été exclu&#xa0;: son nom ne peut pas servir de nom de fichier</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already in &apos;%2&apos;: skipped (--force replaces it)</source>
@@ -119,7 +119,7 @@ Code de sortie&#xa0;: 0 tout est fait, 1 certaines entrées ont échoué, 2 mauv
     </message>
     <message>
         <source>&apos;%1&apos; was left out: %2</source>
-        <translation>&apos;%1&apos; a été ignoré&#xa0;: %2</translation>
+        <translation>&apos;%1&apos; a été exclu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is the name of a file on the card</source>
@@ -187,7 +187,7 @@ Code de sortie&#xa0;: 0 tout est fait, 1 certaines entrées ont échoué, 2 mauv
     </message>
     <message>
         <source>%1  %2 of %3 bytes  %4 kB/s  %5</source>
-        <translation>%1  %2 sur %3 octets  %4 ko/s  %5</translation>
+        <translation>%1  %2 sur %3 octets  %4 Ko/s  %5</translation>
     </message>
     <message>
         <source>&apos;%1&apos; climbs above the card&apos;s root</source>
@@ -215,7 +215,7 @@ Code de sortie&#xa0;: 0 tout est fait, 1 certaines entrées ont échoué, 2 mauv
     </message>
     <message>
         <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
-        <translation>&apos;%1&apos; a été ignoré&#xa0;: &apos;%2&apos; de cette commande va déjà vers %3</translation>
+        <translation>&apos;%1&apos; a été exclu&#xa0;: &apos;%2&apos;, de cette même commande, est déjà copié vers %3</translation>
     </message>
 </context>
 <context>
@@ -517,7 +517,7 @@ L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
     </message>
     <message>
         <source>something of that name is there</source>
-        <translation>un élément de ce nom existe déjà</translation>
+        <translation>un élément du même nom existe déjà</translation>
     </message>
     <message>
         <source>Could not delete %1</source>
@@ -544,8 +544,8 @@ L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
     <message numerus="yes">
         <source>Copied %1 of %n dropped entries into &apos;%2&apos;.</source>
         <translation>
-            <numerusform>%1 élément déposé sur %n copié dans &apos;%2&apos;.</numerusform>
-            <numerusform>%1 éléments déposés sur %n copiés dans &apos;%2&apos;.</numerusform>
+            <numerusform>%1 sur %n élément déposé a été copié dans &apos;%2&apos;.</numerusform>
+            <numerusform>%1 des %n éléments déposés ont été copiés dans &apos;%2&apos;.</numerusform>
         </translation>
     </message>
     <message>
@@ -567,6 +567,11 @@ L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
     <message>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>Aucun programme n&apos;a pu être lancé pour ouvrir &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>
@@ -643,11 +648,16 @@ L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
     </message>
     <message>
         <source>a link to a folder, left out</source>
-        <translation>un lien vers un dossier, ignoré</translation>
+        <translation>un lien vers un dossier, exclu</translation>
     </message>
     <message>
         <source>could not be read or written</source>
         <translation>n&apos;a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -681,6 +691,18 @@ L&apos;enregistrer aussi dans un fichier&#xa0;?</translation>
     <message>
         <source>The link log could not be written to %1: %2</source>
         <translation>Le journal de liaison n&apos;a pas pu être écrit dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>console simulée (sans USB)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (compilé avec %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -783,7 +805,7 @@ Copier le reste sans eux&#xa0;?</numerusform>
     </message>
     <message>
         <source>Entries Left Out</source>
-        <translation>Éléments ignorés</translation>
+        <translation>Éléments exclus</translation>
     </message>
     <message>
         <source>Copy the Rest</source>
@@ -871,6 +893,11 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
@@ -921,6 +948,11 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
     <message>
         <source>Done. %1 of %2 failed: %3</source>
         <translation>Terminé. %1 sur %2 en échec&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>
@@ -976,11 +1008,11 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
     </message>
     <message>
         <source>was not copied: a folder of that name is in the way</source>
-        <translation>n&apos;a pas été copié&#xa0;: un dossier de ce nom fait obstacle</translation>
+        <translation>n&apos;a pas été copié&#xa0;: un dossier du même nom existe déjà</translation>
     </message>
     <message>
         <source>was not copied: a file of that name is in the way</source>
-        <translation>n&apos;a pas été copié&#xa0;: un fichier de ce nom fait obstacle</translation>
+        <translation>n&apos;a pas été copié&#xa0;: un fichier du même nom existe déjà</translation>
     </message>
     <message>
         <source>could not be made as a folder on the PC</source>
@@ -1021,7 +1053,7 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
     </message>
     <message>
         <source>its name is &quot;.&quot;, &quot;..&quot; or a path, not one name</source>
-        <translation>son nom est « . », « .. » ou un chemin, pas un nom seul</translation>
+        <translation>son nom est «&#xa0;.&#xa0;», «&#xa0;..&#xa0;» ou un chemin, pas un nom seul</translation>
     </message>
 </context>
 <context>

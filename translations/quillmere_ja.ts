@@ -74,7 +74,7 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 \ と / のどちらも使え、gp: は省略できます。--force を指定しない限り、PC 上の
 ファイルは置き換えられません。
 --wait SECONDS は本体をその秒数だけ待ちます (既定は 5 秒)。--quiet は進行状況を
-表示しません。--demo は quillmere-demo のシミュレートされた本体で動作します。
+表示しません。--demo は quillmere-demo の仮想の携帯ゲーム機で動作します。
 --log-link FILE はすべてのパケットと通信イベントを FILE に記録します。
 データ パケットは --log-file-data を指定しない限り 16 バイトに切り詰めます。
 --version はバージョンを、--help はこのテキストを表示します。
@@ -88,7 +88,7 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
     <name>CliRun</name>
     <message>
         <source>%1 is a folder: use -r to copy folders</source>
-        <translation>%1 はフォルダーです: フォルダーをコピーするには -r を指定してください</translation>
+        <translation>%1 はフォルダーです。フォルダーをコピーするには -r を指定してください</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be made as a folder on the PC</source>
@@ -96,15 +96,15 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
     </message>
     <message>
         <source>%1 was left out: its name cannot be used as a file name</source>
-        <translation>%1 を除外しました: その名前はファイル名として使用できません</translation>
+        <translation>その名前はファイル名として使用できないため、%1 を除外しました</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already in &apos;%2&apos;: skipped (--force replaces it)</source>
-        <translation>&apos;%1&apos; は既に &apos;%2&apos; にあります: スキップしました (--force を指定すると置き換えます)</translation>
+        <translation>&apos;%1&apos; は既に &apos;%2&apos; にあるため、スキップしました (--force を指定すると置き換えます)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was not copied: Windows cannot hold that name</source>
-        <translation>&apos;%1&apos; はコピーされませんでした: その名前は Windows で使用できません</translation>
+        <translation>その名前は Windows で使用できないため、&apos;%1&apos; はコピーされませんでした</translation>
     </message>
     <message>
         <source>%1 is not a folder on the card</source>
@@ -116,11 +116,11 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
     </message>
     <message>
         <source>%1 is already on the card: skipped (--force replaces it)</source>
-        <translation>%1 は既にカード上にあります: スキップしました (--force を指定すると置き換えます)</translation>
+        <translation>%1 は既にカード上にあるため、スキップしました (--force を指定すると置き換えます)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was left out: %2</source>
-        <translation>&apos;%1&apos; を除外しました: %2</translation>
+        <translation>&apos;%1&apos; を除外しました。%2</translation>
     </message>
     <message>
         <source>%1 is the name of a file on the card</source>
@@ -132,7 +132,7 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
     </message>
     <message>
         <source>&apos;%1&apos; is a folder: use -r to copy folders</source>
-        <translation>&apos;%1&apos; はフォルダーです: フォルダーをコピーするには -r を指定してください</translation>
+        <translation>&apos;%1&apos; はフォルダーです。フォルダーをコピーするには -r を指定してください</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no name to give a card folder</source>
@@ -148,31 +148,31 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
     </message>
     <message>
         <source>%1 was not made: the handheld could not make it</source>
-        <translation>%1 は作成されませんでした: 本体で作成できませんでした</translation>
+        <translation>本体で作成できなかったため、%1 は作成されませんでした</translation>
     </message>
     <message>
         <source>%1 is a folder: use -r to delete folders</source>
-        <translation>%1 はフォルダーです: フォルダーを削除するには -r を指定してください</translation>
+        <translation>%1 はフォルダーです。フォルダーを削除するには -r を指定してください</translation>
     </message>
     <message>
         <source>%1 was not deleted: its contents could not all be listed</source>
-        <translation>%1 は削除されませんでした: 中身をすべて一覧表示できませんでした</translation>
+        <translation>中身をすべて一覧表示できなかったため、%1 は削除されませんでした</translation>
     </message>
     <message>
         <source>%1 is still on the card: the handheld did not delete it</source>
-        <translation>%1 はまだカード上にあります: 本体が削除しませんでした</translation>
+        <translation>本体が削除しなかったため、%1 はまだカード上にあります</translation>
     </message>
     <message>
         <source>the handheld&apos;s information: got no answer from the handheld</source>
-        <translation>本体の情報: 本体から応答がありませんでした</translation>
+        <translation>本体から応答がなかったため、本体の情報を取得できませんでした</translation>
     </message>
     <message>
         <source>the handheld&apos;s information: the handheld was disconnected</source>
-        <translation>本体の情報: 本体が切断されました</translation>
+        <translation>本体が切断されたため、本体の情報を取得できませんでした</translation>
     </message>
     <message>
         <source>the card&apos;s space: the handheld did not tell it</source>
-        <translation>カードの容量: 本体から容量が返されませんでした</translation>
+        <translation>本体から返されなかったため、カードの容量は不明です</translation>
     </message>
     <message>
         <source>done</source>
@@ -188,7 +188,7 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
     </message>
     <message>
         <source>%1  %2 of %3 bytes  %4 kB/s  %5</source>
-        <translation>%1  %2 / %3 バイト  %4 kB/s  %5</translation>
+        <translation>%1  %2 / %3 バイト  %4 KB/秒  %5</translation>
     </message>
     <message>
         <source>&apos;%1&apos; climbs above the card&apos;s root</source>
@@ -208,7 +208,7 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
     </message>
     <message>
         <source>%1 could not be listed: the handheld did not finish its listing</source>
-        <translation>%1 を一覧表示できませんでした: 本体が一覧を最後まで送りませんでした</translation>
+        <translation>本体が一覧を最後まで送らなかったため、%1 を一覧表示できませんでした</translation>
     </message>
     <message>
         <source>%1 is not on the card</source>
@@ -216,7 +216,7 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
     </message>
     <message>
         <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
-        <translation>&apos;%1&apos; を除外しました: このコマンドの &apos;%2&apos; がすでに %3 にコピーされます</translation>
+        <translation>このコマンドの &apos;%2&apos; が既に %3 にコピーされるため、&apos;%1&apos; を除外しました</translation>
     </message>
 </context>
 <context>
@@ -383,7 +383,7 @@ Save it to a file as well?</source>
 
 %2
 %3</source>
-        <translation>Quillmere: GP32 本体用のファイル マネージャーです。
+        <translation>Quillmere: 携帯ゲーム機 GP32 用のファイル マネージャーです。
 
 %1
 
@@ -395,11 +395,11 @@ Save it to a file as well?</source>
     <name>LinkFailureText</name>
     <message>
         <source>no permission to open the handheld %1:%2 (USB bus %3, device %4): give your user access to it (in Quillmere, File, Allow access to this handheld; or see the README)</source>
-        <translation>本体 %1:%2 (USB バス %3、デバイス %4) を開く権限がありません: お使いのユーザーにアクセスを許可してください (Quillmere の [ファイル] メニューの [この本体へのアクセスを許可]、または README を参照)</translation>
+        <translation>本体 %1:%2 (USB バス %3、デバイス %4) を開く権限がありません。お使いのユーザーにアクセスを許可してください (Quillmere の [ファイル] メニューの [この本体へのアクセスを許可]、または README を参照)</translation>
     </message>
     <message>
         <source>the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: install it with Zadig (in Quillmere, File, Allow access to this handheld; or see the README)</source>
-        <translation>本体 %1:%2 (USB バス %3、デバイス %4) に WinUSB ドライバーがありません: Zadig でインストールしてください (Quillmere の [ファイル] メニューの [この本体へのアクセスを許可]、または README を参照)</translation>
+        <translation>本体 %1:%2 (USB バス %3、デバイス %4) に WinUSB ドライバーがありません。Zadig でインストールしてください (Quillmere の [ファイル] メニューの [この本体へのアクセスを許可]、または README を参照)</translation>
     </message>
     <message>
         <source>SendData: GP32 is not connected</source>
@@ -430,11 +430,11 @@ Save it to a file as well?</source>
     </message>
     <message>
         <source>The handheld stopped answering: the card folder is not listed in full</source>
-        <translation>本体が応答しなくなりました: カードのフォルダーの一覧は完全ではありません</translation>
+        <translation>本体が応答しなくなったため、カードのフォルダーの一覧は完全ではありません</translation>
     </message>
     <message>
         <source>The handheld stopped answering: the card&apos;s free space is not known</source>
-        <translation>本体が応答しなくなりました: カードの空き容量は不明です</translation>
+        <translation>本体が応答しなくなったため、カードの空き容量は不明です</translation>
     </message>
     <message>
         <source>There is currently no available connection to use. Ensure the lead is firmly plugged in and that the drivers are installed.</source>
@@ -566,6 +566,11 @@ Save it to a file as well?</source>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>&apos;%1&apos; を開くプログラムを起動できませんでした</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>Pane</name>
@@ -647,6 +652,11 @@ Save it to a file as well?</source>
         <source>could not be read or written</source>
         <translation>読み取りまたは書き込みができませんでした</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PcFolder</name>
@@ -679,6 +689,18 @@ Save it to a file as well?</source>
     <message>
         <source>The link log could not be written to %1: %2</source>
         <translation>通信ログを %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>仮想の携帯ゲーム機 (USB なし)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (ビルド時 %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB: %1</translation>
     </message>
 </context>
 <context>
@@ -855,6 +877,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
@@ -901,7 +928,12 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
-        <translation>完了しました。%2 個中 %1 個が失敗しました: %3</translation>
+        <translation>完了しました。%2 個中 %1 個が失敗しました。%3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>。</translation>
     </message>
 </context>
 <context>
@@ -909,7 +941,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     <message>
         <source>%1 %2</source>
         <extracomment>A failed entry: its path, quoted, then why it failed (&quot;could not be written on the PC&quot;).</extracomment>
-        <translation>%1: %2</translation>
+        <translation>%1 は%2</translation>
     </message>
     <message>
         <source>could not be created on the PC</source>
@@ -933,7 +965,7 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>could not be started: its name, path or size is not usable</source>
-        <translation>開始できませんでした: 名前、パス、またはサイズが使用できません</translation>
+        <translation>名前、パス、またはサイズが使用できないため、開始できませんでした</translation>
     </message>
     <message>
         <source>was refused by the handheld</source>
@@ -953,15 +985,15 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>did not finish: the handheld was disconnected</source>
-        <translation>完了しませんでした: 本体が切断されました</translation>
+        <translation>本体が切断されたため、完了しませんでした</translation>
     </message>
     <message>
         <source>was not copied: a folder of that name is in the way</source>
-        <translation>コピーされませんでした: 同じ名前のフォルダーが既に存在します</translation>
+        <translation>同じ名前のフォルダーが既に存在するため、コピーされませんでした</translation>
     </message>
     <message>
         <source>was not copied: a file of that name is in the way</source>
-        <translation>コピーされませんでした: 同じ名前のファイルが既に存在します</translation>
+        <translation>同じ名前のファイルが既に存在するため、コピーされませんでした</translation>
     </message>
     <message>
         <source>could not be made as a folder on the PC</source>
@@ -969,20 +1001,20 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>was not deleted: its contents could not all be listed</source>
-        <translation>削除されませんでした: 中身をすべて一覧表示できませんでした</translation>
+        <translation>中身をすべて一覧表示できなかったため、削除されませんでした</translation>
     </message>
     <message>
         <source>was not copied: Windows cannot hold that name (a device name such as CON, NUL, COM1 or LPT1, or a dot or space at its end)</source>
-        <translation>コピーされませんでした: その名前は Windows で使用できません (CON、NUL、COM1、LPT1 などのデバイス名か、末尾がピリオドまたはスペースの名前)</translation>
+        <translation>Windows で使用できない名前 (CON、NUL、COM1、LPT1 などのデバイス名か、末尾がピリオドまたはスペースの名前) のため、コピーされませんでした</translation>
     </message>
     <message>
         <source>; %1 may be incomplete on the card: delete it or copy it again</source>
-        <translation>。カード上の %1 は不完全な可能性があります: 削除するか、もう一度コピーしてください</translation>
+        <translation>。カード上の %1 は不完全な可能性があるため、削除するか、もう一度コピーしてください</translation>
     </message>
     <message>
         <source>&apos;%1&apos; %2</source>
         <extracomment>A failed entry: its name, then why it failed (&quot;could not be written on the PC&quot;).</extracomment>
-        <translation>&apos;%1&apos;: %2</translation>
+        <translation>&apos;%1&apos; は%2</translation>
     </message>
     <message>
         <source>its name is longer than the card&apos;s 12 characters</source>
@@ -1069,11 +1101,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>Speed: %1Kb/sec</source>
-        <translation>速度: %1 Kb/秒</translation>
+        <translation>速度: %1 KB/秒</translation>
     </message>
     <message>
         <source>Block Size: %1Kb</source>
-        <translation>ブロック サイズ: %1 Kb</translation>
+        <translation>ブロック サイズ: %1 KB</translation>
     </message>
     <message>
         <source>From: %1%2</source>
@@ -1092,11 +1124,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     <name>WindowOptions</name>
     <message>
         <source>Quillmere on a simulated GP32 handheld whose card is a folder of this PC.</source>
-        <translation>この PC のフォルダーをカードとして使う、シミュレートされた GP32 本体で動作する Quillmere です。</translation>
+        <translation>この PC のフォルダーをカードとして使う、仮想の携帯ゲーム機 GP32 で動作する Quillmere です。</translation>
     </message>
     <message>
         <source>File manager for the GP32 handheld, over its USB lead.</source>
-        <translation>USB ケーブルで接続した GP32 本体用のファイル マネージャーです。</translation>
+        <translation>USB ケーブルで接続する携帯ゲーム機 GP32 用のファイル マネージャーです。</translation>
     </message>
     <message>
         <source>Record every packet and link event in FILE (appended to).</source>

@@ -5,7 +5,7 @@
     <name>CardFolder</name>
     <message>
         <source>%1 k of %2 k free</source>
-        <translation>%2 k 중 %1 k 사용 가능</translation>
+        <translation>여유 공간 %1 k / %2 k</translation>
     </message>
 </context>
 <context>
@@ -71,14 +71,14 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
   report                          질문과 함께 보낼 문제 보고서
 
 카드 경로는 창에 표시되는 형식으로 씁니다(gp:\GPMM\SONG.MP3). \와 /
-모두 구분자로 쓸 수 있으며 gp:는 생략할 수 있습니다. --force 없이는 PC의
-어떤 것도 바꾸지 않습니다. --wait SECONDS는 게임기를 그 시간만큼 기다립니다
-(기본값 5초). --quiet는 진행 상황을 표시하지 않습니다. --demo는
-quillmere-demo의 가상 게임기에서 작업합니다. --log-link FILE은 모든 패킷과
-연결 이벤트를 FILE에 기록하며, --log-file-data를 지정하지 않으면 데이터
-패킷은 16바이트까지만 기록됩니다. --version은 버전을, --help는 이 도움말을
-표시합니다. --lang CODE는 데스크톱 언어와 관계없이 ko, es, fr, de, ja, en 중
-지정한 언어를 사용합니다.
+모두 구분자로 쓸 수 있으며 gp:는 생략할 수 있습니다. --force가 없으면
+PC에 이미 있는 파일을 덮어쓰지 않습니다. --wait SECONDS는 게임기를 그
+시간만큼 기다립니다(기본값 5초). --quiet는 진행 상황을 표시하지 않습니다.
+--demo는 quillmere-demo의 가상 게임기에서 작업합니다. --log-link FILE은
+모든 패킷과 연결 이벤트를 FILE에 기록하며, --log-file-data를 지정하지
+않으면 데이터 패킷은 16바이트까지만 기록됩니다. --version은 버전을,
+--help는 이 도움말을 표시합니다. --lang CODE는 데스크톱 언어와 관계없이
+ko, es, fr, de, ja, en 중 지정한 언어를 사용합니다.
 종료 상태: 0 모두 완료, 1 일부 항목 실패, 2 잘못된 사용법, 3 게임기 없음.
 </translation>
     </message>
@@ -187,7 +187,7 @@ quillmere-demo의 가상 게임기에서 작업합니다. --log-link FILE은 모
     </message>
     <message>
         <source>%1  %2 of %3 bytes  %4 kB/s  %5</source>
-        <translation>%1  %3바이트 중 %2바이트  %4 kB/s  %5</translation>
+        <translation>%1  %3바이트 중 %2바이트  %4 KB/s  %5</translation>
     </message>
     <message>
         <source>&apos;%1&apos; climbs above the card&apos;s root</source>
@@ -215,7 +215,7 @@ quillmere-demo의 가상 게임기에서 작업합니다. --log-link FILE은 모
     </message>
     <message>
         <source>&apos;%1&apos; was left out: &apos;%2&apos; of this command goes to %3 already</source>
-        <translation>&apos;%1&apos;을(를) 제외했습니다: 이 명령의 &apos;%2&apos;이(가) 이미 %3(으)로 복사됩니다</translation>
+        <translation>&apos;%1&apos;을(를) 제외했습니다: 이 명령의 &apos;%2&apos;이(가) 이미 %3에 복사됩니다</translation>
     </message>
 </context>
 <context>
@@ -394,7 +394,7 @@ Save it to a file as well?</source>
     <name>LinkFailureText</name>
     <message>
         <source>no permission to open the handheld %1:%2 (USB bus %3, device %4): give your user access to it (in Quillmere, File, Allow access to this handheld; or see the README)</source>
-        <translation>게임기 %1:%2(USB 버스 %3, 장치 %4)을(를) 열 권한이 없습니다. 현재 사용자에게 접근 권한을 주십시오(Quillmere의 파일 메뉴에서 &apos;이 게임기에 대한 접근 허용&apos;을 선택하거나 README를 참조하십시오)</translation>
+        <translation>게임기(%1:%2, USB 버스 %3, 장치 %4)를 열 권한이 없습니다. 현재 사용자에게 접근 권한을 주십시오(Quillmere의 파일 메뉴에서 &apos;이 게임기에 대한 접근 허용&apos;을 선택하거나 README를 참조하십시오)</translation>
     </message>
     <message>
         <source>the handheld %1:%2 (USB bus %3, device %4) has no WinUSB driver: install it with Zadig (in Quillmere, File, Allow access to this handheld; or see the README)</source>
@@ -565,6 +565,11 @@ Save it to a file as well?</source>
         <source>No program could be started to open &apos;%1&apos;</source>
         <translation>&apos;%1&apos;을(를) 열 프로그램을 시작할 수 없습니다</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two entries not copied.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Pane</name>
@@ -646,6 +651,11 @@ Save it to a file as well?</source>
         <source>could not be read or written</source>
         <translation>읽거나 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A path not copied, then why (&quot;could not be read or written&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PcFolder</name>
@@ -679,6 +689,18 @@ Save it to a file as well?</source>
         <source>The link log could not be written to %1: %2</source>
         <translation>연결 로그를 %1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>simulated handheld (no USB)</source>
+        <translation>가상 게임기(USB 없음)</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1(빌드 시 버전 %2)</translation>
+    </message>
+    <message>
+        <source>USB: %1</source>
+        <translation>USB: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -703,8 +725,8 @@ Replace &apos;%4&apos; (%5)
 with &apos;%6&apos; (%7)?</source>
         <translation>복사 중인 항목 중 두 개가 &apos;%2&apos;에서 모두 &apos;%1&apos;이(가) 됩니다%3.
 
-&apos;%4&apos;(%5)을(를)
-&apos;%6&apos;(%7)(으)로 바꾸시겠습니까?</translation>
+&apos;%4&apos;(%5) 항목을
+&apos;%6&apos;(%7) 항목으로 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source> (the card does not tell upper from lower case)</source>
@@ -854,6 +876,11 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry left out, then why (&quot;its name holds a character the card cannot hold&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressText</name>
@@ -900,7 +927,12 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
     <message>
         <source>Done. %1 of %2 failed: %3</source>
-        <translation>완료했습니다. %2개 중 %1개 실패: %3</translation>
+        <translation>완료했습니다. %2개 중 %1개가 실패했습니다. %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two failed entries of the run&apos;s closing line.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 
 #include "LogLines.h"
 #include "QuillmereVersion.h"
+#include "UiLanguage.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -128,15 +129,40 @@ class TestHelpMenu : public QObject {
     QVERIFY(report.contains(QLatin1String("\n  USB: simulated handheld (no USB)\n")));
   }
 
+  void aboutQuillmere_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("en") << "en"
+                        << "USB: simulated handheld (no USB)";
+    QTest::newRow("ko") << "ko"
+                        << "USB: 가상 게임기(USB 없음)";
+    QTest::newRow("ja") << "ja"
+                        << "USB: 仮想の携帯ゲーム機 (USB なし)";
+    QTest::newRow("fr") << "fr"
+                        << "USB\u00a0: console simulée (sans USB)";
+    QTest::newRow("de") << "de"
+                        << "USB: simulierter Handheld (ohne USB)";
+    QTest::newRow("es") << "es"
+                        << "USB: consola simulada (sin USB)";
+  }
+  // The About box in the user's language, the backend's words too; the problem report
+  // stays in English whatever the language, for the developers who read it.
   void aboutQuillmere() {
+    QFETCH(QString, language);
+    QFETCH(QString, backend);
+    SpeakLanguage(*qApp, language);
     WindowFixture fixture;
     ModalAnswers answers;
     Find<QAction>(*fixture.Window, "AboutItem")->trigger();
-    QCOMPARE(answers.Boxes.size(), 1);
+    Find<QAction>(*fixture.Window, "CopyProblemReportItem")->trigger();
+    SpeakLanguage(*qApp, QStringLiteral("en"));
+    QCOMPARE(answers.Boxes.size(), 2);
     const QString about = answers.Boxes[0];
     QVERIFY(about.contains(QCoreApplication::applicationName() + QLatin1Char(' ') + QLatin1String(QuillmereVersion)));
     QVERIFY(about.contains(QStringLiteral("Qt %1").arg(QLatin1String(qVersion()))));
-    QVERIFY(about.contains(QLatin1String("USB: simulated handheld (no USB)")));
+    QVERIFY2(about.contains(backend), qPrintable(about));
+    QVERIFY(language == QLatin1String("en") || !about.contains(QLatin1String("built with")));
+    QVERIFY(QApplication::clipboard()->text().contains(QLatin1String("\n  USB: simulated handheld (no USB)\n")));
     // The licence as the package's copyright file states it.
     const QString copyright = ReadAll(QUILLMERE_SOURCE_DIR "/packaging/debian/copyright");
     const qsizetype licence = copyright.indexOf(QLatin1String("\nLicense: "));
