@@ -132,18 +132,12 @@ class TestHelpMenu : public QObject {
   void aboutQuillmere_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("backend");
-    QTest::newRow("en") << "en"
-                        << "USB: simulated handheld (no USB)";
-    QTest::newRow("ko") << "ko"
-                        << "USB: 가상 게임기(USB 없음)";
-    QTest::newRow("ja") << "ja"
-                        << "USB: 仮想の携帯ゲーム機 (USB なし)";
-    QTest::newRow("fr") << "fr"
-                        << "USB\u00a0: console simulée (sans USB)";
-    QTest::newRow("de") << "de"
-                        << "USB: simulierter Handheld (ohne USB)";
-    QTest::newRow("es") << "es"
-                        << "USB: consola simulada (sin USB)";
+    QTest::newRow("en") << "en" << QStringLiteral("USB: simulated handheld (no USB)");
+    QTest::newRow("ko") << "ko" << QStringLiteral("USB: 가상 게임기(USB 없음)");
+    QTest::newRow("ja") << "ja" << QStringLiteral("USB: 仮想の携帯ゲーム機 (USB なし)");
+    QTest::newRow("fr") << "fr" << QStringLiteral("USB\u00a0: console simulée (sans USB)");
+    QTest::newRow("de") << "de" << QStringLiteral("USB: simulierter Handheld (ohne USB)");
+    QTest::newRow("es") << "es" << QStringLiteral("USB: consola simulada (sin USB)");
   }
   // The About box in the user's language, the backend's words too; the problem report
   // stays in English whatever the language, for the developers who read it.

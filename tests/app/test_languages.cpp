@@ -187,14 +187,10 @@ class TestLanguages : public QObject {
   void numbersGrouped_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("grouped");
-    QTest::newRow("en") << "en"
-                        << "1,048,576";
-    QTest::newRow("de") << "de"
-                        << "1.048.576";
-    QTest::newRow("es") << "es"
-                        << "1.048.576";
-    QTest::newRow("ja") << "ja"
-                        << "1,048,576";
+    QTest::newRow("en") << "en" << QStringLiteral("1,048,576");
+    QTest::newRow("de") << "de" << QStringLiteral("1.048.576");
+    QTest::newRow("es") << "es" << QStringLiteral("1.048.576");
+    QTest::newRow("ja") << "ja" << QStringLiteral("1,048,576");
   }
   // English keeps the designed format whatever the desktop's locale; the others take theirs.
   void numbersGrouped() {

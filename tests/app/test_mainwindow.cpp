@@ -96,34 +96,20 @@ void TestMainWindow::controlsAsDesigned_data() {
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<QString>("parentName");
   const QString box = QStringLiteral("ClientFrame");
-  QTest::newRow("F2") << "RefreshButton"
-                      << "F2 Refresh" << true << box;
-  QTest::newRow("F3") << "ViewButton"
-                      << "F3 View" << true << box;
-  QTest::newRow("F4") << "EditButton"
-                      << "F4 Edit" << true << box;
-  QTest::newRow("F5") << "CopyButton"
-                      << "F5 Copy" << true << box;
-  QTest::newRow("F6") << "MoveButton"
-                      << "F6 Move" << true << box;
-  QTest::newRow("F7") << "NewFolderButton"
-                      << "F7 New Folder" << true << box;
-  QTest::newRow("F8") << "DeleteButton"
-                      << "F8 Delete" << true << box;
-  QTest::newRow("F9") << "InfoButton"
-                      << "F9 Info" << true << box;
-  QTest::newRow("GP") << "CardPlacesButton"
-                      << "GP" << true << "CardFrame";
-  QTest::newRow("left root") << "CardRootButton"
-                             << "\\" << true << "CardFrame";
-  QTest::newRow("left up") << "CardUpButton"
-                           << ".." << true << "CardFrame";
-  QTest::newRow("PC") << "PcPlacesButton"
-                      << "PC" << true << "PcFrame";
-  QTest::newRow("right root") << "PcRootButton"
-                              << "\\" << true << "PcFrame";
-  QTest::newRow("right up") << "PcUpButton"
-                            << ".." << true << "PcFrame";
+  QTest::newRow("F2") << "RefreshButton" << QStringLiteral("F2 Refresh") << true << box;
+  QTest::newRow("F3") << "ViewButton" << QStringLiteral("F3 View") << true << box;
+  QTest::newRow("F4") << "EditButton" << QStringLiteral("F4 Edit") << true << box;
+  QTest::newRow("F5") << "CopyButton" << QStringLiteral("F5 Copy") << true << box;
+  QTest::newRow("F6") << "MoveButton" << QStringLiteral("F6 Move") << true << box;
+  QTest::newRow("F7") << "NewFolderButton" << QStringLiteral("F7 New Folder") << true << box;
+  QTest::newRow("F8") << "DeleteButton" << QStringLiteral("F8 Delete") << true << box;
+  QTest::newRow("F9") << "InfoButton" << QStringLiteral("F9 Info") << true << box;
+  QTest::newRow("GP") << "CardPlacesButton" << QStringLiteral("GP") << true << "CardFrame";
+  QTest::newRow("left root") << "CardRootButton" << QStringLiteral("\\") << true << "CardFrame";
+  QTest::newRow("left up") << "CardUpButton" << QStringLiteral("..") << true << "CardFrame";
+  QTest::newRow("PC") << "PcPlacesButton" << QStringLiteral("PC") << true << "PcFrame";
+  QTest::newRow("right root") << "PcRootButton" << QStringLiteral("\\") << true << "PcFrame";
+  QTest::newRow("right up") << "PcUpButton" << QStringLiteral("..") << true << "PcFrame";
 }
 
 void TestMainWindow::controlsAsDesigned() {

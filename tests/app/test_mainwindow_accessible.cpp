@@ -32,60 +32,24 @@ void TestMainWindowAccessible::controlsSayWhatTheyAre_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("description");
-  QTest::newRow("card list") << "CardList"
-                             << "Card files"
-                             << "";
-  QTest::newRow("PC list") << "PcList"
-                           << "PC files"
-                           << "";
-  QTest::newRow("card path") << "CardPathEdit"
-                             << "Card folder"
-                             << "";
-  QTest::newRow("PC path") << "PcPathEdit"
-                           << "PC folder"
-                           << "";
-  QTest::newRow("F2") << "RefreshButton"
-                      << "Refresh"
-                      << "F2";
-  QTest::newRow("F3") << "ViewButton"
-                      << "View"
-                      << "F3";
-  QTest::newRow("F4") << "EditButton"
-                      << "Edit"
-                      << "F4";
-  QTest::newRow("F5") << "CopyButton"
-                      << "Copy"
-                      << "F5";
-  QTest::newRow("F6") << "MoveButton"
-                      << "Move"
-                      << "F6";
-  QTest::newRow("F7") << "NewFolderButton"
-                      << "New Folder"
-                      << "F7";
-  QTest::newRow("F8") << "DeleteButton"
-                      << "Delete"
-                      << "F8";
-  QTest::newRow("F9") << "InfoButton"
-                      << "Information"
-                      << "F9";
-  QTest::newRow("card up") << "CardUpButton"
-                           << "Up one card folder"
-                           << "Backspace";
-  QTest::newRow("card root") << "CardRootButton"
-                             << "Card root folder"
-                             << "Ctrl+\\";
-  QTest::newRow("PC up") << "PcUpButton"
-                         << "Up one PC folder"
-                         << "Backspace";
-  QTest::newRow("PC root") << "PcRootButton"
-                           << "PC root folder"
-                           << "Ctrl+\\";
-  QTest::newRow("PC places") << "PcPlacesButton"
-                             << "PC places"
-                             << "";
-  QTest::newRow("GP") << "CardPlacesButton"
-                      << "Handheld"
-                      << "";
+  QTest::newRow("card list") << "CardList" << QStringLiteral("Card files") << "";
+  QTest::newRow("PC list") << "PcList" << QStringLiteral("PC files") << "";
+  QTest::newRow("card path") << "CardPathEdit" << QStringLiteral("Card folder") << "";
+  QTest::newRow("PC path") << "PcPathEdit" << QStringLiteral("PC folder") << "";
+  QTest::newRow("F2") << "RefreshButton" << QStringLiteral("Refresh") << "F2";
+  QTest::newRow("F3") << "ViewButton" << QStringLiteral("View") << "F3";
+  QTest::newRow("F4") << "EditButton" << QStringLiteral("Edit") << "F4";
+  QTest::newRow("F5") << "CopyButton" << QStringLiteral("Copy") << "F5";
+  QTest::newRow("F6") << "MoveButton" << QStringLiteral("Move") << "F6";
+  QTest::newRow("F7") << "NewFolderButton" << QStringLiteral("New Folder") << "F7";
+  QTest::newRow("F8") << "DeleteButton" << QStringLiteral("Delete") << "F8";
+  QTest::newRow("F9") << "InfoButton" << QStringLiteral("Information") << "F9";
+  QTest::newRow("card up") << "CardUpButton" << QStringLiteral("Up one card folder") << "Backspace";
+  QTest::newRow("card root") << "CardRootButton" << QStringLiteral("Card root folder") << "Ctrl+\\";
+  QTest::newRow("PC up") << "PcUpButton" << QStringLiteral("Up one PC folder") << "Backspace";
+  QTest::newRow("PC root") << "PcRootButton" << QStringLiteral("PC root folder") << "Ctrl+\\";
+  QTest::newRow("PC places") << "PcPlacesButton" << QStringLiteral("PC places") << "";
+  QTest::newRow("GP") << "CardPlacesButton" << QStringLiteral("Handheld") << "";
 }
 
 void TestMainWindowAccessible::controlsSayWhatTheyAre() {

@@ -139,12 +139,9 @@ void TestMainWindowDragDrop::desktopFilesDroppedOnTheCardAreUploaded() {
 void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5_data() {
   QTest::addColumn<QString>("leftOutAnswer");
   QTest::addColumn<QString>("replaceAnswer");
-  QTest::newRow("the rest, replacing") << "Copy the Rest"
-                                       << "Replace";
-  QTest::newRow("the rest, skipping") << "Copy the Rest"
-                                      << "Skip";
-  QTest::newRow("cancelled") << "Cancel"
-                             << "";
+  QTest::newRow("the rest, replacing") << "Copy the Rest" << QStringLiteral("Replace");
+  QTest::newRow("the rest, skipping") << "Copy the Rest" << QStringLiteral("Skip");
+  QTest::newRow("cancelled") << "Cancel" << QStringLiteral("");
 }
 
 // Dropped from two desktop folders: a folder goes whole, a file already on the card
@@ -307,14 +304,10 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is_data() {
   QTest::addColumn<QString>("state");
   QTest::addColumn<QString>("pane");
   QTest::addColumn<QString>("text");
-  QTest::newRow("transfer, rows") << "transfer"
-                                  << "PcList" << BusyBoxText;
-  QTest::newRow("transfer, on the card") << "transfer"
-                                         << "CardList" << BusyBoxText;
-  QTest::newRow("transfer, on the PC") << "transfer"
-                                       << "PcList+files" << BusyBoxText;
-  QTest::newRow("link down, on the card") << "unplugged"
-                                          << "CardList" << NoLinkBoxText;
+  QTest::newRow("transfer, rows") << "transfer" << QStringLiteral("PcList") << BusyBoxText;
+  QTest::newRow("transfer, on the card") << "transfer" << QStringLiteral("CardList") << BusyBoxText;
+  QTest::newRow("transfer, on the PC") << "transfer" << QStringLiteral("PcList+files") << BusyBoxText;
+  QTest::newRow("link down, on the card") << "unplugged" << QStringLiteral("CardList") << NoLinkBoxText;
 }
 
 // Nothing is queued, sent or copied after the box.

@@ -395,20 +395,13 @@ void TestMainWindowKeys::fileMenuHoldsEveryCommandWithItsKeys() {
 void TestMainWindowKeys::fileMenuItemsClickTheirButtons_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("button");
-  QTest::newRow("Refresh") << "RefreshButtonItem"
-                           << "RefreshButton";
-  QTest::newRow("View") << "ViewButtonItem"
-                        << "ViewButton";
-  QTest::newRow("Edit") << "EditButtonItem"
-                        << "EditButton";
-  QTest::newRow("Copy") << "CopyButtonItem"
-                        << "CopyButton";
-  QTest::newRow("New Folder") << "NewFolderButtonItem"
-                              << "NewFolderButton";
-  QTest::newRow("Delete") << "DeleteButtonItem"
-                          << "DeleteButton";
-  QTest::newRow("Information") << "InfoButtonItem"
-                               << "InfoButton";
+  QTest::newRow("Refresh") << "RefreshButtonItem" << QStringLiteral("RefreshButton");
+  QTest::newRow("View") << "ViewButtonItem" << QStringLiteral("ViewButton");
+  QTest::newRow("Edit") << "EditButtonItem" << QStringLiteral("EditButton");
+  QTest::newRow("Copy") << "CopyButtonItem" << QStringLiteral("CopyButton");
+  QTest::newRow("New Folder") << "NewFolderButtonItem" << QStringLiteral("NewFolderButton");
+  QTest::newRow("Delete") << "DeleteButtonItem" << QStringLiteral("DeleteButton");
+  QTest::newRow("Information") << "InfoButtonItem" << QStringLiteral("InfoButton");
 }
 
 void TestMainWindowKeys::fileMenuItemsClickTheirButtons() {

@@ -139,20 +139,25 @@ void TestRunReport::closingTextInEachLanguage_data() {
   QTest::addColumn<QString>("closing");
   // The count ends its sentence: no colon inside a colon.
   QTest::newRow("ko") << "ko"
-                      << "완료했습니다. 2개 중 2개가 실패했습니다. 'A': 게임기에서 응답이 없습니다; "
-                         "'B': 게임기에서 응답이 없습니다";
+                      << QStringLiteral(
+                             "완료했습니다. 2개 중 2개가 실패했습니다. 'A': 게임기에서 응답이 없습니다; "
+                             "'B': 게임기에서 응답이 없습니다");
   QTest::newRow("ja") << "ja"
-                      << "完了しました。2 個中 2 個が失敗しました。'A' は本体から応答がありませんでした。"
-                         "'B' は本体から応答がありませんでした";
+                      << QStringLiteral(
+                             "完了しました。2 個中 2 個が失敗しました。'A' は本体から応答がありませんでした。"
+                             "'B' は本体から応答がありませんでした");
   QTest::newRow("fr") << "fr"
-                      << "Terminé. 2 sur 2 en échec\u00a0: 'A' n'a reçu aucune réponse de la console\u00a0; "
-                         "'B' n'a reçu aucune réponse de la console";
+                      << QStringLiteral(
+                             "Terminé. 2 sur 2 en échec\u00a0: 'A' n'a reçu aucune réponse de la console\u00a0; "
+                             "'B' n'a reçu aucune réponse de la console");
   QTest::newRow("de") << "de"
-                      << "Fertig. 2 von 2 fehlgeschlagen: 'A' erhielt keine Antwort vom Handheld; "
-                         "'B' erhielt keine Antwort vom Handheld";
+                      << QStringLiteral(
+                             "Fertig. 2 von 2 fehlgeschlagen: 'A' erhielt keine Antwort vom Handheld; "
+                             "'B' erhielt keine Antwort vom Handheld");
   QTest::newRow("es") << "es"
-                      << "Terminado. 2 de 2 fallidos: 'A' no recibió respuesta de la consola; "
-                         "'B' no recibió respuesta de la consola";
+                      << QStringLiteral(
+                             "Terminado. 2 de 2 fallidos: 'A' no recibió respuesta de la consola; "
+                             "'B' no recibió respuesta de la consola");
 }
 
 void TestRunReport::closingTextInEachLanguage() {
@@ -160,9 +165,10 @@ void TestRunReport::closingTextInEachLanguage() {
   QFETCH(QString, closing);
   SpeakLanguage(*QCoreApplication::instance(), language);
   RunReport report;
-  for (const Snapshot& snapshot :
-       Run{{xsStarted, "A", 1, xkDownload}, {xsTimedOut, "A", 1, xkDownload}, {xsTimedOut, "B", 0, xkDownload},
-           {xsQueueDone, "B", 0, xkDownload}})
+  for (const Snapshot& snapshot : Run{{xsStarted, "A", 1, xkDownload},
+                                      {xsTimedOut, "A", 1, xkDownload},
+                                      {xsTimedOut, "B", 0, xkDownload},
+                                      {xsQueueDone, "B", 0, xkDownload}})
     report.Record(Make(snapshot));
   const QString said = report.ClosingText();
   SpeakLanguage(*QCoreApplication::instance(), QStringLiteral("en"));

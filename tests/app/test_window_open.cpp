@@ -130,18 +130,12 @@ void TestWindowOpen::editOffersTheChangedCopyBack_data() {
   QTest::addColumn<QString>("answer");
   // The card's Latin-1 bytes of the name.
   QTest::addColumn<QByteArray>("cardName");
-  QTest::newRow("written in place, uploaded") << "append"
-                                              << "Yes" << QByteArray("NOTES.TXT");
-  QTest::newRow("written in place, kept") << "append"
-                                          << "No" << QByteArray("NOTES.TXT");
-  QTest::newRow("saved by rename, uploaded") << "rename"
-                                             << "Yes" << QByteArray("NOTES.TXT");
-  QTest::newRow("saved by rename, kept") << "rename"
-                                         << "No" << QByteArray("NOTES.TXT");
-  QTest::newRow("Latin-1 name, uploaded") << "append"
-                                          << "Yes" << QByteArray("CAF\xC9.TXT");
-  QTest::newRow("Latin-1 name, saved by rename") << "rename"
-                                                 << "Yes" << QByteArray("CAF\xC9.TXT");
+  QTest::newRow("written in place, uploaded") << "append" << QStringLiteral("Yes") << QByteArray("NOTES.TXT");
+  QTest::newRow("written in place, kept") << "append" << QStringLiteral("No") << QByteArray("NOTES.TXT");
+  QTest::newRow("saved by rename, uploaded") << "rename" << QStringLiteral("Yes") << QByteArray("NOTES.TXT");
+  QTest::newRow("saved by rename, kept") << "rename" << QStringLiteral("No") << QByteArray("NOTES.TXT");
+  QTest::newRow("Latin-1 name, uploaded") << "append" << QStringLiteral("Yes") << QByteArray("CAF\xC9.TXT");
+  QTest::newRow("Latin-1 name, saved by rename") << "rename" << QStringLiteral("Yes") << QByteArray("CAF\xC9.TXT");
 }
 
 // Asked once the copy changed; Yes puts the changed bytes on the card in place of the

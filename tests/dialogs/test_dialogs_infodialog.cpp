@@ -102,12 +102,10 @@ class InfoDialogTest : public QObject {
 
     QTest::newRow("counting ids, version 1.2.30")
         << CountingId(0x00) << CountingId(0xF0) << BiosVersion{1, 2, 30} << "000102030405060708090A0B0C0D0E0F"
-        << "F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF"
-        << "1.2.30";
+        << QStringLiteral("F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF") << "1.2.30";
     QTest::newRow("zero ids, widest version")
         << HandheldId{} << CountingId(0xA0) << BiosVersion{255, 0, 7} << "00000000000000000000000000000000"
-        << "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF"
-        << "255.0.7";
+        << QStringLiteral("A0A1A2A3A4A5A6A7A8A9AAABACADAEAF") << "255.0.7";
   }
 
   void exchange() {

@@ -222,12 +222,9 @@ class ProgressRunTest : public QObject {
   void readingNamesTheFolder_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("root") << "gp:\\"
-                          << "Reading gp:\\…";
-    QTest::newRow("folder") << "gp:\\GPGAME\\"
-                            << "Reading gp:\\GPGAME…";
-    QTest::newRow("deeper") << "gp:\\GPGAME\\LEVELS\\"
-                            << "Reading gp:\\GPGAME\\LEVELS…";
+    QTest::newRow("root") << "gp:\\" << QStringLiteral("Reading gp:\\…");
+    QTest::newRow("folder") << "gp:\\GPGAME\\" << QStringLiteral("Reading gp:\\GPGAME…");
+    QTest::newRow("deeper") << "gp:\\GPGAME\\LEVELS\\" << QStringLiteral("Reading gp:\\GPGAME\\LEVELS…");
   }
   void readingNamesTheFolder() {
     QFETCH(QString, folder);

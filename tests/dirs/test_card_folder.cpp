@@ -118,27 +118,24 @@ class TestCardFolder : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("sizeShown");
     QTest::newRow("length 0") << quint8(0) << quint8(0) << QByteArray() << 3 << QByteArray() << ""
-                              << "16,909,060";
-    QTest::newRow("length 8, zero as fifth character")
-        << quint8(0) << quint8(8) << QByteArray("ABCD\0FGH", 8) << 11 << QByteArray("ABCD") << "ABCD"
-        << "16,909,060";
+                              << QStringLiteral("16,909,060");
+    QTest::newRow("length 8, zero as fifth character") << quint8(0) << quint8(8) << QByteArray("ABCD\0FGH", 8) << 11
+                                                       << QByteArray("ABCD") << "ABCD" << QStringLiteral("16,909,060");
     QTest::newRow("length 20 counts as 12")
         << quint8(0) << quint8(20) << QByteArray("ABCDEFGHIJKL") << 15 << QByteArray("ABCDEFGHIJKL") << "ABCDEFGHIJKL"
-        << "16,909,060";
+        << QStringLiteral("16,909,060");
     QTest::newRow("length 255 counts as 12")
         << quint8(0) << quint8(255) << QByteArray("ABCDEFGHIJKL") << 15 << QByteArray("ABCDEFGHIJKL") << "ABCDEFGHIJKL"
-        << "16,909,060";
-    QTest::newRow("separators and control bytes") << quint8(0) << quint8(7) << QByteArray("a\\b/c\x01\x7f") << 10
-                                                  << QByteArray("a\\b/c\x01\x7f") << "a\\b/c\uFFFD\uFFFD"
-                                                  << "16,909,060";
+        << QStringLiteral("16,909,060");
+    QTest::newRow("separators and control bytes")
+        << quint8(0) << quint8(7) << QByteArray("a\\b/c\x01\x7f") << 10 << QByteArray("a\\b/c\x01\x7f")
+        << "a\\b/c\uFFFD\uFFFD" << QStringLiteral("16,909,060");
     QTest::newRow("8-bit name") << quint8(0) << quint8(3) << QByteArray("\xe9t\xe9") << 6 << QByteArray("\xe9t\xe9")
                                 << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << "16,909,060";
-    QTest::newRow("folder: only bit 0 counts")
-        << quint8(0xFF) << quint8(3) << QByteArray("DIR") << 6 << QByteArray("DIR") << "DIR"
-        << "< DIR >";
-    QTest::newRow("file: other bits ignored")
-        << quint8(0xFE) << quint8(3) << QByteArray("FIL") << 6 << QByteArray("FIL") << "FIL"
-        << "16,909,060";
+    QTest::newRow("folder: only bit 0 counts") << quint8(0xFF) << quint8(3) << QByteArray("DIR") << 6
+                                               << QByteArray("DIR") << "DIR" << QStringLiteral("< DIR >");
+    QTest::newRow("file: other bits ignored") << quint8(0xFE) << quint8(3) << QByteArray("FIL") << 6
+                                              << QByteArray("FIL") << "FIL" << QStringLiteral("16,909,060");
   }
   // The handheld's first entry is replaced by a hand-made one; the exchange goes on.
   void ReceivedEntriesReadSafely() {

@@ -424,28 +424,30 @@ void TestSimulatedHandheld::upload_data() {
   QTest::addColumn<bool>("written");
 
   const qulonglong big = 64 << 20;
-  QTest::newRow("one block") << big << QStringList{} << "gp:\\"
-                             << "A.GXB" << 700 << "D1 D7 D2 D3 D4" << true;
-  QTest::newRow("several blocks, into a subfolder") << big << QStringList{"D:GPGAME"} << "gp:\\GPGAME\\"
-                                                    << "QUEST.GXB" << 2500 << "D1 D7 D2 D3 D2 D3 D2 D3 D4" << true;
-  QTest::newRow("0 bytes") << big << QStringList{} << "gp:\\"
-                           << "EMPTY" << 0 << "D1 D7 D4" << true;
-  QTest::newRow("name of 12 characters") << big << QStringList{} << "gp:\\"
-                                         << "ABCDEFGH.GXB" << 10 << "D1 D7 D2 D3 D4" << true;
-  QTest::newRow("exactly fills the card") << qulonglong{4096} << QStringList{"F:OLD:96"} << "gp:\\"
-                                          << "NEW" << 4000 << "D1 D7 D2 D3 D2 D3 D2 D3 D2 D3 D4" << true;
-  QTest::newRow("replaced file frees its space") << qulonglong{4096} << QStringList{"F:NEW:3000"} << "gp:\\"
-                                                 << "NEW" << 4000 << "D1 D7 D2 D3 D2 D3 D2 D3 D2 D3 D4" << true;
-  QTest::newRow("does not fit") << qulonglong{4096} << QStringList{"F:OLD:97"} << "gp:\\"
-                                << "NEW" << 4000 << "D1 D7 08" << false;
-  QTest::newRow("folder does not exist") << big << QStringList{} << "gp:\\NONE\\"
-                                         << "A" << 10 << "08" << false;
-  QTest::newRow("name of 13 characters") << big << QStringList{} << "gp:\\"
-                                         << "ABCDEFGHI.GXB" << 10 << "D1 08" << false;
-  QTest::newRow("name with a separator") << big << QStringList{"D:SUB"} << "gp:\\"
-                                         << "SUB\\A" << 10 << "D1 08" << false;
-  QTest::newRow("name of a folder") << big << QStringList{"D:SUB"} << "gp:\\"
-                                    << "SUB" << 10 << "D1 08" << false;
+  QTest::newRow("one block") << big << QStringList{} << "gp:\\" << QStringLiteral("A.GXB") << 700 << "D1 D7 D2 D3 D4"
+                             << true;
+  QTest::newRow("several blocks, into a subfolder")
+      << big << QStringList{"D:GPGAME"} << "gp:\\GPGAME\\" << QStringLiteral("QUEST.GXB") << 2500
+      << "D1 D7 D2 D3 D2 D3 D2 D3 D4" << true;
+  QTest::newRow("0 bytes") << big << QStringList{} << "gp:\\" << QStringLiteral("EMPTY") << 0 << "D1 D7 D4" << true;
+  QTest::newRow("name of 12 characters") << big << QStringList{} << "gp:\\" << QStringLiteral("ABCDEFGH.GXB") << 10
+                                         << "D1 D7 D2 D3 D4" << true;
+  QTest::newRow("exactly fills the card")
+      << qulonglong{4096} << QStringList{"F:OLD:96"} << "gp:\\" << QStringLiteral("NEW") << 4000
+      << "D1 D7 D2 D3 D2 D3 D2 D3 D2 D3 D4" << true;
+  QTest::newRow("replaced file frees its space")
+      << qulonglong{4096} << QStringList{"F:NEW:3000"} << "gp:\\" << QStringLiteral("NEW") << 4000
+      << "D1 D7 D2 D3 D2 D3 D2 D3 D2 D3 D4" << true;
+  QTest::newRow("does not fit") << qulonglong{4096} << QStringList{"F:OLD:97"} << "gp:\\" << QStringLiteral("NEW")
+                                << 4000 << "D1 D7 08" << false;
+  QTest::newRow("folder does not exist") << big << QStringList{} << "gp:\\NONE\\" << QStringLiteral("A") << 10 << "08"
+                                         << false;
+  QTest::newRow("name of 13 characters") << big << QStringList{} << "gp:\\" << QStringLiteral("ABCDEFGHI.GXB") << 10
+                                         << "D1 08" << false;
+  QTest::newRow("name with a separator") << big << QStringList{"D:SUB"} << "gp:\\" << QStringLiteral("SUB\\A") << 10
+                                         << "D1 08" << false;
+  QTest::newRow("name of a folder") << big << QStringList{"D:SUB"} << "gp:\\" << QStringLiteral("SUB") << 10 << "D1 08"
+                                    << false;
 }
 
 void TestSimulatedHandheld::upload() {

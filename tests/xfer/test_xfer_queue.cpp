@@ -354,10 +354,8 @@ void TestTransferQueue::unacknowledgedRequestTimesOut_data() {
   QTest::addColumn<QString>("dest");
   QTest::addColumn<QString>("name");
   QTest::newRow("make folder") << int(xkMakeFolder) << "gp:\\NEW" << QString();
-  QTest::newRow("delete file") << int(xkDeleteFile) << "gp:\\"
-                               << "OLD.BIN";
-  QTest::newRow("delete folder") << int(xkDeleteFolder) << "gp:\\"
-                                 << "OLD";
+  QTest::newRow("delete file") << int(xkDeleteFile) << "gp:\\" << QStringLiteral("OLD.BIN");
+  QTest::newRow("delete folder") << int(xkDeleteFolder) << "gp:\\" << QStringLiteral("OLD");
 }
 
 // The watchdog runs for every kind that waits for the handheld: an unacknowledged
