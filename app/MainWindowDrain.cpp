@@ -88,11 +88,10 @@ void MainWindow::RelistAfter(const TransferStatus& finished) {
   } else {
     HandheldPaneStale = true;
   }
-  // A failed entry is finished while the engine may already run the next one, and a
-  // run's end can follow its last failure in the same drain: the card is listed once,
-  // when the engine is idle.
-  if (HandheldPaneStale && OwnedSession->Engine().CurrentState() == TransferEngine::stIdle && !CardFiles().Busy())
-    ListHandheldPane();
+  // A failed entry's snapshot may be drained while the engine runs the next entry, or,
+  // on a tick that came late, with the engine idle and the run's end still queued behind
+  // it: only that end lists the card, once.
+  if (finished.Status == xsQueueDone && HandheldPaneStale && !CardFiles().Busy()) ListHandheldPane();
 }
 
 // A dialog opened over none, in the middle of a run, lists the run's failures so far.

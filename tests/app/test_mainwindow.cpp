@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <optional>
+#include <utility>
+
 #include "TransferProgressDialog.h"
 #include "HandheldInfoDialog.h"
 #include "WindowFixture.h"
@@ -38,6 +41,36 @@ bool SelectThreePcFiles(WindowFixture& fixture) {
                             {QStringLiteral("A.BIN"), QStringLiteral("B.BIN"), QStringLiteral("C.BIN")});
   return true;
 }
+
+// The session's tick held back while the link has work, as on a machine too loaded for
+// it to come on time: the window drains the engine's snapshots only once the engine
+// and the card listing are quiet.
+class LateTicks {
+ public:
+  explicit LateTicks(MainWindow& window) : Tick(*Find<QTimer>(window, "TickTimer")), Link(window.LinkSession()) {
+    QObject::connect(&Watch, &QTimer::timeout, [this] { Follow(); });
+    Watch.start(1);
+  }
+
+ private:
+  // Only a tick this stopped is started again: one the session stopped itself stays asleep.
+  void Follow() {
+    const TransferEngine& engine = Link.Engine();
+    const bool linkBusy =
+        engine.CurrentState() != TransferEngine::stIdle || engine.QueueLength() != 0 || Link.Listing().Busy();
+    if (linkBusy && Tick.isActive()) {
+      Tick.stop();
+      Held = true;
+    } else if (!linkBusy && std::exchange(Held, false)) {
+      Tick.start();
+    }
+  }
+
+  QTimer& Tick;
+  Session& Link;
+  QTimer Watch;
+  bool Held = false;
+};
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -82,6 +115,7 @@ class TestMainWindow : public QObject {
   void backgroundInTheFirstTickLeavesTheRunInPanelZero();
   void titleCarriesTheRunsPercentageInTheBackground();
   void failedEntryLeavesTheRunInTheBackground();
+  void failedEntryIsNamedAtTheEndOfTheRun_data();
   void failedEntryIsNamedAtTheEndOfTheRun();
   void refusedLastEntryEndsTheRunNamingIt();
   void upButtonDuringARunListsTheCardAfterIt();
@@ -1053,9 +1087,18 @@ void TestMainWindow::failedEntryLeavesTheRunInTheBackground() {
   QCOMPARE(FileBytes(fixture.CardPath() / "C.BIN"), FileBytes(fixture.PcPath() / "C.BIN"));
 }
 
+void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun_data() {
+  QTest::addColumn<bool>("ticksLate");
+  QTest::newRow("ticks on time") << false;
+  // B's failure is drained only after C is done and the engine idle, the run's end
+  // still queued behind it.
+  QTest::newRow("ticks late") << true;
+}
+
 // The middle one of three uploads cannot be read: the second dialog opens inside the
 // first, the failure is listed in it, and the run ends naming the file.
 void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
+  QFETCH(bool, ticksLate);
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
   MainWindow& window = *fixture.Window;
@@ -1076,6 +1119,8 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
       failedRow = QStringList{row->text(0), row->text(1), row->text(2)};
     }
   });
+  std::optional<LateTicks> lateTicks;
+  if (ticksLate) lateTicks.emplace(window);
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done. 1 of 3 failed: 'B.BIN' could not be opened on the PC"));
@@ -1087,7 +1132,8 @@ void TestMainWindow::failedEntryIsNamedAtTheEndOfTheRun() {
   QCOMPARE(FileBytes(fixture.CardPath() / "C.BIN"), FileBytes(fixture.PcPath() / "C.BIN"));
 
   // B's failure ends an entry while C runs: the card is listed once, after the run,
-  // never in the middle of C's upload.
+  // never in the middle of C's upload, and once only however late the window hears
+  // of that failure.
   QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
   const std::vector<std::uint8_t> listing = {gpListFolder, 4 /* the length of "gp:\\" */, gpNext, gpNext,
                                              gpGetFreeSpace};
