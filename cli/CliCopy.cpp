@@ -12,7 +12,6 @@
 
 #include "CliText.h"
 #include "FileOperation.h"
-#include "LocalFiles.h"
 #include "TransferFailure.h"
 
 namespace fs = std::filesystem;
