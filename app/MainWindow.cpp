@@ -38,6 +38,9 @@ namespace {
 constexpr QRect DesignedWindow(278, 209, 800, 600);
 constexpr int FontPixelSize = 11;
 constexpr int StatusPanel0Width = 600;
+constexpr int DesignedStatusBarHeight = 17;
+// QStatusBar's own: 3 pixels above its panels, 2 below.
+constexpr int StatusBarPanelGaps = 5;
 
 const char* const TransferRunningText = QT_TRANSLATE_NOOP(
     "MainWindow", "A transfer is already taking place. Please wait until the transfer is completed. ");
@@ -199,13 +202,18 @@ void MainWindow::CreateCommandButtons() {
 
 void MainWindow::CreateStatusBar(QWidget* client) {
   // Placed by the resize arithmetic like every other control, not docked.
-  StatusBar = MakeControl<QStatusBar>(client, "StatusBar", QRect(0, 529, 792, 17));
+  StatusBar = MakeControl<QStatusBar>(client, "StatusBar", QRect(0, 529, 792, DesignedStatusBarHeight));
   StatusBar->setSizeGripEnabled(false);
-  for (QLabel*& panel : Panels) {
-    panel = new QLabel(StatusBar);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setTextFormat(Qt::PlainText);
+  for (std::size_t i = 0; i < Panels.size(); ++i) {
+    Panels[i] = new QLabel(StatusBar);
+    Panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    Panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panels[i]->setTextFormat(Qt::PlainText);
   }
+  // The design's bar leaves its panels less than a line inside their frames: it grows
+  // to the line of the language.
+  SetHeight(*StatusBar, HeightForLine(*StatusBar, DesignedStatusBarHeight,
+                                      StatusBarPanelGaps + 2 * Panels[0]->frameWidth()));
   Panels[0]->setFixedWidth(StatusPanel0Width);
   // Read by their text; the description says what it is.
   Panels[0]->setAccessibleDescription(tr("Transfer status"));

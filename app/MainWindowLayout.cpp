@@ -16,7 +16,8 @@
 #include "UiLanguage.h"
 
 namespace {
-constexpr int StatusBarBottomGap = 72;
+// From the status bar's bottom to the outer frame's: a bar taller than designed grows up.
+constexpr int StatusBarBottomGap = 55;
 constexpr int FrameWidthAllowance = 8;
 constexpr int PaneGap = 30;
 constexpr int PaneSpacing = 10;
@@ -35,7 +36,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::LayOutControls() {
   const QSize outer = frameGeometry().size();
 
-  const int statusTop = outer.height() - StatusBarBottomGap;
+  const int statusTop = outer.height() - StatusBarBottomGap - StatusBar->height();
   const int statusWidth = outer.width() - FrameWidthAllowance;
   SetTop(*StatusBar, statusTop);
   SetWidth(*StatusBar, statusWidth);

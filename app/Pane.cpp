@@ -39,8 +39,11 @@ void SetEditColours(QLineEdit& edit, const QColor& base, const QColor& text) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QPoint& topLeft) {
-  // Room for the longest free-space text, clear of the small buttons.
-  return MakeControl<QLabel>(parent, objectName, QRect(topLeft, QSize(280, 13)));
+  // Room for the longest free-space text, clear of the small buttons; as tall as the
+  // language's line, which stays clear of the path edit below.
+  auto* label = MakeControl<QLabel>(parent, objectName, QRect(topLeft, QSize(280, 13)));
+  SetHeight(*label, HeightForLine(*label, label->height(), 0));
+  return label;
 }
 
 void SetColumnWidths(QTreeView& list, int listWidth) {

@@ -41,6 +41,8 @@ void Install(QCoreApplication& application, const QString& qmFile) {
 
 bool SpeaksDesignedTexts() { return Spoken == English; }
 
+QString SpokenLanguageName() { return QLocale(Spoken).nativeLanguageName(); }
+
 QStringList TranslatedLanguages() {
   return {QStringLiteral("ko"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ja")};
 }

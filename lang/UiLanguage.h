@@ -19,6 +19,9 @@ QString ChooseUiLanguage(const QStringList& arguments, const QStringList& deskto
 QString SpeakChosenLanguage(QCoreApplication& application);
 // True while English, the designed texts, is spoken: layouts keep the designed geometry.
 bool SpeaksDesignedTexts();
+// The spoken language's name in its own letters ("한국어", "English"): a sample of the
+// letters the window shows.
+QString SpokenLanguageName();
 // Installs one language's translations in `application` in place of any installed
 // before, and makes its locale the default for numbers; "en" installs none.
 void SpeakLanguage(QCoreApplication& application, const QString& language);

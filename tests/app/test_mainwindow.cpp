@@ -322,16 +322,21 @@ void TestMainWindow::layoutFollowsTheOuterSize() {
   fixture.ResizeOuter(outer);
   QTRY_COMPARE(window.frameGeometry().size(), outer);
 
-  QCOMPARE(Find<QStatusBar>(window, "StatusBar")->geometry(), statusBar);
+  // The bar grows up from its designed bottom as far as its panels' line needs (the
+  // design's is short of it by its frames); everything above gives up that height.
+  const QRect bar = Find<QStatusBar>(window, "StatusBar")->geometry();
+  const int growth = bar.height() - statusBar.height();
+  QVERIFY(growth >= 0);
+  QCOMPARE(bar, statusBar.adjusted(0, -growth, 0, 0));
   const int measure = window.fontMetrics().horizontalAdvance(QString(24, QLatin1Char('X')));
   QCOMPARE(window.StatusPanel(0)->width(), statusBar.width() - measure);
-  QCOMPARE(Find<QGroupBox>(window, "ClientFrame")->size(), mainBox);
-  QCOMPARE(Find<QGroupBox>(window, "CardFrame")->geometry(), leftBox);
-  QCOMPARE(Find<QGroupBox>(window, "PcFrame")->geometry(), rightBox);
+  QCOMPARE(Find<QGroupBox>(window, "ClientFrame")->size(), mainBox - QSize(0, growth));
+  QCOMPARE(Find<QGroupBox>(window, "CardFrame")->geometry(), leftBox.adjusted(0, 0, 0, -growth));
+  QCOMPARE(Find<QGroupBox>(window, "PcFrame")->geometry(), rightBox.adjusted(0, 0, 0, -growth));
   for (QLineEdit* edit : {Find<QLineEdit>(window, "CardPathEdit"), Find<QLineEdit>(window, "PcPathEdit")})
     QCOMPARE(edit->geometry(), pathEdit);
   for (QTreeView* view : {Find<QTreeView>(window, "CardList"), Find<QTreeView>(window, "PcList")}) {
-    QCOMPARE(view->geometry(), list);
+    QCOMPARE(view->geometry(), list.adjusted(0, 0, 0, -growth));
     QCOMPARE(view->header()->sectionSize(0), nameColumn);
     QCOMPARE(view->header()->sectionSize(1), sizeColumn);
   }
@@ -345,7 +350,7 @@ void TestMainWindow::layoutFollowsTheOuterSize() {
       Find<QPushButton>(window, "MoveButton"),    Find<QPushButton>(window, "NewFolderButton"),
       Find<QPushButton>(window, "DeleteButton"),  Find<QPushButton>(window, "InfoButton")};
   for (int i = 0; i < row.size(); ++i)
-    QCOMPARE(row[i]->geometry(), QRect(8 + i * buttonStep, buttonTop, buttonWidth, 25));
+    QCOMPARE(row[i]->geometry(), QRect(8 + i * buttonStep, buttonTop - growth, buttonWidth, 25));
 }
 
 void TestMainWindow::tinyWindowsDoNotBreakTheLayout() {
