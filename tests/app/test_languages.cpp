@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include "DisplayText.h"
@@ -51,7 +56,35 @@ QStringList Placeholders(const QString& text) {
   return found;
 }
 
-// Every text of `top` and its children that has less room than it needs, by name.
+// The height one line of `text` takes in the widget's font, faces drawn in for the
+// letters it lacks included: a Korean or Japanese face is taller than a Latin one.
+int LineHeight(const QWidget& widget, const QString& text) {
+  QTextLayout layout(text, widget.font());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return std::max(widget.fontMetrics().height(), qCeil(line.height()));
+}
+
+// The height a button leaves its caption inside its frame.
+int CaptionRoom(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+  return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).height();
+}
+
+// The height a line edit leaves its text: inside its frame, less the pixel it keeps
+// above and below.
+int EditRoom(const QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+  return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).height() - 2;
+}
+
+// Every text of `top` and its children that has less room than it needs, across or
+// down, by name.
 QStringList CutTexts(const QWidget& top) {
   QStringList cut;
   const auto need = [](const QWidget& widget, const QString& text) {
@@ -61,19 +94,47 @@ QStringList CutTexts(const QWidget& top) {
     if (!text.isEmpty() && need(widget, text) > room)
       cut << QStringLiteral("%1 '%2': %3 > %4").arg(widget.objectName(), text).arg(need(widget, text)).arg(room);
   };
+  const auto checkHeight = [&](const QWidget& widget, const QString& text, int room) {
+    if (!text.isEmpty() && LineHeight(widget, text) > room)
+      cut << QStringLiteral("%1 '%2': %3 high > %4")
+                 .arg(widget.objectName(), text)
+                 .arg(LineHeight(widget, text))
+                 .arg(room);
+  };
   for (const QAbstractButton* button : top.findChildren<QAbstractButton*>())
     if (button->isVisibleTo(&top)) check(*button, button->text(), button->width() - 4);
+  for (const QPushButton* button : top.findChildren<QPushButton*>())
+    if (button->isVisibleTo(&top)) checkHeight(*button, button->text(), CaptionRoom(*button));
   for (const QLabel* label : top.findChildren<QLabel*>()) {
     if (!label->isVisibleTo(&top) || label->textFormat() == Qt::RichText || label->wordWrap()) continue;
-    // Within its own width and within its parent's.
+    // Within its own width and within its parent's; down, inside its frame and above
+    // its parent's bottom edge.
     const int room = std::min(label->width(), label->parentWidget()->width() - label->x());
-    for (const QString& line : label->text().split(QLatin1Char('\n'))) check(*label, line, room);
+    const int frames = label->height() - label->contentsRect().height();
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const int lineRoom =
+        (std::min(label->height(), label->parentWidget()->height() - label->y()) - frames) / int(lines.size());
+    for (const QString& line : lines) {
+      check(*label, line, room);
+      checkHeight(*label, line, lineRoom);
+    }
   }
+  for (const QLineEdit* edit : top.findChildren<QLineEdit*>())
+    if (edit->isVisibleTo(&top)) checkHeight(*edit, edit->text(), EditRoom(*edit));
   for (const QGroupBox* box : top.findChildren<QGroupBox*>()) check(*box, box->title(), box->width() - 16);
   for (const QHeaderView* header : top.findChildren<QHeaderView*>()) {
     if (!header->isVisibleTo(&top)) continue;
     for (int section = 0; section < header->count(); ++section)
       check(*header, header->model()->headerData(section, Qt::Horizontal).toString(), header->sectionSize(section) - 8);
+  }
+  for (const QTreeView* list : top.findChildren<QTreeView*>()) {
+    if (!list->isVisibleTo(&top) || list->model() == nullptr) continue;
+    const QAbstractItemModel& model = *list->model();
+    for (int row = 0; row < model.rowCount(); ++row)
+      for (int column = 0; column < model.columnCount(); ++column) {
+        const QModelIndex index = model.index(row, column);
+        checkHeight(*list, index.data().toString(), list->visualRect(index).height());
+      }
   }
   return cut;
 }
@@ -225,7 +286,8 @@ class TestLanguages : public QObject {
     for (const QString& language : TranslatedLanguages()) QTest::newRow(qPrintable(language)) << language;
   }
   // At the designed size (and at twice it, in the suite run with QT_SCALE_FACTOR=2) the
-  // window and its dialogs show every button, label, box title and column header whole.
+  // window and its dialogs show every button, label, status bar panel, edit, box title,
+  // column header and list row whole, across and down.
   void nothingCut() {
     QFETCH(QString, language);
     SpeakLanguage(*qApp, language);
@@ -233,6 +295,9 @@ class TestLanguages : public QObject {
     MainWindow& window = *fixture.Window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitFor([&] { return !fixture.Panel(1).isEmpty(); }));
+    // A status line of the language's letters and a name with a descender.
+    window.StatusPanel(0)->setText(QStringLiteral("QUEST.GXB ") +
+                                   QCoreApplication::translate("MainWindow", "Connected"));
     QStringList cut = CutTexts(window) + CrowdedButtons(window);
     ProgressDialogState shared;
     TransferProgressDialog progress(&window, &window.LinkSession().Engine(), shared);
