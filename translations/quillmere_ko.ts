@@ -661,7 +661,7 @@ Save it to a file as well?</source>
     <name>PcFolder</name>
     <message>
         <source>%1 k of %2</source>
-        <translation>%2 중 %1 k</translation>
+        <translation>여유 공간 %1 k / %2</translation>
     </message>
 </context>
 <context>
