@@ -1,6 +1,6 @@
 #include "PcFileSystem.h"
 
-#include "WindowsPath.h"
+#include "SystemPath.h"
 
 PcSpace SpaceOf(const std::string& path) {
   std::wstring at = WidePath(path);

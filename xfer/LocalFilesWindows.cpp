@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "LocalFiles.h"
-#include "WindowsPath.h"
+#include "SystemPath.h"
 
 namespace {
 constexpr int TemporaryNameAttempts = 16;
