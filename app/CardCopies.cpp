@@ -25,7 +25,7 @@ QByteArray Digest(const QString& path) {
 
 // The copy's name is the one a download of the card file takes.
 QString CopyName(const std::string& cardName) {
-  return QFile::decodeName(QByteArray::fromStdString(PcNameOf(cardName)));
+  return PcPathToQt(PcNameOf(cardName));
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include "MainWindow.h"
+#include "PcPaths.h"
 #include "ProblemReport.h"
 #include "ProgramInfo.h"
 #include "Session.h"
@@ -62,7 +63,7 @@ void HelpMenu::ToggleLinkLog() {
   const QString path = ChooseFile(&Window, HelpMenu::tr("Record Link Log"), QStringLiteral("quillmere-link.log"),
                                   QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return;
-  if (const int error = session.StartLinkLog(QFile::encodeName(path).toStdString(), {}); error != 0)
+  if (const int error = session.StartLinkLog(PcPathFromQt(path), {}); error != 0)
     QMessageBox::warning(&Window, HelpMenu::tr("Record Link Log"), LinkLogRefusedText(path, error));
 }
 

@@ -33,6 +33,7 @@
 #include "RememberedPlaces.h"
 #include "Questions.h"
 #include "Session.h"
+#include "SystemPath.h"
 
 namespace {
 constexpr QRect DesignedWindow(278, 209, 800, 600);
@@ -272,7 +273,7 @@ void MainWindow::FitOnScreen() {
 void MainWindow::RestorePlaces() {
   const RememberedPlaces places = LoadPlaces();
   std::error_code error;
-  if (IsAbsolutePcPath(places.PcFolder) && std::filesystem::is_directory(places.PcFolder, error))
+  if (IsAbsolutePcPath(places.PcFolder) && std::filesystem::is_directory(SystemPath(places.PcFolder), error))
     PcFiles().ChangeDir(places.PcFolder.c_str());
   const std::string cardRoot = CardFiles().GetPath();
   if (places.CardFolder.starts_with(cardRoot)) {

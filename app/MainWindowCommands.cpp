@@ -21,8 +21,10 @@
 #include "MainWindow.h"
 #include "Pane.h"
 #include "PcFolder.h"
+#include "PcPaths.h"
 #include "Questions.h"
 #include "Session.h"
+#include "SystemPath.h"
 #include "TransferFailure.h"
 
 namespace {
@@ -61,7 +63,7 @@ bool TrashAvailable() {
 // entry it moved into "files" there is put back where it was, its note in "info" removed.
 bool MoveToTrash(const std::string& path) {
   QString inTrash;
-  if (!QFile::moveToTrash(QFile::decodeName(path.c_str()), &inTrash)) return false;
+  if (!QFile::moveToTrash(PcPathToQt(path), &inTrash)) return false;
 #ifdef Q_OS_WIN
   // Windows' shell moved it into the Recycle Bin.
   return true;
@@ -69,7 +71,7 @@ bool MoveToTrash(const std::string& path) {
   if (QDir::isAbsolutePath(inTrash)) return true;
   const QFileInfo misplaced(inTrash);
   std::error_code error;
-  std::filesystem::rename(QFile::encodeName(misplaced.absoluteFilePath()).toStdString(), path, error);
+  std::filesystem::rename(SystemPath(PcPathFromQt(misplaced.absoluteFilePath())), SystemPath(path), error);
   const QDir strayTrash = QFileInfo(misplaced.absolutePath()).dir();
   QFile::remove(strayTrash.filePath(QStringLiteral("info/%1.trashinfo").arg(misplaced.fileName())));
   return false;
@@ -214,7 +216,7 @@ void MainWindow::MakeNewFolder() {
     OwnedSession->Engine().AddTransfer(PcFiles().GetPath(), CardFiles().GetPath() + typed.toLatin1().toStdString(),
                                        std::nullopt, xkMakeFolder, 0);
   } else {
-    MakePcFolder(QFile::encodeName(typed).toStdString());
+    MakePcFolder(PcPathFromQt(typed));
   }
 }
 
@@ -227,7 +229,7 @@ QString MainWindow::AskNewFolderName(bool onCard) {
                                   MainWindow::tr("Enter directory/folder name to create:"), QLineEdit::Normal, typed);
     if (typed.isEmpty()) return typed;
     const std::optional<LeftOutEntry::Cause> fault =
-        TypedFolderNameFault(QFile::encodeName(typed).toStdString(), onCard);
+        TypedFolderNameFault(PcPathFromQt(typed), onCard);
     if (!fault) return typed;
     QMessageBox::warning(this, MainWindow::tr("Warning"),
                          MainWindow::tr("The folder '%1' could not be made: %2").arg(typed, LeftOutReason(*fault)));
@@ -237,7 +239,7 @@ QString MainWindow::AskNewFolderName(bool onCard) {
 void MainWindow::MakePcFolder(const std::string& name) {
   std::error_code error;
   const std::string path = PcFiles().GetPath() + name;
-  if (!std::filesystem::create_directory(path, error))
+  if (!std::filesystem::create_directory(SystemPath(path), error))
     ShowStatusLine(
         MainWindow::tr("The folder '%1' could not be made: %2")
             .arg(PcText(path), error ? SystemReason(error) : MainWindow::tr("something of that name is there")));
@@ -279,12 +281,12 @@ void MainWindow::DeletePcEntries() {
     const QString what = notTrashed.size() == 1 ? PcText(notTrashed.front().substr(folder.size())) : QString();
     const bool folders = std::any_of(notTrashed.begin(), notTrashed.end(), [](const std::string& path) {
       std::error_code error;
-      return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
+      return std::filesystem::is_directory(std::filesystem::symlink_status(SystemPath(path), error));
     });
     if (AskDelete(this, what, static_cast<int>(notTrashed.size()), folders)) {
       for (const std::string& path : notTrashed) {
         std::error_code error;
-        std::filesystem::remove_all(path, error);
+        std::filesystem::remove_all(SystemPath(path), error);
         if (error) failures << QStringLiteral("'%1' (%2)").arg(PcText(path), SystemReason(error));
       }
     }

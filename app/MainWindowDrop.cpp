@@ -46,7 +46,7 @@ void MainWindow::UploadDropped(const QStringList& paths) {
   std::vector<SelectedEntry> selection;
   for (const QString& path : paths) {
     const QFileInfo entry(QDir::cleanPath(path));
-    selection.push_back({QFile::encodeName(entry.fileName()).toStdString(), entry.isDir(),
+    selection.push_back({PcPathFromQt(entry.fileName()), entry.isDir(),
                          static_cast<std::uint64_t>(entry.size()), PcFolderText(entry.absolutePath())});
   }
   StartCopy(std::move(selection), false, std::string(), false);
@@ -56,7 +56,7 @@ void MainWindow::UploadDropped(const QStringList& paths) {
 void MainWindow::CopyDroppedToPc(const QStringList& paths) {
   if (RefusedWhileBusy([this, paths] { CopyDroppedToPc(paths); })) return;
   const std::string folderPath = PcFiles().GetPath();
-  const QString folder = QFile::decodeName(QByteArray::fromStdString(folderPath));
+  const QString folder = PcPathToQt(folderPath);
   auto* copying = new QFutureWatcher<PcCopyResult>(this);
   connect(copying, &QFutureWatcherBase::finished, this, [this, copying, folderPath, folder, count = paths.size()] {
     ShowStatusLine(CopiedText(copying->result(), static_cast<int>(count), folder));

@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "Pane.h"
 #include "PcFolder.h"
+#include "PcPaths.h"
 
 void MainWindow::ViewFile() { OpenWithDesktop(false); }
 
@@ -27,7 +28,7 @@ void MainWindow::OpenWithDesktop(bool edit) {
     return;
   }
   if (!CardActive()) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(PcFiles().GetPath() + entry->Name));
+    const QString path = PcPathToQt(PcFiles().GetPath() + entry->Name);
     if (!OpenOnDesktop(path)) ShowNotOpened(path);
     return;
   }

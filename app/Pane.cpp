@@ -16,6 +16,7 @@
 #include "PaneDragDrop.h"
 #include "PaneFolder.h"
 #include "PaneKeys.h"
+#include "PcPaths.h"
 #include "PcPlaces.h"
 
 namespace {
@@ -109,7 +110,7 @@ void Pane::FillPlacesMenu(const PaneLook& look) {
     if (place.DisplayName.isEmpty()) continue;
     QAction* item = Places->addAction(place.Icon, place.DisplayName);
     item->setData(path);
-    connect(item, &QAction::triggered, this, [this, path] { Actions.Step(QFile::encodeName(path).constData()); });
+    connect(item, &QAction::triggered, this, [this, path] { Actions.Step(PcPathFromQt(path).c_str()); });
   }
   connect(PlacesButton, &QPushButton::clicked, this, [this] { Places->popup(QCursor::pos()); });
   PlacesButton->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ProgramInfo.h"
+#include "PcPaths.h"
 #include "QuillmereVersion.h"
 #include "Session.h"
 #include "UiLanguage.h"
@@ -68,7 +69,7 @@ WindowProgram StartWindowProgram(int& argc, char* argv[], const QString& name, c
 
 bool StartRequestedLinkLog(Session& session, const WindowOptions& options) {
   if (options.LinkLogPath.isEmpty()) return true;
-  const int error = session.StartLinkLog(QFile::encodeName(options.LinkLogPath).toStdString(), {options.LogFileData});
+  const int error = session.StartLinkLog(PcPathFromQt(options.LinkLogPath), {options.LogFileData});
   if (error == 0) return true;
   std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                qPrintable(LinkLogRefusedText(options.LinkLogPath, error)));

@@ -8,8 +8,10 @@
 
 #include "DemoCard.h"
 #include "MainWindow.h"
+#include "PcPaths.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
+#include "SystemPath.h"
 #include "UiLanguage.h"
 #include "WindowOptions.h"
 
@@ -19,14 +21,14 @@ int main(int argc, char* argv[]) {
       QT_TRANSLATE_NOOP("WindowOptions", "Quillmere on a simulated GP32 handheld whose card is a folder of this PC."));
 
   const QString card = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/card");
-  if (!SeedDemoCard(QFile::encodeName(card).toStdString())) {
+  if (!SeedDemoCard(SystemPath(PcPathFromQt(card)))) {
     QMessageBox::critical(nullptr, QCoreApplication::translate("DemoCard", "Quillmere demo"),
                           QCoreApplication::translate("DemoCard", "The demo card could not be made in %1.").arg(card));
     return 1;
   }
   SimulatedHandheldOptions handheld;
   handheld.Paced = true;
-  MainWindow window(std::make_unique<SimulatedHandheld>(QFile::encodeName(card).toStdString(), handheld));
+  MainWindow window(std::make_unique<SimulatedHandheld>(SystemPath(PcPathFromQt(card)), handheld));
   if (!StartRequestedLinkLog(window.LinkSession(), program.Options)) return 2;
   window.show();
   return program.App->exec();

@@ -12,6 +12,7 @@
 
 #include "CliText.h"
 #include "FileOperation.h"
+#include "SystemPath.h"
 #include "TransferFailure.h"
 
 namespace fs = std::filesystem;
@@ -113,7 +114,7 @@ void CliRun::RunGet() {
 void CliRun::RunBackup() {
   const std::string pcFolder = PcBytes(Request.Operands.front());
   std::error_code error;
-  fs::create_directories(pcFolder, error);
+  fs::create_directories(SystemPath(pcFolder), error);
   if (!IsPcFolder(pcFolder)) {
     Fail(tr("'%1' could not be made as a folder on the PC").arg(Request.Operands.front()));
     return Finish();
@@ -169,11 +170,11 @@ void CliRun::PutInto(const std::string& cardFolder) {
 std::optional<SelectedEntry> CliRun::SourceOnPc(const std::string& source) {
   std::error_code error;
   // Made whole, so that "." or "dir/" give the folder's own name.
-  const fs::path path = fs::absolute(fs::path(source), error).lexically_normal();
+  const fs::path path = fs::absolute(SystemPath(source), error).lexically_normal();
   const fs::path named = path.has_filename() ? path : path.parent_path();
   const fs::file_status kind = fs::symlink_status(named, error);
-  const std::string name = named.filename().string();
-  const std::string folder = WithSlash(named.parent_path().string());
+  const std::string name = PcPathOf(named.filename());
+  const std::string folder = WithSlash(PcPathOf(named.parent_path()));
   // A link, or a name the card cannot hold, goes to the planner, which names it as left out.
   if (named.has_filename() && (fs::is_symlink(kind) || CardCannotHold(name)))
     return SelectedEntry{name, false, 0, folder};

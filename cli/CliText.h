@@ -13,6 +13,7 @@
 #include "DisplayText.h"
 #include "FolderEntry.h"
 #include "PcPaths.h"
+#include "SystemPath.h"
 
 inline const std::string CardRoot = "gp:\\";
 
@@ -20,11 +21,11 @@ inline QString Shown(const std::string& text) { return HandheldText(text); }
 inline QString ShownPc(const std::string& text) { return PcText(text); }
 // A card path as typed, in the card's own spelling of its names.
 inline std::string CardText(const QString& typed) {
-  const std::string local = QFile::encodeName(typed).toStdString();
+  const std::string local = PcPathFromQt(typed);
   return CardNameOf(local).value_or(local);
 }
 inline std::string PcBytes(const QString& typed) {
-  return QFile::encodeName(QDir::toNativeSeparators(typed)).toStdString();
+  return PcPathFromQt(QDir::toNativeSeparators(typed));
 }
 inline QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
 inline QString QuotedPc(const std::string& text) { return QLatin1Char('\'') + ShownPc(text) + QLatin1Char('\''); }
@@ -44,5 +45,5 @@ inline std::string WithSlash(std::string folder) {
 
 inline bool IsPcFolder(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_directory(path, error);
+  return std::filesystem::is_directory(SystemPath(path), error);
 }

@@ -13,8 +13,10 @@
 #include "DemoCard.h"
 #include "LinkFailureText.h"
 #include "ProgramInfo.h"
+#include "PcPaths.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
+#include "SystemPath.h"
 #include "UiLanguage.h"
 #include "UsbPlatform.h"
 
@@ -56,7 +58,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<Gp32Platform> platform;
   UsbPlatform* usb = nullptr;
   if (arguments.Demo) {
-    const std::string card = QFile::encodeName(DemoCardFolder()).toStdString();
+    const std::filesystem::path card = SystemPath(PcPathFromQt(DemoCardFolder()));
     if (!SeedDemoCard(card)) {
       err.write(QStringLiteral("quillmere-cli: %1\n")
                     .arg(QCoreApplication::translate("DemoCard", "the demo card could not be made in %1.")
@@ -76,7 +78,7 @@ int main(int argc, char* argv[]) {
   CliRun run(std::move(platform), *arguments.Request, out, err, isatty(fileno(stderr)) != 0);
   if (!arguments.LinkLogPath.isEmpty()) {
     const int error =
-        run.LinkSession().StartLinkLog(QFile::encodeName(arguments.LinkLogPath).toStdString(), {arguments.LogFileData});
+        run.LinkSession().StartLinkLog(PcPathFromQt(arguments.LinkLogPath), {arguments.LogFileData});
     if (error != 0) {
       err.write(
           QStringLiteral("quillmere-cli: %1\n").arg(LinkLogRefusedText(arguments.LinkLogPath, error)).toLocal8Bit());

@@ -1,5 +1,7 @@
 #include "PcFileSystem.h"
 
+#include <windows.h>
+
 #include "SystemPath.h"
 
 PcSpace SpaceOf(const std::string& path) {

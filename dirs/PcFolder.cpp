@@ -56,7 +56,7 @@ QVariant PcFolder::RowIcon(std::size_t row) {
 
 void PcFolder::LookUpIcon(FolderEntry& entry) {
   if (Path.size() + entry.Name.size() >= MaxPanePathLength) return;
-  const QIcon icon = IconProvider.icon(QFileInfo(QFile::decodeName(QByteArray::fromStdString(Path + entry.Name))));
+  const QIcon icon = IconProvider.icon(QFileInfo(PcPathToQt(Path + entry.Name)));
   if (icon.isNull()) return;
   const auto [slot, added] = IconSlots.try_emplace(icon.cacheKey(), static_cast<std::int32_t>(Icons.size()));
   if (added) Icons.push_back(icon);

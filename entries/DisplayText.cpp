@@ -1,6 +1,7 @@
 #include "DisplayText.h"
 
 #include "FolderEntry.h"
+#include "PcPaths.h"
 
 namespace {
 QString WithoutControls(QString text) {
@@ -20,7 +21,7 @@ QString HandheldText(std::string_view bytes) {
   return WithoutControls(QString::fromLatin1(bytes.data(), Length(bytes)));
 }
 
-QString PcText(std::string_view bytes) { return WithoutControls(QString::fromLocal8Bit(bytes.data(), Length(bytes))); }
+QString PcText(std::string_view bytes) { return WithoutControls(PcPathToQt(bytes)); }
 
 QString GroupedNumber(std::int64_t number) {
   QString grouped = QString::fromStdString(FormatThousands(number));

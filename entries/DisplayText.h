@@ -12,7 +12,7 @@
 // The handheld's 8-bit text of no known code page, shown byte for byte (Latin-1);
 // control characters become the replacement character.
 QString HandheldText(std::string_view bytes);
-// The PC's names in the locale's 8-bit text; control characters become the
+// The PC's names in its 8-bit text (PcPathToQt); control characters become the
 // replacement character.
 QString PcText(std::string_view bytes);
 

@@ -1,5 +1,7 @@
 #include "PcPaths.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,14 +23,30 @@ bool IsAbsolutePcPath(std::string_view path) {
 #endif
 }
 
+QString PcPathToQt(std::string_view pcPath) {
+  const QByteArray bytes(pcPath.data(), static_cast<qsizetype>(pcPath.size()));
+#ifdef _WIN32
+  return QString::fromUtf8(bytes);
+#else
+  return QFile::decodeName(bytes);
+#endif
+}
+
+std::string PcPathFromQt(const QString& path) {
+#ifdef _WIN32
+  return path.toUtf8().toStdString();
+#else
+  return QFile::encodeName(path).toStdString();
+#endif
+}
+
 std::string PcNameOf(std::string_view cardName) {
-  return QFile::encodeName(QString::fromLatin1(cardName.data(), static_cast<qsizetype>(cardName.size()))).toStdString();
+  return PcPathFromQt(QString::fromLatin1(cardName.data(), static_cast<qsizetype>(cardName.size())));
 }
 
 std::optional<std::string> CardNameOf(std::string_view pcName) {
-  const QByteArray bytes(pcName.data(), static_cast<qsizetype>(pcName.size()));
-  const QString name = QFile::decodeName(bytes);
-  if (QFile::encodeName(name) != bytes) return std::string(pcName);
+  const QString name = PcPathToQt(pcName);
+  if (PcPathFromQt(name) != pcName) return std::string(pcName);
   if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; })) return std::nullopt;
   return name.toLatin1().toStdString();
 }

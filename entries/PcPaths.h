@@ -4,7 +4,6 @@
 // The names the PC or the card cannot hold are link/CardRules.h's.
 
 #include <QDir>
-#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -22,16 +21,20 @@ std::string PcRoot();
 // A path from the root of a drive (or a share) on Windows, from "/" elsewhere.
 bool IsAbsolutePcPath(std::string_view path);
 
+// A PC path as Qt takes it, and back: UTF-8 on Windows, the file system's own bytes
+// (QFile::encodeName) elsewhere.
+QString PcPathToQt(std::string_view pcPath);
+std::string PcPathFromQt(const QString& path);
+
 // A folder as Qt names it ("C:/GAMES"), written as the PC pane writes its folders
 // ("C:\GAMES\"), in 8-bit text.
 inline std::string PcFolderText(const QString& folder) {
-  std::string text = QFile::encodeName(QDir::toNativeSeparators(folder)).toStdString();
+  std::string text = PcPathFromQt(QDir::toNativeSeparators(folder));
   if (text.empty() || text.back() != PcSeparator) text += PcSeparator;
   return text;
 }
 
-// The card names its files in 8-bit Latin-1, the PC in its own 8-bit text (UTF-8 on
-// Linux): every file that crosses takes the other side's spelling of the same name,
+// The card names its files in 8-bit Latin-1, the PC in its own 8-bit text (UTF-8): every file that crosses takes the other side's spelling of the same name,
 // so that "CAFÉ.GXB" reads the same in both panes and comes back as it went.
 std::string PcNameOf(std::string_view cardName);
 // Empty when the name holds a letter Latin-1 has not. Bytes the PC's text cannot

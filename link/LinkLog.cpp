@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "SystemPath.h"
+
 namespace {
 constexpr char HexDigits[] = "0123456789abcdef";
 
@@ -45,10 +47,10 @@ std::string PacketLineBody(LinkDirection direction, const std::uint8_t* bytes, s
 }
 
 LinkLog::Opened LinkLog::Open(const std::string& path, LinkLogOptions options) {
-  std::FILE* file = std::fopen(path.c_str(), "ab");
+  std::FILE* file = OpenPcFile(path, "ab");
   if (file == nullptr) return {nullptr, errno};
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const std::uintmax_t size = std::filesystem::file_size(SystemPath(path), error);
   return {std::unique_ptr<LinkLog>(new LinkLog(path, file, error ? 0 : size, options)), 0};
 }
 
@@ -95,7 +97,7 @@ void LinkLog::Write(const std::string& line, std::string reportLine) {
 void LinkLog::Rotate() {
   std::fclose(File);
   std::error_code ignored;
-  std::filesystem::rename(Path, Path + ".1", ignored);
-  File = std::fopen(Path.c_str(), "wb");
+  std::filesystem::rename(SystemPath(Path), SystemPath(Path + ".1"), ignored);
+  File = OpenPcFile(Path, "wb");
   Size = 0;
 }

@@ -1,29 +1,21 @@
 #pragma once
-// Windows: the panes' 8-bit path texts are the ANSI code page's, as QFile::encodeName
-// makes them (UTF-8 where the program's manifest asks for it), and the system's own
-// calls take the same path in wide characters.
-#ifdef _WIN32
+// Inside the program a PC path is 8-bit text: UTF-8 on Windows, the file system's own
+// bytes elsewhere. It meets the system only through these: as a std::filesystem::path
+// and, on Windows, as wide characters for the system's own calls. mingw's libstdc++
+// would read a path from plain 8-bit text byte by byte, so a path is never made from
+// one any other way.
 
-#include <windows.h>
-
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-inline std::wstring WidePath(std::string_view path) {
-  if (path.empty()) return {};
-  const int length = MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), wide.data(), length);
-  return wide;
-}
+std::filesystem::path SystemPath(std::string_view pcPath);
+std::string PcPathOf(const std::filesystem::path& path);
+// std::fopen for a PC path.
+std::FILE* OpenPcFile(std::string_view pcPath, const char* mode);
 
-inline std::string NarrowPath(std::wstring_view path) {
-  if (path.empty()) return {};
-  const int length =
-      WideCharToMultiByte(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, path.data(), static_cast<int>(path.size()), narrow.data(), length, nullptr, nullptr);
-  return narrow;
-}
-
+#ifdef _WIN32
+std::wstring WidePath(std::string_view pcPath);
+std::string NarrowPath(std::wstring_view path);
 #endif

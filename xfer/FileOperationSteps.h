@@ -11,18 +11,19 @@
 
 #include "CardRules.h"
 #include "FileOperation.h"
+#include "SystemPath.h"
 
 inline bool Fits(const std::string& folder, const std::string& name) { return FitsPath(folder + name); }
 
 // What stands at a PC path, links not followed.
 inline std::filesystem::file_type PcTypeAt(const std::string& path) {
   std::error_code error;
-  return std::filesystem::symlink_status(path, error).type();
+  return std::filesystem::symlink_status(SystemPath(path), error).type();
 }
 
 inline std::uint64_t PcSizeOf(const std::string& path) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const std::uintmax_t size = std::filesystem::file_size(SystemPath(path), error);
   return error ? 0 : size;
 }
 

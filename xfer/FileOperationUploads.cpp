@@ -57,7 +57,7 @@ void FileOperation::ScanPcSelection() {
 // its own, and the rest goes on.
 void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string& cardFolder, int parent) {
   std::error_code error;
-  fs::directory_iterator entries(pcFolder, error);
+  fs::directory_iterator entries(SystemPath(pcFolder), error);
   std::vector<fs::directory_entry> found;
   for (; !error && entries != fs::directory_iterator(); entries.increment(error)) found.push_back(*entries);
   if (error) {
@@ -70,7 +70,7 @@ void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string&
   std::sort(found.begin(), found.end(),
             [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
   for (const fs::directory_entry& entry : found) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = PcPathOf(entry.path().filename());
     const std::string path = pcFolder + name;
     const fs::file_type type = PcTypeAt(path);
     CountChild(parent);

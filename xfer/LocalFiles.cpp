@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "SystemPath.h"
+
 bool MakeFolderToCopyInto(const std::string& path) {
   std::error_code error;
-  std::filesystem::create_directory(path, error);
-  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::directory;
+  const std::filesystem::path folder = SystemPath(path);
+  std::filesystem::create_directory(folder, error);
+  return std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::directory;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstring>
 #include <filesystem>
