@@ -42,6 +42,6 @@ void CliRun::RunInfo() {
 }
 
 void CliRun::RunReport() {
-  Write(Out, ProblemReportText(SessionFacts(*OwnedSession)).toUtf8());
+  Write(Out, ProblemReportText(SessionFacts(*OwnedSession)));
   Finish();
 }

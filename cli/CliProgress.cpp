@@ -43,7 +43,7 @@ void CliRun::EndProgressLine() {
 // Leaves the line as it stands, for a failure or a link error to follow on a line of its own.
 void CliRun::CloseProgressLine() {
   if (ProgressEntry.isEmpty()) return;
-  Write(Err, "\n");
+  Write(Err, QStringLiteral("\n"));
   ProgressEntry.clear();
 }
 
@@ -62,5 +62,5 @@ void CliRun::DrawProgress(bool final) {
                            .arg(rate / 1000.0, 0, 'f', 1)
                            .arg(remaining);
   // Back to the line's start, and the line cleared.
-  Write(Err, "\r\x1b[K" + line.toLocal8Bit());
+  Write(Err, QStringLiteral("\r\x1b[K") + line);
 }

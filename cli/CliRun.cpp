@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "CliText.h"
+#include "ConsoleText.h"
 #include "FileOperation.h"
 #include "LinkFailureText.h"
 #include "Session.h"
@@ -55,7 +56,7 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
   });
   connect(OwnedSession.get(), &Session::LinkFailed, this, [this](const LinkFailure& failure) {
     CloseProgressLine();
-    Write(Err, LinkFailureText(failure).toLocal8Bit() + '\n');
+    Write(Err, LinkFailureText(failure) + u'\n');
   });
   connect(Operation.get(), &FileOperation::Planned, this,
           [this] { EndRunIfOver(OwnedSession->Engine().StatusQueue.size()); });
@@ -145,9 +146,11 @@ void CliRun::Fail(const QString& text) {
   Say(text);
 }
 
-void CliRun::Say(const QString& text) { Write(Err, QStringLiteral("quillmere-cli: %1\n").arg(text).toLocal8Bit()); }
+void CliRun::Say(const QString& text) { Write(Err, QStringLiteral("quillmere-cli: %1\n").arg(text)); }
 
 void CliRun::Write(QIODevice& device, const QByteArray& bytes) { device.write(bytes); }
+
+void CliRun::Write(QIODevice& device, const QString& text) { WriteText(device, text); }
 
 void CliRun::ListFolders(std::vector<std::string> folders, NextStep then) {
   folders.erase(std::remove_if(folders.begin(), folders.end(),

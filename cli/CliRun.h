@@ -62,6 +62,7 @@ class CliRun : public QObject {
   // A line on stderr after the program's name, counted as no failure.
   void Say(const QString& text);
   void Write(QIODevice& device, const QByteArray& bytes);
+  void Write(QIODevice& device, const QString& text);
 
   // Lists the folders not listed yet, one after another.
   void ListFolders(std::vector<std::string> folders, NextStep then);

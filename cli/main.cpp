@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "CliRun.h"
+#include "ConsoleText.h"
 #include "DemoCard.h"
 #include "LinkFailureText.h"
 #include "ProgramInfo.h"
@@ -43,15 +44,15 @@ int main(int argc, char* argv[]) {
 
   const CliArguments arguments = ParseCliArguments(QCoreApplication::arguments().mid(1));
   if (arguments.Help) {
-    out.write(CliUsage().toLocal8Bit());
+    WriteText(out, CliUsage());
     return csDone;
   }
   if (arguments.Version) {
-    out.write((ProgramVersionLine() + QLatin1Char('\n')).toLocal8Bit());
+    WriteText(out, ProgramVersionLine() + u'\n');
     return csDone;
   }
   if (!arguments.Request) {
-    err.write(QStringLiteral("quillmere-cli: %1\n\n%2").arg(arguments.Error, CliUsage()).toLocal8Bit());
+    WriteText(err, QStringLiteral("quillmere-cli: %1\n\n%2").arg(arguments.Error, CliUsage()));
     return csUsage;
   }
 
@@ -60,10 +61,9 @@ int main(int argc, char* argv[]) {
   if (arguments.Demo) {
     const std::filesystem::path card = SystemPath(PcPathFromQt(DemoCardFolder()));
     if (!SeedDemoCard(card)) {
-      err.write(QStringLiteral("quillmere-cli: %1\n")
-                    .arg(QCoreApplication::translate("DemoCard", "the demo card could not be made in %1.")
-                             .arg(DemoCardFolder()))
-                    .toLocal8Bit());
+      WriteText(err, QStringLiteral("quillmere-cli: %1\n")
+                         .arg(QCoreApplication::translate("DemoCard", "the demo card could not be made in %1.")
+                                  .arg(DemoCardFolder())));
       return csFailed;
     }
     SimulatedHandheldOptions options;
@@ -80,14 +80,13 @@ int main(int argc, char* argv[]) {
     const int error =
         run.LinkSession().StartLinkLog(PcPathFromQt(arguments.LinkLogPath), {arguments.LogFileData});
     if (error != 0) {
-      err.write(
-          QStringLiteral("quillmere-cli: %1\n").arg(LinkLogRefusedText(arguments.LinkLogPath, error)).toLocal8Bit());
+      WriteText(err, QStringLiteral("quillmere-cli: %1\n").arg(LinkLogRefusedText(arguments.LinkLogPath, error)));
       return csUsage;
     }
   }
   // A handheld this user may not open gets the same words as in the window.
   if (usb != nullptr)
-    usb->SetNoticeSink([&err](const LinkFailure& notice) { err.write(LinkFailureText(notice).toLocal8Bit() + '\n'); });
+    usb->SetNoticeSink([&err](const LinkFailure& notice) { WriteText(err, LinkFailureText(notice) + u'\n'); });
   QObject::connect(&run, &CliRun::Finished, &app, [](int status) { QCoreApplication::exit(status); });
   run.Start();
   return app.exec();

@@ -23,8 +23,17 @@
 namespace fs = std::filesystem;
 
 namespace {
-// A path as typed on the command line.
-QString PathText(const fs::path& path) { return QDir::toNativeSeparators(QString::fromStdString(path.string())); }
+// A path as typed on the command line, in any letters.
+QString PathText(const fs::path& path) { return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())); }
+fs::path PathOf(const QString& text) { return fs::path(text.toStdU16String()); }
+
+// PC folders named outside any one code page, and in Latin-1 with accents.
+void FolderNamesInAnyLanguage() {
+  QTest::addColumn<QString>("folder");
+  QTest::newRow("Korean") << QStringLiteral("게임");
+  QTest::newRow("Japanese") << QStringLiteral("日本語");
+  QTest::newRow("Latin-1") << QStringLiteral("Café");
+}
 
 std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -83,6 +92,11 @@ class TestCli : public QObject {
   void putNeverReplacesWithoutForce();
   void putLeavesOutNamesTheCardCannotHold();
   void putSendsOneSourceOfEachCardName();
+  void getsAndBacksUpIntoFoldersOfAnyName_data() { FolderNamesInAnyLanguage(); }
+  void getsAndBacksUpIntoFoldersOfAnyName();
+  void putsFromFoldersOfAnyName_data() { FolderNamesInAnyLanguage(); }
+  void putsFromFoldersOfAnyName();
+  void speaksUtf8IntoAPipe();
 #ifndef _WIN32  // Windows' 8-bit names are its code page's, which the test's bytes need not be
   void namesCrossInEachSidesSpelling();
 #endif
@@ -404,6 +418,64 @@ void TestCli::putSendsOneSourceOfEachCardName() {
   QCOMPARE(Contents(CardFile("GPGAME/SAVE.DAT")), std::string("from a"));
   const std::vector<std::uint8_t> sent = Requests(Sent);
   QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{1});
+}
+
+void TestCli::getsAndBacksUpIntoFoldersOfAnyName() {
+  QFETCH(QString, folder);
+  const fs::path destination = Pc / PathOf(folder);
+  fs::create_directories(destination);
+  CliResult result = Run({"get", "gp:\\README.TXT", PathText(destination)});
+  QVERIFY2(result.Status == 0, result.Err.constData());
+  QCOMPARE(Contents(destination / "README.TXT"), Contents(CardFile("README.TXT")));
+
+  // The backup makes its folder, named in the same letters, below the first.
+  const fs::path backup = destination / PathOf(folder);
+  result = Run({"backup", PathText(backup)});
+  QVERIFY2(result.Status == 0, result.Err.constData());
+  QVERIFY(Tree(backup) == Tree(Card));
+}
+
+// From such folders every name the card can hold goes, in the card's Latin-1 spelling;
+// a name with letters beyond Latin-1 is left out, never sent under another name.
+void TestCli::putsFromFoldersOfAnyName() {
+  QFETCH(QString, folder);
+  const fs::path source = Pc / PathOf(folder);
+  fs::create_directories(source / "SUB");
+  WriteFile(source / "UP.TXT", "up");
+  WriteFile(source / "SUB" / "UP.TXT", "sub");
+  WriteFile(source / "SUB" / PathOf(QStringLiteral("résumé.txt")), "cv");
+  WriteFile(source / "SUB" / PathOf(QStringLiteral("노트.TXT")), "note");
+  CliResult result = Run({"put", PathText(source / "UP.TXT"), "gp:\\GPGAME"});
+  QVERIFY2(result.Status == 0, result.Err.constData());
+  QCOMPARE(Contents(CardFile("GPGAME/UP.TXT")), std::string("up"));
+
+  result = Run({"put", "-r", PathText(source / "SUB"), "gp:\\GPAPPS"});
+  QCOMPARE(result.Status, 1);
+  const QString leftOut = QStringLiteral("'%1' was left out: its name holds a character the card cannot hold")
+                              .arg(PathText(source / "SUB" / PathOf(QStringLiteral("노트.TXT"))));
+  QVERIFY2(QString::fromUtf8(result.Err).contains(leftOut), result.Err.constData());
+  const std::vector<std::uint8_t> sent = Requests(Sent);
+  QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{2});
+
+  result = Run({"ls", "gp:\\GPAPPS\\SUB"});
+  QCOMPARE(result.Status, 0);
+  QVERIFY2(result.Out.contains("UP.TXT\n") && result.Out.contains("r\xE9sum\xE9.txt\n"), result.Out.constData());
+  QCOMPARE(result.Out.count('\n'), 2);
+}
+
+// The program itself, in Japanese, its words read back from a pipe: UTF-8, and the
+// Korean path it was given comes back whole.
+void TestCli::speaksUtf8IntoAPipe() {
+  QProcess cli;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), Scratch->path() + QStringLiteral("/data"));
+  cli.setProcessEnvironment(environment);
+  const QString missing = PathText(Pc / PathOf(QStringLiteral("게임")));
+  cli.start(QStringLiteral(QUILLMERE_CLI), {"--lang", "ja", "--demo", "get", "gp:\\README.TXT", missing});
+  QVERIFY(cli.waitForFinished(60000));
+  QCOMPARE(cli.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+           QStringLiteral("quillmere-cli: '%1' は PC 上のフォルダーではありません\n").arg(missing));
 }
 
 #ifndef _WIN32
