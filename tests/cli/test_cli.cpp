@@ -457,10 +457,11 @@ void TestCli::putsFromFoldersOfAnyName() {
   const std::vector<std::uint8_t> sent = Requests(Sent);
   QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{2});
 
-  result = Run({"ls", "gp:\\GPAPPS\\SUB"});
-  QCOMPARE(result.Status, 0);
-  QVERIFY2(result.Out.contains("UP.TXT\n") && result.Out.contains("r\xE9sum\xE9.txt\n"), result.Out.constData());
-  QCOMPARE(result.Out.count('\n'), 2);
+  // On the card under its Latin-1 name, made into a path as the simulated card makes it.
+  const fs::path onCard = CardFile("GPAPPS/SUB");
+  QCOMPARE(Contents(onCard / fs::path(std::string("r\xE9sum\xE9.txt"))), std::string("cv"));
+  QCOMPARE(Contents(onCard / "UP.TXT"), std::string("sub"));
+  QCOMPARE(std::distance(fs::directory_iterator(onCard), fs::directory_iterator()), std::ptrdiff_t{2});
 }
 
 // The program itself, in Japanese, its words read back from a pipe: UTF-8, and the
@@ -474,7 +475,8 @@ void TestCli::speaksUtf8IntoAPipe() {
   cli.start(QStringLiteral(QUILLMERE_CLI), {"--lang", "ja", "--demo", "get", "gp:\\README.TXT", missing});
   QVERIFY(cli.waitForFinished(60000));
   QCOMPARE(cli.exitCode(), 1);
-  QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+  // Windows' C library ends its lines in CR LF.
+  QCOMPARE(QString::fromUtf8(cli.readAllStandardError()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
            QStringLiteral("quillmere-cli: '%1' は PC 上のフォルダーではありません\n").arg(missing));
 }
 
