@@ -341,13 +341,8 @@ class TestLanguages : public QObject {
     QString expected = Translated(language, context.constData(), source.constData());
     QVERIFY(!expected.isEmpty() && expected != QLatin1String(source));
     const QByteArray said = cli ? run.Err : run.Out;
-#ifdef _WIN32
-    // A console speaks its code page: what it cannot hold of the words comes as '?'.
-    expected = QString::fromLocal8Bit(expected.toLocal8Bit());
-    QVERIFY2(QString::fromLocal8Bit(said).contains(expected), qPrintable(expected));
-#else
+    // Into a pipe every program speaks UTF-8, on Windows too.
     QVERIFY2(QString::fromUtf8(said).contains(expected), qPrintable(expected));
-#endif
   }
 
   void scriptingSurfaceUnchanged_data() {

@@ -1,7 +1,6 @@
 // The progress dialog: its form, the labels fed by snapshots, the speed measured on a
 // clock the test sets, its buttons, and the list of failed entries.
 
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "TransferProgressDialog.h"
 #include "FindControl.h"
 #include "Gp32Comm.h"
+#include "PcPaths.h"
 #include "ScriptedPlatform.h"
 #include "TransferFailure.h"
 
@@ -297,7 +297,7 @@ class ProgressDialogTest : public QObject {
   }
 
   // Handheld names show as the card pane shows them (Latin-1, control characters
-  // replaced), the PC's in the locale's text, in the paths, the failures and their text.
+  // replaced), the PC's in its own text, in the paths, the failures and their text.
   void namesShownAsThePanesShowThem_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("sourceDir");
@@ -308,10 +308,10 @@ class ProgressDialogTest : public QObject {
     QTest::newRow("download of a Latin-1 name")
         << int(xkDownload) << QByteArray("gp:\\GAMES\\") << QByteArray("/home/user/") << QByteArray("CAF\xC9.GXB")
         << QStringList{"gp:\\GAMES\\", "/home/user/", QStringLiteral("CAF\u00C9.GXB")};
-    // The PC's 8-bit text is the locale's: UTF-8 on Linux, the ANSI code page on Windows.
-    QTest::newRow("upload of a PC name in the locale's text into a Latin-1 folder")
-        << int(xkUpload) << QFile::encodeName(QStringLiteral("/home/caf\u00E9/")) << QByteArray("gp:\\CAF\xC9\\")
-        << QFile::encodeName(QStringLiteral("CAF\u00C9.GXB"))
+    // The PC's 8-bit text: UTF-8 on Windows, the file system's own bytes elsewhere.
+    QTest::newRow("upload of a PC name in the PC's text into a Latin-1 folder")
+        << int(xkUpload) << QByteArray::fromStdString(PcPathFromQt(QStringLiteral("/home/caf\u00E9/")))
+        << QByteArray("gp:\\CAF\xC9\\") << QByteArray::fromStdString(PcPathFromQt(QStringLiteral("CAF\u00C9.GXB")))
         << QStringList{QStringLiteral("/home/caf\u00E9/"), QStringLiteral("gp:\\CAF\u00C9\\"),
                        QStringLiteral("CAF\u00C9.GXB")};
     QTest::newRow("delete of a name with a control byte")
