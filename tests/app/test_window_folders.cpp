@@ -2,12 +2,15 @@
 // the whole card backed up, the replace question, names the card cannot hold, names
 // taken by the other kind of entry, and moves.
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <map>
 
+#include "AnyNames.h"
 #include "Packet.h"
 
 #include "TransferProgressDialog.h"
@@ -87,6 +90,8 @@ class TestWindowFolders : public QObject {
   void leftOutEntriesReadFromTheSelectionsFolder_data();
   void leftOutEntriesReadFromTheSelectionsFolder();
   void nameTakenByTheOtherKind();
+  void foldersOfAnyName_data();
+  void foldersOfAnyName();
   void moveKeepsTheSourceOfAFailedCopy();
   void moveTakesAFolderWhole();
 #ifndef _WIN32  // a Windows folder cannot hold two names that differ only in case
@@ -390,6 +395,97 @@ void TestWindowFolders::nameTakenByTheOtherKind() {
 
 // The card is too small for the second file: the question is asked, the first file
 // moves, the second stays where it was.
+void TestWindowFolders::foldersOfAnyName_data() {
+  QTest::addColumn<QString>("folder");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<bool>("cardSpellsFile");
+  QTest::newRow("Korean") << QStringLiteral("게임") << QStringLiteral("노트.TXT") << false;
+  QTest::newRow("Japanese") << QStringLiteral("日本語") << QStringLiteral("日記.TXT") << false;
+  QTest::newRow("Latin-1") << QStringLiteral("Café") << QStringLiteral("résumé.txt") << true;
+}
+
+// A PC folder and file named in any letters: listed and shown as the system spells them,
+// entered, made, copied into from the card and moved out of onto it. A name the card
+// cannot spell is left out, never sent under another name.
+void TestWindowFolders::foldersOfAnyName() {
+  QFETCH(QString, folder);
+  QFETCH(QString, file);
+  QFETCH(bool, cardSpellsFile);
+  WindowFixture fixture;
+  QVERIFY(fixture.Ready());
+  MainWindow& window = *fixture.Window;
+  const fs::path named = fixture.PcPath() / PathOf(folder);
+  fs::create_directories(named);
+  WriteFile(named / PathOf(file), 40, 'f');
+  WriteFile(named / "SAVE.DAT", 30, 's');
+  WriteFile(fixture.CardPath() / "HELLO.TXT", 50, 'h');
+  fixture.ShowPcFolder(fixture.PcPath().string());
+  QVERIFY(fixture.ListCard());
+  auto* pcList = Find<QTreeView>(window, "PcList");
+  const int row = WindowFixture::RowOf(*pcList, folder);
+  QVERIFY2(row >= 0, qPrintable(WindowFixture::Names(*pcList).join(QLatin1String(", "))));
+  QCOMPARE(pcList->model()->index(row, 1).data().toString(), QStringLiteral("< DIR >"));
+
+  WindowFixture::DoubleClickRow(*pcList, folder);
+  QTRY_COMPARE(Find<QLineEdit>(window, "PcPathEdit")->text(), PathText(named) + QLatin1Char(PcSeparator));
+  QTRY_VERIFY(WindowFixture::Names(*pcList).contains(file));
+
+  // F7 makes a folder of the same letters inside.
+  ModalWatch typeName([&](QWidget* modal) {
+    if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+      input->setTextValue(folder);
+      input->accept();
+    }
+  });
+  WindowFixture::PressKey(Qt::Key_F7);
+  QTRY_VERIFY(fs::is_directory(named / PathOf(folder)));
+  QTRY_VERIFY(WindowFixture::Names(*pcList).count(folder) == 1);
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+
+  // Card to PC.
+  WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("HELLO.TXT")});
+  WindowFixture::PressKey(Qt::Key_F5);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
+  QCOMPARE(FileBytes(named / "HELLO.TXT"), FileBytes(fixture.CardPath() / "HELLO.TXT"));
+
+  // Moved from the PC to the card: what the card spells goes, in its Latin-1.
+  const QByteArray fileBytes = FileBytes(named / PathOf(file));
+  QList<SeenQuestion> asked;
+  ModalWatch answer([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Copy the Rest"), asked); });
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  fixture.Handheld->RecordPackets(true);
+  WindowFixture::SelectRows(*pcList, {file, QStringLiteral("SAVE.DAT")});
+  WindowFixture::PressKey(Qt::Key_F6);
+  QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
+  QTRY_VERIFY(!MainWindowTestAccess::CardPaneFolder(window).Busy());
+  QStringList onCard = WindowFixture::Names(*Find<QTreeView>(window, "CardList"));
+  onCard.sort();
+  QVERIFY(!fs::exists(named / "SAVE.DAT"));
+  // The names sent, read as the card's Latin-1; folders are sent as paths.
+  QStringList namesSent = fixture.StringsSent([](const QString& text) { return !text.startsWith(QLatin1String("gp:")); });
+  namesSent.sort();
+  const std::vector<Packet> packets = fixture.Handheld->RecordedPackets();
+  const auto uploads = std::count_if(packets.begin(), packets.end(), [](const Packet& p) { return p[0] == gpUploadFile; });
+  if (cardSpellsFile) {
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(onCard, (QStringList{QStringLiteral("HELLO.TXT"), QStringLiteral("SAVE.DAT"), file}));
+    QCOMPARE(namesSent, (QStringList{QStringLiteral("SAVE.DAT"), file}));
+    QCOMPARE(uploads, std::ptrdiff_t{2});
+    QVERIFY(!fs::exists(named / PathOf(file)));
+    return;
+  }
+  QCOMPARE(asked.size(), 1);
+  QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
+  QVERIFY2(asked[0].Text.contains(file + QStringLiteral(": its name holds a character the card cannot hold")),
+           qPrintable(asked[0].Text));
+  QCOMPARE(onCard, (QStringList{QStringLiteral("HELLO.TXT"), QStringLiteral("SAVE.DAT")}));
+  QCOMPARE(namesSent, QStringList{QStringLiteral("SAVE.DAT")});
+  QCOMPARE(uploads, std::ptrdiff_t{1});
+  QCOMPARE(FileBytes(named / PathOf(file)), fileBytes);
+}
+
 void TestWindowFolders::moveKeepsTheSourceOfAFailedCopy() {
   SimulatedHandheldOptions options;
   options.CardSize = 64 * 1024;

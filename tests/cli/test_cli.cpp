@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 
+#include "AnyNames.h"
 #include "CliRig.h"
 #include "DemoCard.h"
 #include "SimulatedHandheld.h"
@@ -23,18 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// A path as typed on the command line, in any letters.
-QString PathText(const fs::path& path) { return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())); }
-fs::path PathOf(const QString& text) { return fs::path(text.toStdU16String()); }
-
-// PC folders named outside any one code page, and in Latin-1 with accents.
-void FolderNamesInAnyLanguage() {
-  QTest::addColumn<QString>("folder");
-  QTest::newRow("Korean") << QStringLiteral("게임");
-  QTest::newRow("Japanese") << QStringLiteral("日本語");
-  QTest::newRow("Latin-1") << QStringLiteral("Café");
-}
-
 std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
