@@ -86,9 +86,7 @@ class TestCli : public QObject {
   void putsFromFoldersOfAnyName_data() { FolderNamesInAnyLanguage(); }
   void putsFromFoldersOfAnyName();
   void speaksUtf8IntoAPipe();
-#ifndef _WIN32  // Windows' 8-bit names are its code page's, which the test's bytes need not be
   void namesCrossInEachSidesSpelling();
-#endif
   void makesFolders();
   void deletesDeepestFirst();
 #ifndef _WIN32  // the card folder made past the card's path limit is past Windows' 260 characters too
@@ -469,29 +467,32 @@ void TestCli::speaksUtf8IntoAPipe() {
            QStringLiteral("quillmere-cli: '%1' は PC 上のフォルダーではありません\n").arg(missing));
 }
 
-#ifndef _WIN32
 // A card name with a Latin-1 letter comes to the PC in the PC's spelling and goes back
 // under the card's own; a PC name with a letter Latin-1 has not is left out.
 void TestCli::namesCrossInEachSidesSpelling() {
-  const std::string cardName = "CAF\xC9.SAV";
-  const std::string pcName = QFile::encodeName(QString::fromLatin1(cardName)).toStdString();
-  WriteFile(Card / "GPGAME" / cardName, "latin-1");
-  CliResult result = Run({"get", QStringLiteral("gp:\\GPGAME\\") + QString::fromLatin1(cardName), PathText(Pc)});
+  // The card's own bytes, made into a path as the simulated card makes them.
+  const fs::path onCard = Card / "GPGAME" / fs::path(std::string("CAF\xC9.SAV"));
+  const fs::path onPc = Pc / PathOf(QStringLiteral("CAFÉ.SAV"));
+  WriteFile(onCard, "latin-1");
+  CliResult result = Run({"get", QStringLiteral("gp:\\GPGAME\\CAFÉ.SAV"), PathText(Pc)});
   QCOMPARE(result.Status, 0);
-  QCOMPARE(Contents(Pc / pcName), std::string("latin-1"));
+  QCOMPARE(Contents(onPc), std::string("latin-1"));
 
-  fs::remove(Card / "GPGAME" / cardName);
-  const std::string greek = QString::fromUtf8("\xCE\xA9.SAV").toLocal8Bit().toStdString();
-  WriteFile(Pc / greek, "omega");
-  result = Run({"put", PathText(Pc / pcName), PathText(Pc / greek), "gp:\\GPGAME"});
+  fs::remove(onCard);
+  const fs::path omega = Pc / PathOf(QStringLiteral("Ω.SAV"));
+  WriteFile(omega, "omega");
+  result = Run({"put", PathText(onPc), PathText(omega), "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
-  QVERIFY(
-      QString::fromLocal8Bit(result.Err).contains(QStringLiteral("its name holds a character the card cannot hold")));
-  QCOMPARE(Contents(Card / "GPGAME" / cardName), std::string("latin-1"));
-  QVERIFY(!fs::exists(Card / "GPGAME" / pcName));
+  QVERIFY(QString::fromUtf8(result.Err).contains(
+      QStringLiteral("'%1' was left out: its name holds a character the card cannot hold").arg(PathText(omega))));
+  QCOMPARE(Contents(onCard), std::string("latin-1"));
+  // Not under the PC's UTF-8 bytes read as Latin-1.
+  QVERIFY(!fs::exists(Card / "GPGAME" / fs::path(std::string("CAF\xC3\x89.SAV"))));
+  const std::vector<std::uint8_t> sent = Requests(Sent);
+  QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{1});
+  // Removed by its bytes: Qt, which empties the scratch folder, reads names as UTF-8.
+  fs::remove(onCard);
 }
-
-#endif
 
 void TestCli::makesFolders() {
   CliResult result = Run({"mkdir", "gp:\\GPGAME\\LEVELS"});
