@@ -405,8 +405,8 @@ void TestWindowFolders::foldersOfAnyName_data() {
 }
 
 // A PC folder and file named in any letters: listed and shown as the system spells them,
-// entered, made, copied into from the card and moved out of onto it. A name the card
-// cannot spell is left out, never sent under another name.
+// entered, made, copied into from the card, moved out of onto it and deleted. A name the
+// card cannot spell is left out, never sent under another name.
 void TestWindowFolders::foldersOfAnyName() {
   QFETCH(QString, folder);
   QFETCH(QString, file);
@@ -474,16 +474,30 @@ void TestWindowFolders::foldersOfAnyName() {
     QCOMPARE(namesSent, (QStringList{QStringLiteral("SAVE.DAT"), file}));
     QCOMPARE(uploads, std::ptrdiff_t{2});
     QVERIFY(!fs::exists(named / PathOf(file)));
-    return;
+  } else {
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
+    QVERIFY2(asked[0].Text.contains(file + QStringLiteral(": its name holds a character the card cannot hold")),
+             qPrintable(asked[0].Text));
+    QCOMPARE(onCard, (QStringList{QStringLiteral("HELLO.TXT"), QStringLiteral("SAVE.DAT")}));
+    QCOMPARE(namesSent, QStringList{QStringLiteral("SAVE.DAT")});
+    QCOMPARE(uploads, std::ptrdiff_t{1});
+    QCOMPARE(FileBytes(named / PathOf(file)), fileBytes);
   }
-  QCOMPARE(asked.size(), 1);
-  QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
-  QVERIFY2(asked[0].Text.contains(file + QStringLiteral(": its name holds a character the card cannot hold")),
-           qPrintable(asked[0].Text));
-  QCOMPARE(onCard, (QStringList{QStringLiteral("HELLO.TXT"), QStringLiteral("SAVE.DAT")}));
-  QCOMPARE(namesSent, QStringList{QStringLiteral("SAVE.DAT")});
-  QCOMPARE(uploads, std::ptrdiff_t{1});
-  QCOMPARE(FileBytes(named / PathOf(file)), fileBytes);
+
+  // F8 in the folder above: the folder goes, to the trash or, where there is none, for good.
+  ModalWatch confirm([&](QWidget* modal) {
+    QList<SeenQuestion> deleteAsked;
+    AnswerQuestion(modal, QStringLiteral("Delete"), deleteAsked);
+  });
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  WindowFixture::DoubleClickRow(*pcList, QStringLiteral(".."));
+  QTRY_VERIFY(WindowFixture::Names(*pcList).contains(folder));
+  WindowFixture::SelectRows(*pcList, {folder});
+  WindowFixture::PressKey(Qt::Key_F8);
+  QTRY_VERIFY(!fs::exists(named));
+  QTRY_VERIFY(!WindowFixture::Names(*pcList).contains(folder));
 }
 
 void TestWindowFolders::moveKeepsTheSourceOfAFailedCopy() {
