@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+std::filesystem::path FileOfCardName(std::string_view cardName) { return std::string(cardName); }
+
+std::optional<std::string> CardNameOfFile(const std::filesystem::path& fileName) { return fileName.string(); }
+
 std::FILE* OpenCardFileForReading(const std::filesystem::path& path) { return std::fopen(path.c_str(), "rb"); }
 
 std::FILE* CreateNewCardFile(const std::filesystem::path& path) {

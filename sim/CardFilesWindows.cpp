@@ -4,6 +4,21 @@
 #include <io.h>
 #include <sys/stat.h>
 
+std::filesystem::path FileOfCardName(std::string_view cardName) {
+  std::wstring wide;
+  for (const char byte : cardName) wide.push_back(static_cast<unsigned char>(byte));
+  return wide;
+}
+
+std::optional<std::string> CardNameOfFile(const std::filesystem::path& fileName) {
+  std::string bytes;
+  for (const wchar_t letter : fileName.native()) {
+    if (letter > 0xFF) return std::nullopt;
+    bytes.push_back(static_cast<char>(letter));
+  }
+  return bytes;
+}
+
 std::FILE* OpenCardFileForReading(const std::filesystem::path& path) { return _wfopen(path.c_str(), L"rb"); }
 
 // _O_EXCL fails on anything at the name, a link included, so none is followed.

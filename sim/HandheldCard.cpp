@@ -4,6 +4,7 @@
 #include <limits>
 #include <system_error>
 
+#include "CardFiles.h"
 #include "CardRules.h"
 
 namespace fs = std::filesystem;
@@ -28,13 +29,13 @@ bool StartsWithCardRoot(std::string_view path) {
 // The entry as the card would show it; nothing for what a FAT card cannot hold.
 std::optional<CardEntry> ShownEntry(const fs::directory_entry& entry) {
   std::error_code error;
-  const std::string name = entry.path().filename().string();
-  if (!IsCardName(name) || entry.is_symlink(error)) return std::nullopt;
-  if (entry.is_directory(error)) return CardEntry{name, true, 0};
+  const std::optional<std::string> name = CardNameOfFile(entry.path().filename());
+  if (!name || !IsCardName(*name) || entry.is_symlink(error)) return std::nullopt;
+  if (entry.is_directory(error)) return CardEntry{*name, true, 0};
   if (!entry.is_regular_file(error)) return std::nullopt;
   const std::uintmax_t size = entry.file_size(error);
   if (error || size > LargestCardFile) return std::nullopt;
-  return CardEntry{name, false, static_cast<std::uint32_t>(size)};
+  return CardEntry{*name, false, static_cast<std::uint32_t>(size)};
 }
 }  // namespace
 
@@ -65,7 +66,7 @@ std::optional<fs::path> HandheldCard::Resolve(std::string_view cardPath, bool ro
     // name (drive letters, control bytes) reject the whole path rather than guess.
     if (name.empty() || name == ".") continue;
     if (!IsCardName(name)) return std::nullopt;
-    relative /= fs::path(std::string(name));
+    relative /= FileOfCardName(name);
   }
   if (relative.empty()) return rootAllowed ? std::optional(Root) : std::nullopt;
   if (CrossesLink(relative)) return std::nullopt;

@@ -44,10 +44,10 @@ DownloadTarget::DownloadTarget(std::string targetPath, std::string folder, std::
       Buffer(LargeBufferFor(file)),
       Replaces(replaces) {}
 
-// The temporary file's name is the pane's 8-bit text, which the C library takes as it is.
 DownloadTarget::~DownloadTarget() {
   if (File != nullptr) std::fclose(File);
-  if (!Committed && !TemporaryPath.empty()) std::remove(TemporaryPath.c_str());
+  std::error_code ignored;
+  if (!Committed && !TemporaryPath.empty()) std::filesystem::remove(SystemPath(TemporaryPath), ignored);
 }
 
 bool DownloadTarget::Write(const std::uint8_t* data, std::size_t length) {

@@ -1,8 +1,18 @@
 #include "MoveTracker.h"
 
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
+#include "SystemPath.h"
 #include "TransferEngine.h"
+
+namespace {
+// A moved file once copied, or a moved folder once emptied; false where it stays.
+bool RemovePcSource(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::remove(SystemPath(path), error);
+}
+}  // namespace
 
 void MoveTracker::FolderCopied(int node) {
   Nodes[node].Copied = true;
@@ -19,7 +29,7 @@ void MoveTracker::CardFileCopied(const std::string& folder, const std::string& n
 }
 
 void MoveTracker::PcFileCopied(const std::string& path, int parent) {
-  if (::unlink(path.c_str()) == 0) SourceGone(parent);
+  if (RemovePcSource(path)) SourceGone(parent);
 }
 
 void MoveTracker::SourceGone(int parent) {
@@ -32,7 +42,7 @@ void MoveTracker::RemoveFolderIfDone(int node) {
   const FolderNode& folder = Nodes[node];
   if (!folder.Copied || folder.Left != 0) return;
   if (!folder.OnCard) {
-    if (::rmdir((folder.Folder + folder.Name).c_str()) == 0) SourceGone(folder.Parent);
+    if (RemovePcSource(folder.Folder + folder.Name)) SourceGone(folder.Parent);
     return;
   }
   TransferEntry entry(std::nullopt, folder.Folder, folder.Name, xkDeleteFolder, 0);

@@ -20,6 +20,7 @@
 
 #include "TransferProgressDialog.h"
 #include "HandheldInfoDialog.h"
+#include "AnyNames.h"
 #include "WindowFixture.h"
 #include "TransferEngine.h"
 
@@ -119,9 +120,7 @@ class TestMainWindow : public QObject {
   void failedEntryIsNamedAtTheEndOfTheRun();
   void refusedLastEntryEndsTheRunNamingIt();
   void upButtonDuringARunListsTheCardAfterIt();
-#ifndef _WIN32  // the simulated card on Windows keeps names as UTF-8, so a Latin-1 byte name cannot be planted
   void cardNameShowsTheSameEverywhere();
-#endif
 };
 
 void TestMainWindow::controlsAsDesigned_data() {
@@ -1203,14 +1202,15 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
 }
 
 QTEST_MAIN(TestMainWindow)
-#ifndef _WIN32
 // A name with a byte above 127 reads the same in the pane, the status line and the
 // progress dialog.
 void TestMainWindow::cardNameShowsTheSameEverywhere() {
   WindowFixture fixture(Paced());
   QVERIFY(fixture.Ready());
   MainWindow& window = *fixture.Window;
-  WriteFile(fixture.CardPath() / "CAF\xC9.GXB", 40000);
+  // The card's Latin-1 byte, made into a path as the simulated card makes it.
+  const fs::path onCard = fixture.CardPath() / fs::path(std::string("CAF\xC9.GXB"));
+  WriteFile(onCard, 40000);
   QVERIFY(fixture.ListCard());
   const QString shown = QStringLiteral("CAF\u00C9.GXB");
   QVERIFY(WindowFixture::Names(*Find<QTreeView>(window, "CardList")).contains(shown));
@@ -1225,13 +1225,12 @@ void TestMainWindow::cardNameShowsTheSameEverywhere() {
   WindowFixture::DoubleClickRow(*Find<QTreeView>(window, "CardList"), shown);
   QVERIFY(fixture.RunEnded());
   // The PC's own spelling of the name, which its pane shows as the card's does.
-  QCOMPARE(FileBytes(fixture.PcPath() / QFile::encodeName(shown).toStdString()),
-           FileBytes(fixture.CardPath() / "CAF\xC9.GXB"));
+  QCOMPARE(FileBytes(fixture.PcPath() / PathOf(shown)), FileBytes(onCard));
   QTRY_VERIFY(WindowFixture::Names(*Find<QTreeView>(window, "PcList")).contains(shown));
-  const QString transferring = QStringLiteral("Transferring '%1' to '%2/'").arg(shown, fixture.Pc.path());
+  const QString transferring =
+      QStringLiteral("Transferring '%1' to '%2%3'").arg(shown, PathText(fixture.PcPath()), QChar::fromLatin1(PcSeparator));
   QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(transferring); }));
   QVERIFY(fromLines.contains(QStringLiteral("From: gp:\\") + shown));
 }
-#endif
 
 #include "test_mainwindow.moc"

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "AnyNames.h"
 #include "DemoCard.h"
 #include "SimulatedLink.h"
 #include "WakeWait.h"
@@ -249,6 +250,7 @@ class TestSimulatedHandheld : public QObject {
  private slots:
   void listing_data();
   void listing();
+  void listingNamesOfAnyLetters();
   void listingAbandonedByNewRequest();
   void freeSpace_data();
   void freeSpace();
@@ -321,6 +323,33 @@ void TestSimulatedHandheld::listing() {
   expected.push_back(MakeCommandPacket(gpFolderEnd));
   QCOMPARE(pc.List(path.toStdString()), expected);
   QVERIFY(pc.Quiet());
+}
+
+// Files put into the card folder under any letters, as the demo's user may: the card
+// spells its names in Latin-1 bytes, and on Windows a name beyond Latin-1 is no card
+// name. Elsewhere the folder holds names as bytes, and the card shows them as they are.
+void TestSimulatedHandheld::listingNamesOfAnyLetters() {
+  Pc pc;
+  WriteFile(pc.Card() / "A.TXT", "a");
+  WriteFile(pc.Card() / PathOf(QStringLiteral("É.TXT")), "e");
+  WriteFile(pc.Card() / PathOf(QStringLiteral("日記.TXT")), "d");
+  QVERIFY(pc.Connect());
+  const std::vector<Packet> expected{
+      FolderEntryPacket("A.TXT", false, 1),
+#ifdef _WIN32
+      FolderEntryPacket("\xC9.TXT", false, 1),
+#else
+      FolderEntryPacket("\xC3\x89.TXT", false, 1),
+      FolderEntryPacket("\xE6\x97\xA5\xE8\xA8\x98.TXT", false, 1),
+#endif
+      MakeCommandPacket(gpFolderEnd)};
+  QCOMPARE(pc.List("gp:\\"), expected);
+#ifdef _WIN32
+  // And a card name's Latin-1 byte names the file of that letter.
+  pc.Request(gpDeleteFile, "gp:\\\xC9.TXT");
+  QVERIFY(pc.Answer());
+  QVERIFY(!fs::exists(pc.Card() / PathOf(QStringLiteral("É.TXT"))));
+#endif
 }
 
 void TestSimulatedHandheld::listingAbandonedByNewRequest() {

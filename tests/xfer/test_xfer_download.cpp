@@ -18,6 +18,7 @@
 #include <string>
 
 #include "LocalFiles.h"
+#include "SystemPath.h"
 
 #include "TransferRig.h"
 
@@ -42,6 +43,7 @@ class TestTransferDownload : public QObject {
   void downloadsWholeFile();
   void failedDownloadLeavesEarlierFile_data();
   void failedDownloadLeavesEarlierFile();
+  void failedDownloadIntoAFolderOfAnyName();
   void completeDownloadReplacesEarlierFile();
 #ifndef _WIN32  // Windows keeps a folder while a file in it is open
   void folderRemovedDuringDownload();
@@ -152,6 +154,25 @@ void TestTransferDownload::failedDownloadLeavesEarlierFile() {
   QCOMPARE(codes.mid(codes.size() - 2), lastCodes);
   QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
   QCOMPARE(FileBytes(rig.PcPath(Name)), earlier);
+}
+
+// The hidden file of a download that failed is found by its name in a folder of any
+// letters too, and goes.
+void TestTransferDownload::failedDownloadIntoAFolderOfAnyName() {
+  TransferRig rig;
+  DownloadTarget::UseHiddenFilesOnly(true);
+  const auto restore = qScopeGuard([] { DownloadTarget::UseHiddenFilesOnly(false); });
+  const std::string folder = rig.PcFolder() + "게임" + PcSeparator;
+  QVERIFY(fs::create_directory(SystemPath(folder)));
+  WriteFileBytes(rig.CardPath(Name), SampleBytes(20000));
+  rig.Handheld().StaySilentFromPacket(2 + 2 + 32 * 2 + 2 + 10);
+
+  rig.Engine.AddTransfer("gp:\\", folder, Name, xkDownload, 20000);
+  QVERIFY(!fs::is_empty(SystemPath(folder)));
+  if (!rig.RunUntilIdle(200))
+    for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
+  QCOMPARE(rig.TakeCodes().back(), int{xsQueueDone});
+  QVERIFY(fs::is_empty(SystemPath(folder)));
 }
 
 // The new file takes the earlier one's place, and (where files have them) its access rights.
