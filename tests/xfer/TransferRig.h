@@ -21,6 +21,7 @@
 
 #include "PcPaths.h"
 #include "SimulatedLink.h"
+#include "SystemPath.h"
 #include "TimeOfDay.h"
 #include "TransferEngine.h"
 
@@ -47,11 +48,11 @@ inline std::vector<char> SampleBytes(std::size_t size) {
   return bytes;
 }
 
-// Names everything a folder holds, hidden entries included.
+// Names everything a folder holds, hidden entries included, in the PC's 8-bit text.
 inline std::vector<std::string> FolderContents(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
+    names.push_back(PcPathOf(entry.path().filename()));
   return names;
 }
 
@@ -84,7 +85,8 @@ class TransferRig {
   }
 
   std::string PcFolder() const { return PcFolderText(PcDir.path()); }
-  std::filesystem::path PcPath(const std::string& name) const { return PcFolder() + name; }
+  // A path below the PC folder, from the PC's 8-bit text.
+  std::filesystem::path PcPath(const std::string& name) const { return SystemPath(PcFolder() + name); }
   std::filesystem::path CardPath(const std::string& name) const { return Link.CardPath() / name; }
   SimulatedHandheld& Handheld() { return *Link.Handheld; }
 

@@ -51,8 +51,10 @@ class Planner {
   int PlannedCount = 0;
 };
 
+// A PC file selected in its folder, both named in the PC's 8-bit text.
 SelectedEntry File(const std::string& name, const fs::path& folder) {
-  return {name, false, fs::file_size(folder / name), folder.string() + "/"};
+  const std::string folderText = PcPathOf(folder) + "/";
+  return {name, false, fs::file_size(SystemPath(folderText + name)), folderText};
 }
 
 // An upload of the given selection into the card's root, the card pane's listing of it given.
@@ -107,12 +109,11 @@ class TestTransferPlan : public QObject {
   void fileAndFolderOfOneName();
 #ifndef _WIN32  // nor can the simulated card's folder on Windows
   void twoCardEntriesOfOnePcName();
-  // Windows' 8-bit names are its code page's, which the test's bytes need not be.
+#endif
   void namesCrossInEachSidesSpelling();
   void namesOutsideLatin1AreLeftOut();
   void pcNamesReachTheCardAsLatin1_data();
   void pcNamesReachTheCardAsLatin1();
-#endif
   void handheldNamesThatAreNoPcName_data();
   void handheldNamesThatAreNoPcName();
   void cardFolderCopyIsOneRun();
@@ -316,7 +317,6 @@ void TestTransferPlan::twoCardEntriesOfOnePcName() {
 }
 #endif
 
-#ifndef _WIN32
 // A card folder and file of Latin-1 names come to the PC in its own spelling, and a PC
 // file of such a name goes to the card in Latin-1: the same name on both sides, and
 // an earlier copy on either side is found as the same name.
@@ -324,8 +324,9 @@ void TestTransferPlan::namesCrossInEachSidesSpelling() {
   TransferRig rig;
   const std::string cardFolder = "F\xCATE";
   const std::string cardFile = "CAF\xC9.GXB";
-  const std::string pcFolder = QFile::encodeName(QString::fromLatin1(cardFolder)).toStdString();
-  const std::string pcFile = QFile::encodeName(QString::fromLatin1(cardFile)).toStdString();
+  // The PC's spelling: UTF-8.
+  const std::string pcFolder = QString::fromLatin1(cardFolder).toStdString();
+  const std::string pcFile = QString::fromLatin1(cardFile).toStdString();
   fs::create_directories(rig.CardPath(cardFolder));
   WriteFileBytes(rig.CardPath(cardFolder) / cardFile, std::vector<char>(10, 'c'));
   Planner planner(rig);
@@ -344,7 +345,7 @@ void TestTransferPlan::namesCrossInEachSidesSpelling() {
   QCOMPARE(FolderContents(rig.PcPath(pcFolder)), std::vector<std::string>{pcFile});
 
   rig.Handheld().RecordPackets(true);
-  WriteFileBytes(rig.PcPath(pcFolder) / pcFile, std::vector<char>(30, 'p'));
+  WriteFileBytes(rig.PcPath(pcFolder + PcSeparator + pcFile), std::vector<char>(30, 'p'));
   CopyRequest upload = Upload({File(pcFile, rig.PcPath(pcFolder))});
   upload.DestFolder = "gp:\\" + cardFolder + "\\";
   upload.DestListing = std::vector<CardItem>{{upload.DestFolder, cardFile, 10, false}};
@@ -353,7 +354,7 @@ void TestTransferPlan::namesCrossInEachSidesSpelling() {
   QCOMPARE(planner.Asked.size(), std::size_t{2});
   QCOMPARE(planner.Asked[1].Name, cardFile);
   QCOMPARE(UploadedNames(rig.Handheld()), QStringList{QString::fromStdString(cardFile)});
-  QCOMPARE(FolderContents(rig.CardPath(cardFolder)), std::vector<std::string>{cardFile});
+  QCOMPARE(FolderContents(rig.CardPath(cardFolder)).size(), std::size_t{1});
   QCOMPARE(fs::file_size(rig.CardPath(cardFolder) / cardFile), std::uintmax_t{30});
 }
 
@@ -369,9 +370,11 @@ void TestTransferPlan::pcNamesReachTheCardAsLatin1_data() {
                                     << QByteArray(
                                            "\xFF"
                                            "END.TXT");
+#ifndef _WIN32  // Windows names its files in UTF-16: no name holds bytes UTF-8 cannot read
   // A file an older version downloaded under the card's own bytes, which the PC's text
   // cannot read: they go back as they are.
   QTest::newRow("raw Latin-1 bytes") << QByteArray("CAF\xC9.GXB") << QByteArray("CAF\xC9.GXB");
+#endif
 }
 
 // A PC name the card can hold reaches it as the Latin-1 bytes the card writes, and is
@@ -395,7 +398,7 @@ void TestTransferPlan::pcNamesReachTheCardAsLatin1() {
 
 void TestTransferPlan::namesOutsideLatin1AreLeftOut() {
   TransferRig rig;
-  const std::string greek = QString::fromUtf8("\xCE\xA9MEGA.GXB").toLocal8Bit().toStdString();
+  const std::string greek = "\xCE\xA9MEGA.GXB";
   WriteFileBytes(rig.PcPath(greek), std::vector<char>(10, 'g'));
   WriteFileBytes(rig.PcPath("PLAIN.GXB"), std::vector<char>(10, 'p'));
   rig.Handheld().RecordPackets(true);
@@ -404,12 +407,10 @@ void TestTransferPlan::namesOutsideLatin1AreLeftOut() {
   QVERIFY(planner.Run(Upload({File(greek, folder), File("PLAIN.GXB", folder)})));
   QCOMPARE(planner.LeftOut.size(), std::size_t{1});
   QCOMPARE(planner.LeftOut[0].size(), std::size_t{1});
-  QCOMPARE(planner.LeftOut[0][0].Path, rig.PcFolder() + greek);
+  QCOMPARE(planner.LeftOut[0][0].Path, PcPathOf(folder) + "/" + greek);
   QCOMPARE(planner.LeftOut[0][0].Reason, LeftOutEntry::BadCharacter);
   QCOMPARE(UploadedNames(rig.Handheld()), QStringList{"PLAIN.GXB"});
 }
-
-#endif
 
 void TestTransferPlan::handheldNamesThatAreNoPcName_data() {
   QTest::addColumn<QString>("name");
