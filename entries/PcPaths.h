@@ -34,8 +34,9 @@ inline std::string PcFolderText(const QString& folder) {
   return text;
 }
 
-// The card names its files in 8-bit Latin-1, the PC in its own 8-bit text (UTF-8): every file that crosses takes the other side's spelling of the same name,
-// so that "CAFÉ.GXB" reads the same in both panes and comes back as it went.
+// The card names its files in 8-bit Latin-1, the PC in its own 8-bit text (UTF-8):
+// every file that crosses takes the other side's spelling of the same name, so that
+// "CAFÉ.GXB" reads the same in both panes and comes back as it went.
 std::string PcNameOf(std::string_view cardName);
 // Empty when the name holds a letter Latin-1 has not. Bytes the PC's text cannot
 // read go as they are, as they came.

@@ -21,6 +21,7 @@
 #include "TransferProgressDialog.h"
 #include "HandheldInfoDialog.h"
 #include "AnyNames.h"
+#include "CardFiles.h"
 #include "WindowFixture.h"
 #include "TransferEngine.h"
 
@@ -1209,7 +1210,7 @@ void TestMainWindow::cardNameShowsTheSameEverywhere() {
   QVERIFY(fixture.Ready());
   MainWindow& window = *fixture.Window;
   // The card's Latin-1 byte, made into a path as the simulated card makes it.
-  const fs::path onCard = fixture.CardPath() / fs::path(std::string("CAF\xC9.GXB"));
+  const fs::path onCard = fixture.CardPath() / FileOfCardName("CAF\xC9.GXB");
   WriteFile(onCard, 40000);
   QVERIFY(fixture.ListCard());
   const QString shown = QStringLiteral("CAF\u00C9.GXB");

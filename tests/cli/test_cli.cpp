@@ -17,6 +17,7 @@
 #include <string>
 
 #include "AnyNames.h"
+#include "CardFiles.h"
 #include "CliRig.h"
 #include "DemoCard.h"
 #include "SimulatedHandheld.h"
@@ -446,7 +447,7 @@ void TestCli::putsFromFoldersOfAnyName() {
 
   // On the card under its Latin-1 name, made into a path as the simulated card makes it.
   const fs::path onCard = CardFile("GPAPPS/SUB");
-  QCOMPARE(Contents(onCard / fs::path(std::string("r\xE9sum\xE9.txt"))), std::string("cv"));
+  QCOMPARE(Contents(onCard / FileOfCardName("r\xE9sum\xE9.txt")), std::string("cv"));
   QCOMPARE(Contents(onCard / "UP.TXT"), std::string("sub"));
   QCOMPARE(std::distance(fs::directory_iterator(onCard), fs::directory_iterator()), std::ptrdiff_t{2});
 }
@@ -471,7 +472,7 @@ void TestCli::speaksUtf8IntoAPipe() {
 // under the card's own; a PC name with a letter Latin-1 has not is left out.
 void TestCli::namesCrossInEachSidesSpelling() {
   // The card's own bytes, made into a path as the simulated card makes them.
-  const fs::path onCard = Card / "GPGAME" / fs::path(std::string("CAF\xC9.SAV"));
+  const fs::path onCard = Card / "GPGAME" / FileOfCardName("CAF\xC9.SAV");
   const fs::path onPc = Pc / PathOf(QStringLiteral("CAFÉ.SAV"));
   WriteFile(onCard, "latin-1");
   CliResult result = Run({"get", QStringLiteral("gp:\\GPGAME\\CAFÉ.SAV"), PathText(Pc)});
@@ -487,7 +488,7 @@ void TestCli::namesCrossInEachSidesSpelling() {
       QStringLiteral("'%1' was left out: its name holds a character the card cannot hold").arg(PathText(omega))));
   QCOMPARE(Contents(onCard), std::string("latin-1"));
   // Not under the PC's UTF-8 bytes read as Latin-1.
-  QVERIFY(!fs::exists(Card / "GPGAME" / fs::path(std::string("CAF\xC3\x89.SAV"))));
+  QVERIFY(!fs::exists(Card / "GPGAME" / FileOfCardName("CAF\xC3\x89.SAV")));
   const std::vector<std::uint8_t> sent = Requests(Sent);
   QCOMPARE(std::count(sent.begin(), sent.end(), gpUploadFile), std::ptrdiff_t{1});
   // Removed by its bytes: Qt, which empties the scratch folder, reads names as UTF-8.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "PcPaths.h"
+#include "CardFiles.h"
 #include "SimulatedLink.h"
 #include "SystemPath.h"
 #include "TimeOfDay.h"
@@ -87,7 +88,8 @@ class TransferRig {
   std::string PcFolder() const { return PcFolderText(PcDir.path()); }
   // A path below the PC folder, from the PC's 8-bit text.
   std::filesystem::path PcPath(const std::string& name) const { return SystemPath(PcFolder() + name); }
-  std::filesystem::path CardPath(const std::string& name) const { return Link.CardPath() / name; }
+  // A card name's file in the simulated card's folder.
+  std::filesystem::path CardPath(const std::string& name) const { return Link.CardPath() / FileOfCardName(name); }
   SimulatedHandheld& Handheld() { return *Link.Handheld; }
 
   // Runs the link until done() holds.
