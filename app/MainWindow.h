@@ -182,6 +182,9 @@ class MainWindow : public QMainWindow {
   std::uint32_t LatestRun = 0;
   std::optional<std::uint32_t> BackgroundRun;
   bool HandheldPaneStale = false;
+  // A move from the PC removes its sources as their copies end: the PC pane is listed
+  // again at the run's end.
+  bool PcSourcesMoving = false;
   // Snapshots queued before the last link failure line, not yet drained.
   std::size_t StaleSnapshots = 0;
   // The link failure line of the run in progress, if it had one.

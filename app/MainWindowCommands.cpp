@@ -154,6 +154,7 @@ void MainWindow::StartCopy(std::vector<SelectedEntry> selection, bool fromHandhe
   request.DestFolder = destination.GetPath();
   request.Selection = std::move(selection);
   request.Move = move;
+  if (move && !fromHandheld) PcSourcesMoving = true;
   // The card pane's listing tells what the destination holds, unless it was never listed.
   if (!fromHandheld && HandheldPaneListed && !HandheldPaneStale) {
     request.DestListing.emplace();

@@ -81,6 +81,10 @@ void MainWindow::ShowRunInTitle(const TransferStatus& status) {
 }
 
 void MainWindow::RelistAfter(const TransferStatus& finished) {
+  if (finished.Status == xsQueueDone && PcSourcesMoving) {
+    PcSourcesMoving = false;
+    PcFiles().Refresh();
+  }
   // A listing changes nothing on the card.
   if (finished.Kind == xkListFolder) return;
   if (finished.Kind == xkDownload) {

@@ -463,6 +463,7 @@ void TestWindowFolders::foldersOfAnyName() {
   QStringList onCard = WindowFixture::Names(*Find<QTreeView>(window, "CardList"));
   onCard.sort();
   QVERIFY(!fs::exists(named / "SAVE.DAT"));
+  QVERIFY(!WindowFixture::Names(*pcList).contains(QStringLiteral("SAVE.DAT")));
   // The names sent, read as the card's Latin-1; folders are sent as paths.
   QStringList namesSent = fixture.StringsSent([](const QString& text) { return !text.startsWith(QLatin1String("gp:")); });
   namesSent.sort();
@@ -522,6 +523,10 @@ void TestWindowFolders::moveKeepsTheSourceOfAFailedCopy() {
   QVERIFY(!fs::exists(fixture.PcPath() / "A.BIN"));
   QVERIFY(fs::exists(fixture.PcPath() / "B.BIN"));
   QVERIFY(!fs::exists(fixture.CardPath() / "B.BIN"));
+  // The PC pane shows what stayed.
+  const QStringList onPc = WindowFixture::Names(*Find<QTreeView>(window, "PcList"));
+  QVERIFY(!onPc.contains(QStringLiteral("A.BIN")));
+  QVERIFY(onPc.contains(QStringLiteral("B.BIN")));
 }
 
 // Each file goes once it is safe on the PC, each folder once it is empty.
