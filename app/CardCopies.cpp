@@ -24,9 +24,7 @@ QByteArray Digest(const QString& path) {
 }
 
 // The copy's name is the one a download of the card file takes.
-QString CopyName(const std::string& cardName) {
-  return PcPathToQt(PcNameOf(cardName));
-}
+QString CopyName(const std::string& cardName) { return PcPathToQt(PcNameOf(cardName)); }
 }  // namespace
 
 bool OpenOnDesktop(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <windows.h>
+// dbt.h needs the types windows.h declares.
 #include <dbt.h>
 
 namespace {

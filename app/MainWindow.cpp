@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -20,18 +20,18 @@
 #include <utility>
 
 #include "CardCopies.h"
-#include "DesignedControls.h"
-#include "CardListing.h"
-#include "PcPaths.h"
-#include "FileOperation.h"
 #include "CardFolder.h"
+#include "CardListing.h"
+#include "DesignedControls.h"
+#include "FileOperation.h"
 #include "HandheldInfoDialog.h"
 #include "HelpMenu.h"
 #include "LinkFailureText.h"
 #include "Pane.h"
 #include "PcFolder.h"
-#include "RememberedPlaces.h"
+#include "PcPaths.h"
 #include "Questions.h"
+#include "RememberedPlaces.h"
 #include "Session.h"
 #include "SystemPath.h"
 
@@ -213,8 +213,8 @@ void MainWindow::CreateStatusBar(QWidget* client) {
   }
   // The design's bar leaves its panels less than a line inside their frames: it grows
   // to the line of the language.
-  SetHeight(*StatusBar, HeightForLine(*StatusBar, DesignedStatusBarHeight,
-                                      StatusBarPanelGaps + 2 * Panels[0]->frameWidth()));
+  SetHeight(*StatusBar,
+            HeightForLine(*StatusBar, DesignedStatusBarHeight, StatusBarPanelGaps + 2 * Panels[0]->frameWidth()));
   Panels[0]->setFixedWidth(StatusPanel0Width);
   // Read by their text; the description says what it is.
   Panels[0]->setAccessibleDescription(tr("Transfer status"));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "TransferProgressDialog.h"
 #include "RunReport.h"
+#include "TransferProgressDialog.h"
 
 class Gp32Platform;
 struct LinkFailure;

@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "CardFolder.h"
 #include "DisplayText.h"
 #include "FileOperation.h"
-#include "CardFolder.h"
 #include "HandheldInfoDialog.h"
 #include "MainWindow.h"
 #include "Pane.h"
@@ -229,8 +229,7 @@ QString MainWindow::AskNewFolderName(bool onCard) {
     typed = QInputDialog::getText(this, MainWindow::tr("Directory Name"),
                                   MainWindow::tr("Enter directory/folder name to create:"), QLineEdit::Normal, typed);
     if (typed.isEmpty()) return typed;
-    const std::optional<LeftOutEntry::Cause> fault =
-        TypedFolderNameFault(PcPathFromQt(typed), onCard);
+    const std::optional<LeftOutEntry::Cause> fault = TypedFolderNameFault(PcPathFromQt(typed), onCard);
     if (!fault) return typed;
     QMessageBox::warning(this, MainWindow::tr("Warning"),
                          MainWindow::tr("The folder '%1' could not be made: %2").arg(typed, LeftOutReason(*fault)));

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "TransferProgressDialog.h"
 #include "CardFolder.h"
 #include "MainWindow.h"
 #include "PcFolder.h"
 #include "RunProgressText.h"
 #include "Session.h"
 #include "TransferFailure.h"
+#include "TransferProgressDialog.h"
 
 namespace {
 QString TransferText(const TransferStatus& status) {

@@ -12,9 +12,9 @@
 
 #include "FileOperation.h"
 #include "MainWindow.h"
-#include "PcFolder.h"
 #include "Pane.h"
 #include "PcCopy.h"
+#include "PcFolder.h"
 #include "PcPaths.h"
 
 namespace {
@@ -46,8 +46,8 @@ void MainWindow::UploadDropped(const QStringList& paths) {
   std::vector<SelectedEntry> selection;
   for (const QString& path : paths) {
     const QFileInfo entry(QDir::cleanPath(path));
-    selection.push_back({PcPathFromQt(entry.fileName()), entry.isDir(),
-                         static_cast<std::uint64_t>(entry.size()), PcFolderText(entry.absolutePath())});
+    selection.push_back({PcPathFromQt(entry.fileName()), entry.isDir(), static_cast<std::uint64_t>(entry.size()),
+                         PcFolderText(entry.absolutePath())});
   }
   StartCopy(std::move(selection), false, std::string(), false);
 }

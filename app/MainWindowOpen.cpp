@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "CardCopies.h"
-#include "DisplayText.h"
 #include "CardFolder.h"
+#include "DisplayText.h"
 #include "MainWindow.h"
 #include "Pane.h"
 #include "PcFolder.h"

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "TransferFailure.h"
 #include "TransferEngine.h"
+#include "TransferFailure.h"
 
 namespace {
 QByteArray EntryOf(const TransferStatus& status) {

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "ProgramInfo.h"
 #include "PcPaths.h"
+#include "ProgramInfo.h"
 #include "QuillmereVersion.h"
 #include "Session.h"
 #include "UiLanguage.h"

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "CardPath.h"
-#include "CliArguments.h"
 #include "CardWalk.h"
+#include "CliArguments.h"
 #include "FileOperation.h"
 #include "TransferEngine.h"
 

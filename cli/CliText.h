@@ -24,9 +24,7 @@ inline std::string CardText(const QString& typed) {
   const std::string local = PcPathFromQt(typed);
   return CardNameOf(local).value_or(local);
 }
-inline std::string PcBytes(const QString& typed) {
-  return PcPathFromQt(QDir::toNativeSeparators(typed));
-}
+inline std::string PcBytes(const QString& typed) { return PcPathFromQt(QDir::toNativeSeparators(typed)); }
 inline QString Quoted(const std::string& text) { return QLatin1Char('\'') + Shown(text) + QLatin1Char('\''); }
 inline QString QuotedPc(const std::string& text) { return QLatin1Char('\'') + ShownPc(text) + QLatin1Char('\''); }
 

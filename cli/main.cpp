@@ -13,8 +13,8 @@
 #include "ConsoleText.h"
 #include "DemoCard.h"
 #include "LinkFailureText.h"
-#include "ProgramInfo.h"
 #include "PcPaths.h"
+#include "ProgramInfo.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"
 #include "SystemPath.h"
@@ -77,8 +77,7 @@ int main(int argc, char* argv[]) {
 
   CliRun run(std::move(platform), *arguments.Request, out, err, isatty(fileno(stderr)) != 0);
   if (!arguments.LinkLogPath.isEmpty()) {
-    const int error =
-        run.LinkSession().StartLinkLog(PcPathFromQt(arguments.LinkLogPath), {arguments.LogFileData});
+    const int error = run.LinkSession().StartLinkLog(PcPathFromQt(arguments.LinkLogPath), {arguments.LogFileData});
     if (error != 0) {
       WriteText(err, QStringLiteral("quillmere-cli: %1\n").arg(LinkLogRefusedText(arguments.LinkLogPath, error)));
       return csUsage;

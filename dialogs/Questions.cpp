@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "FolderEntry.h"
 #include "DisplayText.h"
+#include "FolderEntry.h"
 #include "TransferFailure.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "FolderListModel.h"
 #include "DisplayText.h"
+#include "FolderListModel.h"
 
 namespace {
 QString FolderSizeText() { return QCoreApplication::translate("PaneFolder", "< DIR >"); }

@@ -27,8 +27,8 @@
 #include <optional>
 #include <vector>
 
-#include "Session.h"
 #include "MainWindow.h"
+#include "Session.h"
 #include "SimulatedHandheld.h"
 #include "UsbPlatform.h"
 

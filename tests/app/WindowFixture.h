@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "FindControl.h"
 #include "CardFolder.h"
+#include "FindControl.h"
 #include "MainWindow.h"
 #include "PcFolder.h"
 #include "PcPaths.h"

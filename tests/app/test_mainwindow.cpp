@@ -18,12 +18,12 @@
 #include <optional>
 #include <utility>
 
-#include "TransferProgressDialog.h"
-#include "HandheldInfoDialog.h"
 #include "AnyNames.h"
 #include "CardFiles.h"
-#include "WindowFixture.h"
+#include "HandheldInfoDialog.h"
 #include "TransferEngine.h"
+#include "TransferProgressDialog.h"
+#include "WindowFixture.h"
 
 namespace {
 const QColor clBlue(0x00, 0x00, 0xFF);
@@ -1228,8 +1228,8 @@ void TestMainWindow::cardNameShowsTheSameEverywhere() {
   // The PC's own spelling of the name, which its pane shows as the card's does.
   QCOMPARE(FileBytes(fixture.PcPath() / PathOf(shown)), FileBytes(onCard));
   QTRY_VERIFY(WindowFixture::Names(*Find<QTreeView>(window, "PcList")).contains(shown));
-  const QString transferring =
-      QStringLiteral("Transferring '%1' to '%2%3'").arg(shown, PathText(fixture.PcPath()), QChar::fromLatin1(PcSeparator));
+  const QString transferring = QStringLiteral("Transferring '%1' to '%2%3'")
+                                   .arg(shown, PathText(fixture.PcPath()), QChar::fromLatin1(PcSeparator));
   QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(transferring); }));
   QVERIFY(fromLines.contains(QStringLiteral("From: gp:\\") + shown));
 }

@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QTest>
 
-#include "TransferProgressDialog.h"
 #include "HandheldInfoDialog.h"
+#include "TransferProgressDialog.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QUrl>
 
 #include "FolderListModel.h"
+#include "TransferEngine.h"
 #include "TransferProgressDialog.h"
 #include "WindowFixture.h"
-#include "TransferEngine.h"
 
 namespace {
 const QString BusyBoxText =

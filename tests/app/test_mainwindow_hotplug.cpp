@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
-#include "Session.h"
 #include "MainWindow.h"
+#include "Session.h"
 #include "UsbPlatform.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "CliArguments.h"
 #include "LogLines.h"
-#include "WindowOptions.h"
 #include "QuillmereVersion.h"
+#include "WindowOptions.h"
 
 namespace {
 struct Finished {

@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "TransferProgressDialog.h"
 #include "HandheldInfoDialog.h"
 #include "InfoExchange.h"
-#include "WindowFixture.h"
 #include "TransferEngine.h"
+#include "TransferProgressDialog.h"
+#include "WindowFixture.h"
 
 namespace {
 enum Fault : int { NoFault, DropOffBus, GoSilent, UnexpectedPacket, MoreData, StrayPacket };

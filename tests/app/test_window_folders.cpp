@@ -13,9 +13,9 @@
 #include "AnyNames.h"
 #include "Packet.h"
 
+#include "TransferEngine.h"
 #include "TransferProgressDialog.h"
 #include "WindowFixture.h"
-#include "TransferEngine.h"
 
 namespace {
 // Every file below a folder, by its path relative to it, with its bytes; folders as "/".
@@ -465,10 +465,12 @@ void TestWindowFolders::foldersOfAnyName() {
   QVERIFY(!fs::exists(named / "SAVE.DAT"));
   QVERIFY(!WindowFixture::Names(*pcList).contains(QStringLiteral("SAVE.DAT")));
   // The names sent, read as the card's Latin-1; folders are sent as paths.
-  QStringList namesSent = fixture.StringsSent([](const QString& text) { return !text.startsWith(QLatin1String("gp:")); });
+  QStringList namesSent =
+      fixture.StringsSent([](const QString& text) { return !text.startsWith(QLatin1String("gp:")); });
   namesSent.sort();
   const std::vector<Packet> packets = fixture.Handheld->RecordedPackets();
-  const auto uploads = std::count_if(packets.begin(), packets.end(), [](const Packet& p) { return p[0] == gpUploadFile; });
+  const auto uploads =
+      std::count_if(packets.begin(), packets.end(), [](const Packet& p) { return p[0] == gpUploadFile; });
   if (cardSpellsFile) {
     QVERIFY(asked.isEmpty());
     QCOMPARE(onCard, (QStringList{QStringLiteral("HELLO.TXT"), QStringLiteral("SAVE.DAT"), file}));

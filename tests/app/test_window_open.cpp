@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "TransferEngine.h"
 #include "TransferProgressDialog.h"
 #include "WindowFixture.h"
-#include "TransferEngine.h"
 
 namespace {
 // The program that opens plain text files: it keeps the path it got and the bytes it

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <windows.h>
+// dbt.h needs the types windows.h declares.
 #include <dbt.h>
 
 #include "DeviceArrivalsWindows.h"

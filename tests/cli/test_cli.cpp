@@ -484,8 +484,9 @@ void TestCli::namesCrossInEachSidesSpelling() {
   WriteFile(omega, "omega");
   result = Run({"put", PathText(onPc), PathText(omega), "gp:\\GPGAME"});
   QCOMPARE(result.Status, 1);
-  QVERIFY(QString::fromUtf8(result.Err).contains(
-      QStringLiteral("'%1' was left out: its name holds a character the card cannot hold").arg(PathText(omega))));
+  QVERIFY(QString::fromUtf8(result.Err)
+              .contains(QStringLiteral("'%1' was left out: its name holds a character the card cannot hold")
+                            .arg(PathText(omega))));
   QCOMPARE(Contents(onCard), std::string("latin-1"));
   // Not under the PC's UTF-8 bytes read as Latin-1.
   QVERIFY(!fs::exists(Card / "GPGAME" / FileOfCardName("CAF\xC3\x89.SAV")));

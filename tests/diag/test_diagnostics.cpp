@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "HandheldRule.h"
-#include "PcPaths.h"
 #include "LogLines.h"
+#include "PcPaths.h"
 #include "ProblemReport.h"
 #include "Session.h"
 #include "SimulatedHandheld.h"

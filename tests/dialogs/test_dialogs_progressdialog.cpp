@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "DialogTestSupport.h"
-#include "TransferProgressDialog.h"
 #include "FindControl.h"
 #include "Gp32Comm.h"
 #include "PcPaths.h"
 #include "ScriptedPlatform.h"
 #include "TransferFailure.h"
+#include "TransferProgressDialog.h"
 
 struct ClockStep {
   int Minute;

@@ -12,13 +12,13 @@
 #include <QTreeWidget>
 #include <fstream>
 
-#include "PcPaths.h"
 #include "DialogTestSupport.h"
-#include "TransferProgressDialog.h"
 #include "FindControl.h"
+#include "PcPaths.h"
 #include "RunProgressText.h"
 #include "SimulatedLink.h"
 #include "TransferFailure.h"
+#include "TransferProgressDialog.h"
 
 // A snapshot shown at a time of the test's clock, with the run's bytes done; from
 // RunChange on, the snapshot is of the next run.

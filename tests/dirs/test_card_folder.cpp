@@ -10,8 +10,8 @@
 
 #include <cstring>
 
-#include "CardListing.h"
 #include "CardFolder.h"
+#include "CardListing.h"
 #include "PaneRows.h"
 #include "SimulatedLink.h"
 

@@ -10,8 +10,8 @@
 #include <limits>
 #include <vector>
 
-#include "PcPaths.h"
 #include "PcFolder.h"
+#include "PcPaths.h"
 
 namespace {
 // The order's definition as written: exchange passes over each group, comparing byte

@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "PcFolder.h"
 #include "PaneRows.h"
+#include "PcFolder.h"
 
 namespace {
 // Free space moves while others write, so the free figure is only checked for its form.

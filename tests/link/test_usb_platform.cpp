@@ -20,8 +20,8 @@
 #include "Gp32Comm.h"
 #include "LinkFailureText.h"
 #include "LinkLog.h"
-#include "UsbPlatform.h"
 #include "TransferEngine.h"
+#include "UsbPlatform.h"
 
 Q_DECLARE_METATYPE(FakeInterface)
 

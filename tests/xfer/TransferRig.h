@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "PcPaths.h"
 #include "CardFiles.h"
+#include "PcPaths.h"
 #include "SimulatedLink.h"
 #include "SystemPath.h"
 #include "TimeOfDay.h"
