@@ -334,14 +334,14 @@ void TestSimulatedHandheld::listingNamesOfAnyLetters() {
   WriteFile(pc.Card() / PathOf(QStringLiteral("É.TXT")), "e");
   WriteFile(pc.Card() / PathOf(QStringLiteral("日記.TXT")), "d");
   QVERIFY(pc.Connect());
-  const std::vector<Packet> expected{FolderEntryPacket("A.TXT", false, 1),
 #ifdef _WIN32
-                                     FolderEntryPacket("\xC9.TXT", false, 1),
-#else
-                                      FolderEntryPacket("\xC3\x89.TXT", false, 1),
-                                      FolderEntryPacket("\xE6\x97\xA5\xE8\xA8\x98.TXT", false, 1),
-#endif
+  const std::vector<Packet> expected{FolderEntryPacket("A.TXT", false, 1), FolderEntryPacket("\xC9.TXT", false, 1),
                                      MakeCommandPacket(gpFolderEnd)};
+#else
+  const std::vector<Packet> expected{FolderEntryPacket("A.TXT", false, 1), FolderEntryPacket("\xC3\x89.TXT", false, 1),
+                                     FolderEntryPacket("\xE6\x97\xA5\xE8\xA8\x98.TXT", false, 1),
+                                     MakeCommandPacket(gpFolderEnd)};
+#endif
   QCOMPARE(pc.List("gp:\\"), expected);
 #ifdef _WIN32
   // And a card name's Latin-1 byte names the file of that letter.
