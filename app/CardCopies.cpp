@@ -57,9 +57,9 @@ QString CardCopies::MakeCopyFolder(int id) {
 void CardCopies::Open(const std::string& cardFolder, const std::string& name, std::uint32_t size, bool edit) {
   const int id = ++LastId;
   const QString folder = MakeCopyFolder(id);
-  TransferEntry entry(cardFolder, PcFolderText(folder), name, xkDownload, size);
+  TransferEntry entry(cardFolder, PcFolderText(folder), name, EntryKind::Download, size);
   // Without a folder to put it in, the download fails in its turn like any other.
-  if (folder.isEmpty()) entry.KnownFailure = xsOpenFailed;
+  if (folder.isEmpty()) entry.KnownFailure = EntryState::OpenFailed;
   Copies[id] = {cardFolder, name, folder, folder + QLatin1Char('/') + CopyName(name), {}, false};
   // Called from inside the engine: the copy is opened from the event loop.
   entry.Ended = [this, id, edit](const EntryOutcome& outcome) {
@@ -122,7 +122,8 @@ bool CardCopies::CheckCopy(CardFileCopy& copy) {
   if (upload) {
     const auto size = static_cast<std::uint32_t>(QFileInfo(copy.Path).size());
     // The PC's spelling of the name, which the upload turns back into the card's.
-    Engine.AddEntry(TransferEntry(PcFolderText(copy.Folder), copy.CardFolder, PcNameOf(copy.Name), xkUpload, size));
+    Engine.AddEntry(
+        TransferEntry(PcFolderText(copy.Folder), copy.CardFolder, PcNameOf(copy.Name), EntryKind::Upload, size));
   }
   return true;
 }

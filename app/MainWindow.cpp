@@ -309,7 +309,7 @@ void MainWindow::LinkFailed(const LinkFailure& failure) {
   const QString line = LinkFailureText(failure);
   ShowStatusLine(line);
   const TransferEngine& engine = OwnedSession->Engine();
-  StaleSnapshots = engine.StatusQueue.size();
+  StaleSnapshots = engine.Snapshots().Size();
   if (Transferring || engine.QueueLength() != 0) RunLinkError = line;
 }
 

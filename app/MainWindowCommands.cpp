@@ -215,7 +215,7 @@ void MainWindow::MakeNewFolder() {
   if (onCard) {
     // The card's names are 8-bit text; the folder is named by its full path.
     OwnedSession->Engine().AddTransfer(PcFiles().GetPath(), CardFiles().GetPath() + typed.toLatin1().toStdString(),
-                                       std::nullopt, xkMakeFolder, 0);
+                                       std::nullopt, EntryKind::MakeFolder, 0);
   } else {
     MakePcFolder(PcPathFromQt(typed));
   }

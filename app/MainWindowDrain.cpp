@@ -36,7 +36,7 @@ bool MainWindow::DrainFront(const TransferStatus& status) {
   // Progress older than a link failure line would hide it.
   const bool stale = StaleSnapshots != 0;
   QString text;
-  if (IsFinished(status)) {
+  if (status.Finished()) {
     RunSummary.Record(status);
     if (!RunSummary.RunGoesOn()) BackgroundRun.reset();
     text = RunSummary.ClosingText();
@@ -59,7 +59,7 @@ bool MainWindow::DrainFront(const TransferStatus& status) {
     }
     RunSummary.Record(status);
   }
-  if (!stale || IsFinished(status)) ShowStatusLine(text);
+  if (!stale || status.Finished()) ShowStatusLine(text);
   if (stale) --StaleSnapshots;
   ShowRunInTitle(status);
   return true;
@@ -81,13 +81,13 @@ void MainWindow::ShowRunInTitle(const TransferStatus& status) {
 }
 
 void MainWindow::RelistAfter(const TransferStatus& finished) {
-  if (finished.Status == xsQueueDone && PcSourcesMoving) {
+  if (finished.State == EntryState::QueueDone && PcSourcesMoving) {
     PcSourcesMoving = false;
     PcFiles().Refresh();
   }
   // A listing changes nothing on the card.
-  if (finished.Kind == xkListFolder) return;
-  if (finished.Kind == xkDownload) {
+  if (finished.Kind == EntryKind::ListFolder) return;
+  if (finished.Kind == EntryKind::Download) {
     PcFiles().Refresh();
   } else {
     HandheldPaneStale = true;
@@ -95,7 +95,7 @@ void MainWindow::RelistAfter(const TransferStatus& finished) {
   // A failed entry's snapshot may be drained while the engine runs the next entry, or,
   // on a tick that came late, with the engine idle and the run's end still queued behind
   // it: only that end lists the card, once.
-  if (finished.Status == xsQueueDone && HandheldPaneStale && !CardFiles().Busy()) ListHandheldPane();
+  if (finished.State == EntryState::QueueDone && HandheldPaneStale && !CardFiles().Busy()) ListHandheldPane();
 }
 
 // A dialog opened over none, in the middle of a run, lists the run's failures so far.

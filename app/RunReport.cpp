@@ -5,12 +5,6 @@
 #include "TransferEngine.h"
 #include "TransferFailure.h"
 
-namespace {
-QByteArray EntryOf(const TransferStatus& status) {
-  return QByteArray(status.SourceDir) + '\0' + status.DestDir + '\0' + status.FileName + '\0' + char(status.Kind);
-}
-}  // namespace
-
 void RunReport::Record(const TransferStatus& status) {
   // Every run begins with an entry starting.
   if (StartsEntry(status)) {
@@ -18,31 +12,31 @@ void RunReport::Record(const TransferStatus& status) {
     return;
   }
   // An upload's progress carries the start's code.
-  if (status.Status == xsStarted) {
+  if (status.State == EntryState::Started) {
     RunningBytesLeft = status.BytesLeft;
     return;
   }
-  if (Phase == RunPhase::Running && EndsEntryInFailure(status)) {
+  if (Phase == RunPhase::Running && status.EndsEntryInFailure()) {
     RecordFailure(status);
-    if (IsFinished(status) && status.QueueCount == 0) Phase = RunPhase::LastEntryFailed;
+    if (status.Finished() && status.QueueCount == 0) Phase = RunPhase::LastEntryFailed;
   }
-  if (status.Status == xsQueueDone) Phase = RunPhase::Ended;
+  if (status.State == EntryState::QueueDone) Phase = RunPhase::Ended;
 }
 
 bool RunReport::StartsEntry(const TransferStatus& status) const {
-  if (status.Status != xsStarted) return false;
+  if (status.State != EntryState::Started) return false;
   // The same entry queued again starts over from its whole size.
-  return Phase != RunPhase::Running || !EntryRunning || EntryOf(status) != RunningEntry ||
+  return Phase != RunPhase::Running || !EntryRunning || status.Entry() != RunningEntry ||
          status.BytesLeft > RunningBytesLeft;
 }
 
 void RunReport::RecordStart(const TransferStatus& status) {
   if (Phase != RunPhase::Running) Forget();
   Phase = RunPhase::Running;
-  EntryCounted = (status.Kind & 0x7F) != xkListFolder;
+  EntryCounted = status.Kind != EntryKind::ListFolder;
   if (EntryCounted) ++Entries;
   EntryRunning = true;
-  RunningEntry = EntryOf(status);
+  RunningEntry = status.Entry();
   RunningBytesLeft = status.BytesLeft;
 }
 
@@ -50,7 +44,7 @@ void RunReport::RecordFailure(const TransferStatus& status) {
   // Entries the watchdog drops from the queue fail without having started.
   if (!EntryRunning || !EntryCounted) ++Entries;
   EntryRunning = false;
-  if (status.CardFileInDoubt) InDoubt = true;
+  if (status.CardFileInDoubt()) InDoubt = true;
   Failures.append(FailureText(status));
   FailedRows.append(FailureColumns(status));
 }

@@ -3,14 +3,13 @@
 // every entry went through, otherwise which entries failed and why. A failed entry
 // used to end in a bare "Done.", so the user never learnt a file was missing.
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
-struct TransferStatus;
+#include "TransferEntry.h"
 
 class RunReport {
  public:
@@ -48,7 +47,7 @@ class RunReport {
   bool EntryCounted = false;
   bool InDoubt = false;
   // The running entry, to tell its progress from the start of the next one.
-  QByteArray RunningEntry;
+  TransferStatus::EntryKey RunningEntry;
   std::uint32_t RunningBytesLeft = 0;
   QStringList Failures;
   QList<QStringList> FailedRows;

@@ -68,10 +68,10 @@ void CliRun::ReportLeftOut(const LeftOutEntry& entry) {
 // An entry that found the other kind at its destination, in the command's own words;
 // empty for any other failure.
 QString CliRun::InTheWayText(const TransferStatus& status) const {
-  const bool fileInTheWay = status.Status == xsFileInTheWay;
-  if (!fileInTheWay && status.Status != xsFolderInTheWay) return {};
+  const bool fileInTheWay = status.State == EntryState::FileInTheWay;
+  if (!fileInTheWay && status.State != EntryState::FolderInTheWay) return {};
   const std::string fileName = status.FileName;
-  if ((status.Kind & 0x7F) == xkUpload) {
+  if (status.Kind == EntryKind::Upload) {
     const std::string cardPath = status.DestDir + CardNameOf(fileName).value_or(fileName);
     return fileInTheWay ? tr("%1 is the name of a file on the card").arg(Quoted(cardPath))
                         : tr("%1 is the name of a folder on the card").arg(Quoted(cardPath));

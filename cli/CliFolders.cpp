@@ -34,7 +34,7 @@ void CliRun::RunMkdir() {
         Finish();
       });
     });
-    OwnedSession->Engine().AddTransfer(std::nullopt, path.Text(), std::nullopt, xkMakeFolder, 0);
+    OwnedSession->Engine().AddTransfer(std::nullopt, path.Text(), std::nullopt, EntryKind::MakeFolder, 0);
   });
 }
 

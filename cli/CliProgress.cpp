@@ -16,10 +16,9 @@ constexpr int ProgressRedrawMs = 100;
 }  // namespace
 
 void CliRun::ShowProgress(const TransferStatus& status) {
-  const int kind = status.Kind & 0x7F;
-  if (kind != xkDownload && kind != xkUpload) return;
-  if (IsFinished(status)) return EndProgressLine();
-  const QByteArray entry = QByteArray(status.SourceDir) + '\0' + status.DestDir + '\0' + status.FileName;
+  if (!status.IsCopy()) return;
+  if (status.Finished()) return EndProgressLine();
+  const TransferStatus::EntryKey entry = status.Entry();
   if (entry != ProgressEntry || status.BytesLeft > ProgressLeft) {
     EndProgressLine();
     ProgressEntry = entry;
@@ -34,7 +33,7 @@ void CliRun::ShowProgress(const TransferStatus& status) {
 
 // The file went through: its line shows it whole.
 void CliRun::EndProgressLine() {
-  if (ProgressEntry.isEmpty()) return;
+  if (!ProgressEntry) return;
   ProgressLeft = 0;
   DrawProgress(true);
   CloseProgressLine();
@@ -42,9 +41,9 @@ void CliRun::EndProgressLine() {
 
 // Leaves the line as it stands, for a failure or a link error to follow on a line of its own.
 void CliRun::CloseProgressLine() {
-  if (ProgressEntry.isEmpty()) return;
+  if (!ProgressEntry) return;
   Write(Err, QStringLiteral("\n"));
-  ProgressEntry.clear();
+  ProgressEntry.reset();
 }
 
 void CliRun::DrawProgress(bool final) {

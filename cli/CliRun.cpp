@@ -24,7 +24,7 @@ constexpr int RescanIntervalMs = 1000;
 std::string EntryPath(const TransferStatus& status) {
   const std::string file = status.FileName;
   if (file.empty()) return status.DestDir;
-  return std::string(status.SourceDir[0] != '\0' ? status.SourceDir : status.DestDir) + file;
+  return (status.SourceDir.empty() ? status.DestDir : status.SourceDir) + file;
 }
 }  // namespace
 
@@ -59,7 +59,7 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
     Write(Err, LinkFailureText(failure) + u'\n');
   });
   connect(Operation.get(), &FileOperation::Planned, this,
-          [this] { EndRunIfOver(OwnedSession->Engine().StatusQueue.size()); });
+          [this] { EndRunIfOver(OwnedSession->Engine().Snapshots().Size()); });
   OwnedSession->SetStatusSink([this](const TransferStatus& status) { return TakeStatus(status); });
 }
 
@@ -250,18 +250,18 @@ void CliRun::EndRunIfOver(std::size_t snapshotsLeft) {
 
 bool CliRun::TakeStatus(const TransferStatus& status) {
   if (!Awaiting) return true;
-  if (EndsEntryInFailure(status)) {
+  if (status.EndsEntryInFailure()) {
     ReportFailedEntry(status);
   } else if (ShowsProgress) {
     ShowProgress(status);
   }
-  EndRunIfOver(OwnedSession->Engine().StatusQueue.size() - 1);
+  EndRunIfOver(OwnedSession->Engine().Snapshots().Size() - 1);
   return true;
 }
 
 void CliRun::ReportFailedEntry(const TransferStatus& status) {
   // A folder the planner walks and the handheld did not list in full.
-  if ((status.Kind & 0x7F) == xkListFolder) {
+  if (status.Kind == EntryKind::ListFolder) {
     Fail(tr("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(status.SourceDir)));
     return;
   }

@@ -144,7 +144,7 @@ class CliRun : public QObject {
   QString BiosVersion, UnitId, CardId;
 
   // The file whose progress line is open.
-  QByteArray ProgressEntry;
+  std::optional<TransferStatus::EntryKey> ProgressEntry;
   QString ProgressName;
   std::uint32_t ProgressTotal = 0;
   std::uint32_t ProgressLeft = 0;

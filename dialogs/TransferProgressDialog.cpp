@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <vector>
 
 #include "RunProgressText.h"
@@ -117,13 +116,13 @@ void TransferProgressDialog::SendToBackground() {
 void TransferProgressDialog::AbortTransfers() { Engine->AbortTransfers(); }
 
 void TransferProgressDialog::UpdateProgress(const TransferStatus& status) {
-  if (EndsEntryInFailure(status)) AddFailedTransfer(status);
+  if (status.EndsEntryInFailure()) AddFailedTransfer(status);
   // The run's figures stand as the run ends, its last file's bytes included.
   ShowRunFigures(status);
-  if (IsFinished(status)) {
+  if (status.Finished()) {
     done(BackgroundResult);
     Shared.MeasureStarted = false;
-    if (status.Status == xsQueueDone) Shared.RunClockStarted = false;
+    if (status.State == EntryState::QueueDone) Shared.RunClockStarted = false;
     return;
   }
   MeasureSpeed(status);
@@ -167,11 +166,11 @@ void TransferProgressDialog::RestartSample(const TimeOfDay& now, std::uint32_t b
 
 // A path that would not fit the form's 255-character caption is left out.
 void TransferProgressDialog::ShowPaths(const TransferStatus& status) {
-  const std::size_t nameLength = std::strlen(status.FileName);
+  const std::size_t nameLength = status.FileName.size();
   const QString name = FileNameText(status);
-  const bool fromFits = std::strlen(status.SourceDir) + nameLength + 7 < LongestShownText;
+  const bool fromFits = status.SourceDir.size() + nameLength + 7 < LongestShownText;
   SetLabelCaption(*FromLabel, fromFits ? tr("From: %1%2").arg(SourceDirText(status), name) : QString());
-  const bool toFits = std::strlen(status.DestDir) + nameLength + 5 < LongestShownText;
+  const bool toFits = status.DestDir.size() + nameLength + 5 < LongestShownText;
   SetLabelCaption(*ToLabel, toFits ? tr("To: %1%2").arg(DestDirText(status), name) : QString());
 }
 

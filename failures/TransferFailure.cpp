@@ -5,80 +5,42 @@
 #include "DisplayText.h"
 
 namespace {
-// Entries whose exchange a stray answer spoils; the folder requests keep waiting for theirs.
-bool MovesFileData(const TransferStatus& status) {
-  const int kind = status.Kind & 0x7F;
-  return kind == xkDownload || kind == xkUpload || kind == xkListFolder;
-}
-
-bool IsDownload(const TransferStatus& status) { return (status.Kind & 0x7F) == xkDownload; }
-// Downloads and listings read the card: their source is the handheld's.
-bool ReadsCard(const TransferStatus& status) {
-  const int kind = status.Kind & 0x7F;
-  return kind == xkDownload || kind == xkListFolder;
-}
-bool IsUpload(const TransferStatus& status) { return (status.Kind & 0x7F) == xkUpload; }
-}  // namespace
-
-bool EndsEntryInFailure(const TransferStatus& status) {
-  switch (status.Status) {
-    case xsOpenFailed:
-    case xsFileIoFailed:
-    case xsSourceChanged:
-    case xsCannotStart:
-    case xsRefused:
-    case xsDeviceFailed:
-    case xsTimedOut:
-    case xsDisconnected:
-    case xsFolderInTheWay:
-    case xsFileInTheWay:
-    case xsFolderNotMade:
-    case xsFolderUnreadable:
-    case xsFolderNotListed:
-    case xsNameRefusedByPc:
-      return true;
-    case xsUnexpectedReply:
-      return MovesFileData(status);
-    default:
-      return false;
-  }
-}
-
-namespace {
 QString StatusReason(const TransferStatus& status) {
-  switch (status.Status) {
-    case xsOpenFailed:
-      return IsDownload(status) ? QCoreApplication::translate("TransferFailure", "could not be created on the PC")
-                                : QCoreApplication::translate("TransferFailure", "could not be opened on the PC");
-    case xsFileIoFailed:
-      return IsDownload(status) ? QCoreApplication::translate("TransferFailure", "could not be written on the PC")
-                                : QCoreApplication::translate("TransferFailure", "could not be read on the PC");
-    case xsSourceChanged:
+  switch (status.State) {
+    case EntryState::OpenFailed:
+      return status.Kind == EntryKind::Download
+                 ? QCoreApplication::translate("TransferFailure", "could not be created on the PC")
+                 : QCoreApplication::translate("TransferFailure", "could not be opened on the PC");
+    case EntryState::FileIoFailed:
+      return status.Kind == EntryKind::Download
+                 ? QCoreApplication::translate("TransferFailure", "could not be written on the PC")
+                 : QCoreApplication::translate("TransferFailure", "could not be read on the PC");
+    case EntryState::SourceChanged:
       return QCoreApplication::translate("TransferFailure", "changed on the PC while it was being sent");
-    case xsCannotStart:
+    case EntryState::CannotStart:
       return QCoreApplication::translate("TransferFailure",
                                          "could not be started: its name, path or size is not usable");
-    case xsRefused:
+    case EntryState::Refused:
       return QCoreApplication::translate("TransferFailure", "was refused by the handheld");
-    case xsDeviceFailed:
+    case EntryState::DeviceFailed:
       return QCoreApplication::translate("TransferFailure", "failed on the handheld");
-    case xsUnexpectedReply:
+    case EntryState::UnexpectedReply:
       return QCoreApplication::translate("TransferFailure", "got an unexpected answer from the handheld");
-    case xsTimedOut:
+    case EntryState::TimedOut:
       return QCoreApplication::translate("TransferFailure", "got no answer from the handheld");
-    case xsDisconnected:
+    case EntryState::Disconnected:
       return QCoreApplication::translate("TransferFailure", "did not finish: the handheld was disconnected");
-    case xsFolderInTheWay:
+    case EntryState::FolderInTheWay:
       return QCoreApplication::translate("TransferFailure", "was not copied: a folder of that name is in the way");
-    case xsFileInTheWay:
+    case EntryState::FileInTheWay:
       return QCoreApplication::translate("TransferFailure", "was not copied: a file of that name is in the way");
-    case xsFolderNotMade:
+    case EntryState::FolderNotMade:
       return QCoreApplication::translate("TransferFailure", "could not be made as a folder on the PC");
-    case xsFolderUnreadable:
+    case EntryState::FolderUnreadable:
       return QCoreApplication::translate("TransferFailure", "could not be read on the PC");
-    case xsFolderNotListed:
+    case EntryState::FolderNotListed:
       return QCoreApplication::translate("TransferFailure", "was not deleted: its contents could not all be listed");
-    case xsNameRefusedByPc:
+    case EntryState::NameRefusedByPc:
       return QCoreApplication::translate("TransferFailure",
                                          "was not copied: Windows cannot hold that name (a device name such as CON, "
                                          "NUL, COM1 or LPT1, or a dot or space at its end)");
@@ -91,7 +53,7 @@ QString StatusReason(const TransferStatus& status) {
 // An upload the handheld may still be finishing with other bytes: the card file is named.
 QString FailureReason(const TransferStatus& status) {
   QString reason = StatusReason(status);
-  if (status.CardFileInDoubt && IsUpload(status))
+  if (status.CardFileInDoubt())
     reason +=
         QCoreApplication::translate("TransferFailure", "; %1 may be incomplete on the card: delete it or copy it again")
             .arg(HandheldText(status.DestDir) + FileNameText(status));
@@ -101,22 +63,22 @@ QString FailureReason(const TransferStatus& status) {
 QString FailureText(const TransferStatus& status) {
   // A folder to make has no file name; its path names it, as a listing's names the
   // card folder it reads.
-  QString name = status.FileName[0] != '\0' ? FileNameText(status) : DestDirText(status);
-  if ((status.Kind & 0x7F) == xkListFolder) name = SourceDirText(status);
+  QString name = !status.FileName.empty() ? FileNameText(status) : DestDirText(status);
+  if (status.Kind == EntryKind::ListFolder) name = SourceDirText(status);
   //: A failed entry: its name, then why it failed ("could not be written on the PC").
   return QCoreApplication::translate("TransferFailure", "'%1' %2").arg(name, FailureReason(status));
 }
 
 QString SourceDirText(const TransferStatus& status) {
-  return ReadsCard(status) ? HandheldText(status.SourceDir) : PcText(status.SourceDir);
+  return status.ReadsCard() ? HandheldText(status.SourceDir) : PcText(status.SourceDir);
 }
 
 QString DestDirText(const TransferStatus& status) {
-  return IsDownload(status) ? PcText(status.DestDir) : HandheldText(status.DestDir);
+  return status.Kind == EntryKind::Download ? PcText(status.DestDir) : HandheldText(status.DestDir);
 }
 
 QString FileNameText(const TransferStatus& status) {
-  return IsUpload(status) ? PcText(status.FileName) : HandheldText(status.FileName);
+  return status.Kind == EntryKind::Upload ? PcText(status.FileName) : HandheldText(status.FileName);
 }
 
 QString LeftOutReason(LeftOutEntry::Cause reason) {

@@ -8,10 +8,6 @@
 #include "FileOperation.h"
 #include "TransferEngine.h"
 
-// True for a snapshot that reports the end of an entry that failed. A wrong
-// acknowledgement of a folder or delete request is not one: the engine keeps
-// waiting for the right one.
-bool EndsEntryInFailure(const TransferStatus& status);
 // Why the entry failed, e.g. "could not be written on the PC"; for an upload that left
 // its card file in doubt, the card file too, and what to do about it.
 QString FailureReason(const TransferStatus& status);

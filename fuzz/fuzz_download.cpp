@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t blockLengthsReceived = 0;
   {
     TransferEngine engine(link.Comm.get());
-    engine.AddTransfer("gp:\\", pcFolder, "GAME.GXB", xkDownload, 0);
+    engine.AddTransfer("gp:\\", pcFolder, "GAME.GXB", EntryKind::Download, 0);
     link.Flush();
     Require(link.Sent().size() == 2 && ReadOpcode(link.Sent()[0].data()) == gpDownloadFile &&
                 ReadStringPacket(link.Sent()[1].data()) == "gp:\\GAME.GXB",

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteWhole(pcFolder + "SAVE.SAV", file);
   RecordedLink link;
   TransferEngine engine(link.Comm.get());
-  engine.AddTransfer(pcFolder, "gp:\\", "SAVE.SAV", xkUpload, 0);
+  engine.AddTransfer(pcFolder, "gp:\\", "SAVE.SAV", EntryKind::Upload, 0);
   link.Flush();
   Require(link.Sent().size() == 2 && ReadOpcode(link.Sent()[0].data()) == gpUploadFile &&
               ReadStringPacket(link.Sent()[1].data()) == "gp:\\",

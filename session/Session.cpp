@@ -105,7 +105,7 @@ void Session::HandheldCameOrWent() {
 bool Session::TickHasWork() const {
   const bool connected = Comm.Connected();
   const bool linkNeedsLooking = ReportedState != connected || (!connected && Comm.ConnectionDue());
-  return linkNeedsLooking || !Transfers.StatusQueue.empty() || Transfers.CurrentState() != TransferEngine::stIdle;
+  return linkNeedsLooking || !Transfers.Snapshots().Empty() || Transfers.CurrentState() != TransferEngine::stIdle;
 }
 
 // Only a tick that stopped itself is started again.
@@ -116,8 +116,6 @@ void Session::WakeTick() {
 }
 
 void Session::DrainStatus() {
-  while (!Transfers.StatusQueue.empty()) {
-    if (Sink && !Sink(*Transfers.StatusQueue.front())) return;
-    Transfers.StatusQueue.pop_front();
-  }
+  if (!Sink) return Transfers.Snapshots().Clear();
+  Transfers.Snapshots().Drain(Sink);
 }

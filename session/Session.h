@@ -47,8 +47,8 @@ class Session : public QObject {
   Q_OBJECT
 
  public:
-  // Takes one snapshot; false leaves it at the front of the queue and ends the drain.
-  using StatusSink = std::function<bool(const TransferStatus&)>;
+  // Takes one snapshot; false leaves it first in line and ends the drain.
+  using StatusSink = SnapshotQueue::Reader;
 
   explicit Session(std::unique_ptr<Gp32Platform> platform, QObject* parent = nullptr);
   ~Session() override;

@@ -19,11 +19,11 @@ struct ExchangeStep {
   enum Outcome : std::uint8_t { Going, Done, Failed };
   Outcome Result = Going;
   // Why it failed, for Failed.
-  std::uint8_t Status = 0;
+  EntryState Failure = EntryState::CannotStart;
 
   static ExchangeStep Continue() { return {}; }
   static ExchangeStep Finished() { return {Done}; }
-  static ExchangeStep FailWith(std::uint8_t status) { return {Failed, status}; }
+  static ExchangeStep FailWith(EntryState failure) { return {Failed, failure}; }
 };
 
 // The queue's side of an exchange: the link it sends through, and the running entry's

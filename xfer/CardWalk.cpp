@@ -30,7 +30,7 @@ void CardWalk::Start(std::vector<std::string> folders, bool deep, bool countFoun
 
 void CardWalk::List(const std::string& folder) {
   ++Pending;
-  TransferEntry entry(folder, std::nullopt, std::nullopt, xkListFolder, 0);
+  TransferEntry entry(folder, std::nullopt, std::nullopt, EntryKind::ListFolder, 0);
   entry.Ended = [this, folder, generation = Generation](const EntryOutcome& outcome) {
     if (generation == Generation) TakeListing(folder, outcome);
   };

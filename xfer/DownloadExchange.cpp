@@ -9,13 +9,13 @@ DownloadExchange::DownloadExchange(ExchangeContext& context, const TransferEntry
     : Context(context), Entry(entry) {}
 
 ExchangeStep DownloadExchange::Start() {
-  if (!Entry.FileName || !IsSingleEntryName(*Entry.FileName)) return ExchangeStep::FailWith(xsCannotStart);
-  if (PcRefusesName(*Entry.FileName)) return ExchangeStep::FailWith(xsNameRefusedByPc);
+  if (!Entry.FileName || !IsSingleEntryName(*Entry.FileName)) return ExchangeStep::FailWith(EntryState::CannotStart);
+  if (PcRefusesName(*Entry.FileName)) return ExchangeStep::FailWith(EntryState::NameRefusedByPc);
   const std::string handheldPath = JoinPath(Entry.SourceDir, *Entry.FileName);
   const std::string pcPath = JoinPath(Entry.DestDir, PcNameOf(*Entry.FileName));
-  if (!FitsPath(handheldPath) || !FitsPath(pcPath)) return ExchangeStep::FailWith(xsCannotStart);
+  if (!FitsPath(handheldPath) || !FitsPath(pcPath)) return ExchangeStep::FailWith(EntryState::CannotStart);
   Target = DownloadTarget::Create(pcPath);
-  if (!Target) return ExchangeStep::FailWith(xsOpenFailed);
+  if (!Target) return ExchangeStep::FailWith(EntryState::OpenFailed);
   Context.Comm.SendCommand(gpDownloadFile);
   Context.Comm.SendString(handheldPath);
   return ExchangeStep::Continue();
@@ -37,7 +37,7 @@ ExchangeStep DownloadExchange::ReceiveSize(const std::uint8_t* packet) {
   Step = AwaitBlockLength;
   Remaining = ReadValuePacket(packet);
   Context.Comm.SendCommand(gpDownloadNextBlock);
-  Context.Status.Status = xsSizeReceived;
+  Context.Status.State = EntryState::SizeReceived;
   Context.Report();
   return ExchangeStep::Continue();
 }
@@ -46,7 +46,7 @@ ExchangeStep DownloadExchange::ReceiveBlockLength(const std::uint8_t* packet) {
   const std::uint32_t block = ReadValuePacket(packet);
   // More than the file has left would overrun it; nothing while bytes remain would
   // ask for blocks for ever.
-  if (block > Remaining || (block == 0 && Remaining != 0)) return ExchangeStep::FailWith(xsUnexpectedReply);
+  if (block > Remaining || (block == 0 && Remaining != 0)) return ExchangeStep::FailWith(EntryState::UnexpectedReply);
   Step = AwaitData;
   BlockRemaining = block;
   Context.Comm.SendCommand(gpDownloadBlockData);
@@ -55,7 +55,7 @@ ExchangeStep DownloadExchange::ReceiveBlockLength(const std::uint8_t* packet) {
 
 ExchangeStep DownloadExchange::ReceiveData(const std::uint8_t* packet) {
   const std::uint32_t chunkLength = std::min<std::uint32_t>(BlockRemaining, PacketSize);
-  if (chunkLength != 0 && !Target->Write(packet, chunkLength)) return ExchangeStep::FailWith(xsFileIoFailed);
+  if (chunkLength != 0 && !Target->Write(packet, chunkLength)) return ExchangeStep::FailWith(EntryState::FileIoFailed);
   BlockRemaining -= chunkLength;
   Remaining -= chunkLength;
   Context.Comm.SendCommand(gpNext);
@@ -73,6 +73,6 @@ ExchangeStep DownloadExchange::ReceiveData(const std::uint8_t* packet) {
 ExchangeStep DownloadExchange::Complete() {
   Context.Comm.SendCommand(gpDownloadDone);
   Context.Status.BytesLeft = 0;
-  if (!Target->Commit()) return ExchangeStep::FailWith(xsFileIoFailed);
+  if (!Target->Commit()) return ExchangeStep::FailWith(EntryState::FileIoFailed);
   return ExchangeStep::Finished();
 }

@@ -126,13 +126,13 @@ void FileOperation::QueueSteps() {
 
 void FileOperation::QueueStep(PlanStep& step, std::vector<TransferEntry>& entries) {
   const bool fromCard = Request.FromCard;
-  const std::uint8_t kind = fromCard ? xkDownload : xkUpload;
+  const EntryKind kind = fromCard ? EntryKind::Download : EntryKind::Upload;
   TransferEntry entry(step.SourceFolder, step.DestFolder, step.Name, kind, SentSize(step.Size));
   switch (step.Action) {
     case PlanStep::Nothing:
       return;
     case PlanStep::Failure:
-      entry.KnownFailure = step.FailureStatus;
+      entry.KnownFailure = step.FailsWith;
       break;
     case PlanStep::MakePcFolder:
       if (MakeFolderToCopyInto(DestPathOf(step))) {
@@ -140,10 +140,10 @@ void FileOperation::QueueStep(PlanStep& step, std::vector<TransferEntry>& entrie
         return;
       }
       FailedFolders.insert(DestPathOf(step) + PcSeparator);
-      entry.KnownFailure = xsFolderNotMade;
+      entry.KnownFailure = EntryState::FolderNotMade;
       break;
     case PlanStep::MakeCardFolder:
-      entry = TransferEntry(step.SourceFolder, DestPathOf(step), std::nullopt, xkMakeFolder, 0);
+      entry = TransferEntry(step.SourceFolder, DestPathOf(step), std::nullopt, EntryKind::MakeFolder, 0);
       if (Tracker) {
         entry.Ended = [tracker = Tracker, node = step.Node](const EntryOutcome& outcome) {
           if (outcome.Result == EntryOutcome::Done) tracker->FolderCopied(node);

@@ -97,17 +97,18 @@ bool FileOperation::PlanDownload(const CardItem& item, const CopiedCardFolder& i
   const std::optional<DestinationNames::Existing> there = OnPc(dest);
   const DestinationNames::Verdict verdict = Names.Judge(dest, item.IsFolder, there ? &*there : nullptr);
   if (!Fits(pcFolder, PcNameOf(item.Name)) || !Fits(item.Folder, item.Name)) {
-    step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsCannotStart};
+    step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, EntryState::CannotStart};
   } else if (PcRefusesName(item.Name)) {
-    step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.IsFolder ? 0 : item.Size, xsNameRefusedByPc};
+    step = {PlanStep::Failure,          item.Folder, pcFolder, item.Name, item.IsFolder ? 0 : item.Size,
+            EntryState::NameRefusedByPc};
   } else if (verdict == DestinationNames::FileInTheWay) {
-    step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, 0, xsFileInTheWay};
+    step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, 0, EntryState::FileInTheWay};
   } else if (item.IsFolder) {
     // A second folder of the name is copied into the PC folder the first makes.
     step.Node = AddFolderNode(true, item.Folder, item.Name, into.Node);
     copiedFolders[item.Path() + "\\"] = {dest + PcSeparator, step.Node, into.SelectionFolderLength};
   } else if (verdict == DestinationNames::FolderInTheWay) {
-    step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, xsFolderInTheWay};
+    step = {PlanStep::Failure, item.Folder, pcFolder, item.Name, item.Size, EntryState::FolderInTheWay};
   } else if (verdict == DestinationNames::ReplacesEarlier) {
     // Another entry of this copy writes the name: the later one would replace it.
     PlanStep& earlier = Steps[Names.WriterOf(dest)->Step];

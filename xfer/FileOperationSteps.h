@@ -39,7 +39,8 @@ struct FileOperation::PlanStep {
   std::string DestFolder;
   std::string Name;
   std::uint64_t Size = 0;
-  std::uint8_t FailureStatus = 0;
+  // Why a Failure step fails.
+  EntryState FailsWith = EntryState::CannotStart;
   // The move's folder node that holds the source, and the node of a folder step.
   int Parent = -1;
   int Node = -1;

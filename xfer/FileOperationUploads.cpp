@@ -63,7 +63,8 @@ void FileOperation::ScanPcFolder(const std::string& pcFolder, const std::string&
   if (error) {
     const std::string path = pcFolder.substr(0, pcFolder.size() - 1);
     const std::size_t cut = path.rfind(PcSeparator) + 1;
-    Steps.push_back({PlanStep::Failure, path.substr(0, cut), cardFolder, path.substr(cut), 0, xsFolderUnreadable});
+    Steps.push_back(
+        {PlanStep::Failure, path.substr(0, cut), cardFolder, path.substr(cut), 0, EntryState::FolderUnreadable});
     CountChild(parent);
     return;
   }
@@ -167,7 +168,7 @@ void FileOperation::PlanUploads() {
     const DestinationNames::Existing* there = Names.ExistingAt(dest);
     if (!Fits(step.DestFolder, step.Name)) {
       step.Action = PlanStep::Failure;
-      step.FailureStatus = xsCannotStart;
+      step.FailsWith = EntryState::CannotStart;
     } else {
       switch (Names.Judge(dest, folder, there)) {
         case DestinationNames::Free:
@@ -180,7 +181,7 @@ void FileOperation::PlanUploads() {
         case DestinationNames::FileInTheWay:
         case DestinationNames::FolderInTheWay:
           step.Action = PlanStep::Failure;
-          step.FailureStatus = folder ? xsFileInTheWay : xsFolderInTheWay;
+          step.FailsWith = folder ? EntryState::FileInTheWay : EntryState::FolderInTheWay;
           break;
         case DestinationNames::ReplacesEarlier: {
           // Another entry of this copy writes the name: the later one would replace it.

@@ -7,7 +7,7 @@
 ListingExchange::ListingExchange(Gp32Comm& comm, std::string folder) : Comm(comm), Folder(std::move(folder)) {}
 
 ExchangeStep ListingExchange::Start() {
-  if (!FitsPath(Folder)) return ExchangeStep::FailWith(xsCannotStart);
+  if (!FitsPath(Folder)) return ExchangeStep::FailWith(EntryState::CannotStart);
   Comm.SendCommand(gpListFolder);
   Comm.SendString(Folder);
   return ExchangeStep::Continue();

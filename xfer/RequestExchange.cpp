@@ -21,7 +21,7 @@ RequestExchange::RequestExchange(ExchangeContext& context, std::uint8_t request,
     : Context(context), Request(request), Path(std::move(path)) {}
 
 ExchangeStep RequestExchange::Start() {
-  if (!Path || !FitsPath(*Path)) return ExchangeStep::FailWith(xsCannotStart);
+  if (!Path || !FitsPath(*Path)) return ExchangeStep::FailWith(EntryState::CannotStart);
   Context.Comm.SendCommand(Request);
   Context.Comm.SendString(*Path);
   return ExchangeStep::Continue();
@@ -29,7 +29,7 @@ ExchangeStep RequestExchange::Start() {
 
 ExchangeStep RequestExchange::HandlePacket(const std::uint8_t* packet) {
   if (ReadOpcode(packet) == AcknowledgementOf(Request)) return ExchangeStep::Finished();
-  Context.Status.Status = xsUnexpectedReply;
+  Context.Status.State = EntryState::UnexpectedReply;
   Context.Report();
   return ExchangeStep::Continue();
 }

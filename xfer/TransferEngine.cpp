@@ -1,7 +1,6 @@
 #include "TransferEngine.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "DownloadExchange.h"
@@ -14,18 +13,15 @@ namespace {
 constexpr int WatchdogIntervalMs = 1000;
 // The 15th tick without a consumed packet ends the run.
 constexpr std::int8_t SilentTicksAllowed = 14;
-constexpr std::uint8_t KindMask = 0x7F;
-
-void CopyStatusText(char (&field)[StatusTextSize], const std::optional<std::string>& text) {
-  std::memset(field, 0, StatusTextSize);
-  if (text && text->size() < StatusTextSize - 1) std::memcpy(field, text->data(), text->size());
+// A snapshot's folders and name are shown up to the card's longest path; a longer
+// text, which only a PC path can be, is shown as none rather than cut.
+std::string ShownText(const std::optional<std::string>& text) {
+  if (!text || text->size() > LongestShownStatusText) return std::string();
+  return *text;
 }
 
 // The entries that count as the run's files.
-bool IsCopy(const TransferEntry& entry) {
-  const int kind = entry.Kind & KindMask;
-  return kind == xkDownload || kind == xkUpload;
-}
+bool IsCopy(const TransferEntry& entry) { return entry.Kind == EntryKind::Download || entry.Kind == EntryKind::Upload; }
 
 // A delete names its path by folder and name.
 std::optional<std::string> EntryPath(const TransferEntry& entry) {
@@ -33,21 +29,22 @@ std::optional<std::string> EntryPath(const TransferEntry& entry) {
   return entry.DestDir.value_or(std::string()) + *entry.FileName;
 }
 
-TransferEngine::EngineState StateOf(std::uint8_t kind) {
-  switch (kind & KindMask) {
-    case xkDownload:
+TransferEngine::EngineState StateOf(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Download:
       return TransferEngine::stDownload;
-    case xkUpload:
+    case EntryKind::Upload:
       return TransferEngine::stUpload;
-    case xkMakeFolder:
+    case EntryKind::MakeFolder:
       return TransferEngine::stMakeFolder;
-    case xkDeleteFolder:
+    case EntryKind::DeleteFolder:
       return TransferEngine::stDeleteFolder;
-    case xkDeleteFile:
+    case EntryKind::DeleteFile:
       return TransferEngine::stDeleteFile;
-    default:  // a listing, the one kind left that has an exchange
-      return TransferEngine::stListFolder;
+    case EntryKind::ListFolder:
+      break;
   }
+  return TransferEngine::stListFolder;
 }
 }  // namespace
 
@@ -77,7 +74,7 @@ class TransferEngine::WorkScope {
 };
 
 void TransferEngine::AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
-                                 std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size) {
+                                 std::optional<std::string> fileName, EntryKind kind, std::uint32_t size) {
   AddEntry(TransferEntry(std::move(sourceFolder), std::move(destFolder), std::move(fileName), kind, size));
 }
 
@@ -114,7 +111,7 @@ bool TransferEngine::HandlePacket(const std::uint8_t* packet) {
   Ticks = 0;
   const ExchangeStep step = Running->HandlePacket(packet);
   if (step.Result == ExchangeStep::Done) FinishTransfer(EntryOutcome::Done);
-  if (step.Result == ExchangeStep::Failed) EndFailedEntry(step.Status);
+  if (step.Result == ExchangeStep::Failed) EndFailedEntry(step.Failure);
   return true;
 }
 
@@ -157,7 +154,7 @@ void TransferEngine::StartRun() {
 void TransferEngine::WatchdogTimer() {
   if (++Ticks <= SilentTicksAllowed) return;
   const WorkScope scope(*this);
-  FailRun(xsTimedOut);
+  FailRun(EntryState::TimedOut);
 }
 
 void TransferEngine::LinkLost() {
@@ -167,14 +164,14 @@ void TransferEngine::LinkLost() {
 
 void TransferEngine::FailRunIfLinkLost() {
   if (!std::exchange(LinkLostPending, false) || Queue.empty()) return;
-  FailRun(xsDisconnected);
+  FailRun(EntryState::Disconnected);
 }
 
 // The running entry and every one queued behind it fail with the same status.
-void TransferEngine::FailRun(std::uint8_t status) {
+void TransferEngine::FailRun(EntryState failure) {
   Ticks = 0;
-  CurrentStatus.Status = status;
-  CurrentStatus.CardFileInDoubt = Running && Running->CardFileInDoubt();
+  CurrentStatus.State = failure;
+  CurrentStatus.UploadCutShort = Running && Running->CardFileInDoubt();
   PushStatus();
   EndEntry(EntryOutcome::Failed);
   if (AbortRequested) {
@@ -183,7 +180,7 @@ void TransferEngine::FailRun(std::uint8_t status) {
   }
   while (!Queue.empty()) {
     FillStatus(*Queue.front());
-    CurrentStatus.Status = status;
+    CurrentStatus.State = failure;
     PushStatus();
     DropUnstartedHead();
   }
@@ -195,14 +192,14 @@ bool TransferEngine::StartTransfer() {
   TransferEntry& entry = RunningEntry();
   std::unique_ptr<CardExchange> exchange = MakeExchange(entry);
   FillStatus(entry);
-  CurrentStatus.Status = xsStarted;
+  CurrentStatus.State = EntryState::Started;
   PushStatus();
   if (entry.KnownFailure) return FailWith(*entry.KnownFailure);
   // An entry of no kind known, or a listing of no folder: nothing would ever end an
   // entry that sends nothing, and it would hold the queue.
-  if (!exchange) return FailWith(xsCannotStart);
+  if (!exchange) return FailWith(EntryState::CannotStart);
   const ExchangeStep started = exchange->Start();
-  if (started.Result == ExchangeStep::Failed) return FailWith(started.Status);
+  if (started.Result == ExchangeStep::Failed) return FailWith(started.Failure);
   Running = std::move(exchange);
   StartWatchdog();
   return true;
@@ -212,27 +209,27 @@ bool TransferEngine::StartTransfer() {
 // which may have changed since the pane listed it, counted in the run.
 std::unique_ptr<CardExchange> TransferEngine::MakeExchange(TransferEntry& entry) {
   if (entry.KnownFailure) return nullptr;
-  switch (entry.Kind & KindMask) {
-    case xkDownload:
+  switch (entry.Kind) {
+    case EntryKind::Download:
       return std::make_unique<DownloadExchange>(Context, entry);
-    case xkUpload: {
+    case EntryKind::Upload: {
       const std::uint32_t listedSize = entry.Size;
       auto upload = std::make_unique<UploadExchange>(Context, entry);
       Tally.Bytes = Tally.Bytes - listedSize + entry.Size;
       return upload;
     }
-    case xkMakeFolder:
+    case EntryKind::MakeFolder:
       return std::make_unique<RequestExchange>(Context, gpMakeFolder, entry.DestDir);
-    case xkDeleteFolder:
+    case EntryKind::DeleteFolder:
       return std::make_unique<RequestExchange>(Context, gpDeleteFolder, EntryPath(entry));
-    case xkDeleteFile:
+    case EntryKind::DeleteFile:
       return std::make_unique<RequestExchange>(Context, gpDeleteFile, EntryPath(entry));
-    case xkListFolder:
+    case EntryKind::ListFolder:
       if (!entry.SourceDir) return nullptr;
       return std::make_unique<ListingExchange>(*Comm, *entry.SourceDir);
-    default:
-      return nullptr;
   }
+  // A kind no exchange knows, as a damaged entry may carry.
+  return nullptr;
 }
 
 void TransferEngine::FinishTransfer(EntryOutcome::ResultKind result) {
@@ -252,7 +249,7 @@ void TransferEngine::FinishTransfer(EntryOutcome::ResultKind result) {
 
 void TransferEngine::PushStatus() {
   FillRunFigures();
-  StatusQueue.push_back(std::make_unique<TransferStatus>(CurrentStatus));
+  Reports.Push(CurrentStatus);
   if (SnapshotQueued) SnapshotQueued();
 }
 
@@ -276,7 +273,7 @@ void TransferEngine::FillRunFigures() {
 
 void TransferEngine::CountIn(const TransferEntry& entry) {
   ++Tally.Entries;
-  if ((entry.Kind & KindMask) != xkListFolder) Tally.Work = true;
+  if (entry.Kind != EntryKind::ListFolder) Tally.Work = true;
   if (!IsCopy(entry)) return;
   ++Tally.Files;
   Tally.Bytes += entry.Size;
@@ -310,24 +307,24 @@ void TransferEngine::ClearQueue() {
 }
 
 void TransferEngine::FillStatus(const TransferEntry& entry) {
-  CopyStatusText(CurrentStatus.SourceDir, entry.SourceDir);
-  CopyStatusText(CurrentStatus.DestDir, entry.DestDir);
-  CopyStatusText(CurrentStatus.FileName, entry.FileName);
+  CurrentStatus.SourceDir = ShownText(entry.SourceDir);
+  CurrentStatus.DestDir = ShownText(entry.DestDir);
+  CurrentStatus.FileName = ShownText(entry.FileName);
   CurrentStatus.TotalSize = entry.Size;
   CurrentStatus.BytesLeft = entry.Size;
   CurrentStatus.QueueCount = Waiting;
   CurrentStatus.Kind = entry.Kind;
-  CurrentStatus.CardFileInDoubt = false;
+  CurrentStatus.UploadCutShort = false;
 }
 
-bool TransferEngine::FailWith(std::uint8_t status) {
-  CurrentStatus.Status = status;
+bool TransferEngine::FailWith(EntryState failure) {
+  CurrentStatus.State = failure;
   return false;
 }
 
-void TransferEngine::EndFailedEntry(std::uint8_t status) {
-  CurrentStatus.Status = status;
-  CurrentStatus.CardFileInDoubt = Running->CardFileInDoubt();
+void TransferEngine::EndFailedEntry(EntryState failure) {
+  CurrentStatus.State = failure;
+  CurrentStatus.UploadCutShort = Running->CardFileInDoubt();
   PushStatus();
   FinishTransfer(EntryOutcome::Failed);
 }
@@ -338,7 +335,7 @@ void TransferEngine::EndEntry(EntryOutcome::ResultKind result) {
   EntryOutcome outcome;
   if (Running) Running->TakeResults(outcome);
   Running.reset();
-  CurrentStatus.CardFileInDoubt = false;
+  CurrentStatus.UploadCutShort = false;
   if (!Queue.empty()) TellEnded(*Queue.front(), result, std::move(outcome));
   DropQueueHead();
   CurrentStatus.QueueCount = Waiting;
@@ -349,7 +346,7 @@ void TransferEngine::EndEntry(EntryOutcome::ResultKind result) {
 void TransferEngine::TellEnded(TransferEntry& entry, EntryOutcome::ResultKind result, EntryOutcome outcome) {
   if (!entry.Ended) return;
   outcome.Result = result;
-  if (result == EntryOutcome::Failed) outcome.Status = CurrentStatus.Status;
+  if (result == EntryOutcome::Failed) outcome.Failure = CurrentStatus.State;
   const EntryEnded ended = std::move(entry.Ended);
   ended(outcome);
 }
@@ -389,7 +386,7 @@ void TransferEngine::QueueRanEmpty() {
 
 void TransferEngine::EndRun() {
   InRun = false;
-  CurrentStatus.Status = xsQueueDone;
+  CurrentStatus.State = EntryState::QueueDone;
   PushStatus();
   Watchdog.stop();
 }

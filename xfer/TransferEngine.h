@@ -14,6 +14,7 @@
 
 #include "CardExchange.h"
 #include "LinkLog.h"
+#include "SnapshotQueue.h"
 #include "TransferEntry.h"
 
 class Gp32Comm;
@@ -38,7 +39,7 @@ class TransferEngine {
 
   // Queues one operation; the first one queued on an idle engine starts at once.
   void AddTransfer(std::optional<std::string> sourceFolder, std::optional<std::string> destFolder,
-                   std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
+                   std::optional<std::string> fileName, EntryKind kind, std::uint32_t size);
   // Queues a prepared entry, with its Ended callback or known failure.
   void AddEntry(TransferEntry entry);
   // Queues entries together: the first starts only once all are queued, so that its
@@ -76,9 +77,9 @@ class TransferEngine {
   // Entries in the queue, the running one included.
   std::size_t QueueLength() const { return Queue.size(); }
 
-  // Snapshots not yet taken by the main window, oldest first. Whoever removes one
-  // from the front takes it over.
-  std::deque<std::unique_ptr<TransferStatus>> StatusQueue;
+  // Snapshots not yet taken by their reader.
+  SnapshotQueue& Snapshots() { return Reports; }
+  const SnapshotQueue& Snapshots() const { return Reports; }
   // Told of each snapshot queued. Snapshots come from timers and commands as well as
   // from packets, and whoever drains the queue may have gone to sleep.
   void SetSnapshotQueued(std::function<void()> queued) { SnapshotQueued = std::move(queued); }
@@ -97,8 +98,8 @@ class TransferEngine {
   void CountOut(const TransferEntry& entry);
   void ClearQueue();
   void FillStatus(const TransferEntry& entry);
-  bool FailWith(std::uint8_t status);
-  void EndFailedEntry(std::uint8_t status);
+  bool FailWith(EntryState failure);
+  void EndFailedEntry(EntryState failure);
   void EndEntry(EntryOutcome::ResultKind result);
   void TellEnded(TransferEntry& entry, EntryOutcome::ResultKind result, EntryOutcome outcome = {});
   void StartWaitingEntries();
@@ -108,7 +109,7 @@ class TransferEngine {
   void QueueRanEmpty();
   void EndRun();
   void StartWatchdog();
-  void FailRun(std::uint8_t status);
+  void FailRun(EntryState failure);
   void FailRunIfLinkLost();
 
   std::deque<std::unique_ptr<TransferEntry>> Queue;
@@ -116,6 +117,7 @@ class TransferEngine {
   std::int32_t Waiting = 0;
   bool AbortRequested = false;
   TransferStatus CurrentStatus;
+  SnapshotQueue Reports;
   // What the running entry's exchange works with.
   ExchangeContext Context;
   // The running entry's exchange, from its start to its end; none between entries.

@@ -1,67 +1,71 @@
 #pragma once
 // What the transfer engine queues and what it reports: the entries, their kinds, the
-// status codes and snapshots of a run, and what an entry came to.
+// states and snapshots of a run, and what an entry came to.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Packet.h"
 
 // What a queued entry does.
-enum TransferKind : std::uint8_t {
-  xkDownload = 2,
-  xkUpload = 3,
-  xkMakeFolder = 7,
-  xkDeleteFolder = 8,
-  xkDeleteFile = 9,
+enum class EntryKind : std::uint8_t {
+  Download,
+  Upload,
+  MakeFolder,
+  DeleteFolder,
+  DeleteFile,
   // Lists the card folder SourceDir; the entry's Ended callback gets what it holds.
-  xkListFolder = 10,
+  ListFolder,
 };
 
-// Status codes of a snapshot; those with xsFinishedBit end a run.
-enum TransferStatusCode : std::uint8_t {
-  xsUnexpectedReply = 0,
-  xsStarted = 1,
-  xsDeviceFailed = 16,
-  xsSizeReceived = 17,
-  xsTimedOut = 32,
-  xsDisconnected = 33,
-  xsOpenFailed = 64,
-  xsQueueDone = 65,
-  xsFileIoFailed = 80,
-  xsSourceChanged = 81,
-  xsCannotStart = 96,
-  xsRefused = 112,
+// What a snapshot reports of its entry, or of the run for QueueDone.
+enum class EntryState : std::uint8_t {
+  Started,
+  // An upload's size went out; the handheld answered with its block size.
+  SizeReceived,
+  UnexpectedReply,
+  DeviceFailed,
+  TimedOut,
+  Disconnected,
+  OpenFailed,
+  FileIoFailed,
+  SourceChanged,
+  CannotStart,
+  Refused,
   // Failures the planner of a copy finds before anything is sent; the entry carries
   // one and ends with it in its turn, so that it is reported in the run's order.
-  xsFolderInTheWay = 82,
-  xsFileInTheWay = 83,
-  xsFolderNotMade = 84,
-  xsFolderUnreadable = 85,
-  xsFolderNotListed = 86,
+  FolderInTheWay,
+  FileInTheWay,
+  FolderNotMade,
+  FolderUnreadable,
+  FolderNotListed,
   // A card name this PC cannot hold as it is (Windows' device names, a dot or space at
   // the end): refused by the planner and by the engine, never written under another name.
-  xsNameRefusedByPc = 87,
+  NameRefusedByPc,
+  // The queue ran empty: the run is over.
+  QueueDone,
 };
 
-inline constexpr std::uint8_t xsFinishedBit = 0x40;
+// The longest folder or name a snapshot shows: a packet's longest string.
+inline constexpr std::size_t LongestShownStatusText = MaxStringLength;
 
-// Room of a snapshot's text fields, terminator included.
-inline constexpr std::size_t StatusTextSize = 256;
-
-// One snapshot of the engine's progress; a plain record that copies byte for byte.
+// One snapshot of the engine's progress, with the questions its readers ask.
 struct TransferStatus {
-  char SourceDir[StatusTextSize]{};
-  char DestDir[StatusTextSize]{};
-  char FileName[StatusTextSize]{};
+  // What tells one entry's snapshots from the next entry's: its folders, name and kind.
+  using EntryKey = std::tuple<std::string, std::string, std::string, EntryKind>;
+
+  std::string SourceDir;
+  std::string DestDir;
+  std::string FileName;
   std::uint32_t TotalSize = 0;
   std::uint32_t BytesLeft = 0;
   std::int32_t QueueCount = 0;
-  std::uint8_t Status = 0;
-  std::uint8_t Kind = 0;
+  EntryState State = EntryState::Started;
+  EntryKind Kind = EntryKind::Download;
   std::uint32_t BlockSize = 0;
   // The run the snapshot belongs to, from the first entry queued on an idle engine to
   // the end of the queue; its figures grow as entries join it. Files are the copies
@@ -85,10 +89,23 @@ struct TransferStatus {
   // the handheld ended the exchange itself: the handheld may still wait for the file's
   // bytes and take whatever the PC sends next as them, so the card may keep an
   // incomplete file under the entry's name.
-  bool CardFileInDoubt = false;
-};
+  bool UploadCutShort = false;
 
-inline bool IsFinished(const TransferStatus& status) { return (status.Status & xsFinishedBit) != 0; }
+  // The entry ended on the PC's side (a PC file, a refusal, a planner's failure) or the
+  // queue ran empty: the progress dialog closes and the status line shows the run's
+  // closing text. A failure of the link or the handheld is followed by the queue's end.
+  bool Finished() const;
+  // The snapshot reports the end of an entry that failed. A wrong acknowledgement of a
+  // folder or delete request is not one: the engine keeps waiting for the right one.
+  bool EndsEntryInFailure() const;
+  // Downloads and uploads: the run's files.
+  bool IsCopy() const { return Kind == EntryKind::Download || Kind == EntryKind::Upload; }
+  // Downloads and listings read the card: their source is the handheld's.
+  bool ReadsCard() const { return Kind == EntryKind::Download || Kind == EntryKind::ListFolder; }
+  // The card may keep an incomplete file under the entry's name.
+  bool CardFileInDoubt() const { return UploadCutShort && Kind == EntryKind::Upload; }
+  EntryKey Entry() const { return {SourceDir, DestDir, FileName, Kind}; }
+};
 
 // What an entry came to, told to whoever queued it the moment it ends.
 struct EntryOutcome {
@@ -101,8 +118,8 @@ struct EntryOutcome {
     Dropped,
   };
   ResultKind Result = Failed;
-  // The failure's status code, for Failed.
-  std::uint8_t Status = 0;
+  // Why it failed, for Failed.
+  std::optional<EntryState> Failure;
   // A listing's entries, "." and ".." included, in the order they came, and the card's space.
   std::vector<ListingEntry> Listed;
   FreeSpace Space;
@@ -116,14 +133,14 @@ using EntryEnded = std::function<void(const EntryOutcome&)>;
 // same as empty.
 struct TransferEntry {
   TransferEntry(std::optional<std::string> sourceDir, std::optional<std::string> destDir,
-                std::optional<std::string> fileName, std::uint8_t kind, std::uint32_t size);
+                std::optional<std::string> fileName, EntryKind kind, std::uint32_t size);
 
   std::optional<std::string> SourceDir;
   std::optional<std::string> DestDir;
   std::optional<std::string> FileName;
-  std::uint8_t Kind;
+  EntryKind Kind;
   std::uint32_t Size;
   EntryEnded Ended;
   // Set for an entry known to fail: it sends nothing and ends with this status.
-  std::optional<std::uint8_t> KnownFailure;
+  std::optional<EntryState> KnownFailure;
 };

@@ -24,15 +24,15 @@ UploadExchange::UploadExchange(ExchangeContext& context, TransferEntry& entry) :
 }
 
 ExchangeStep UploadExchange::Start() {
-  if (!Entry.FileName) return ExchangeStep::FailWith(xsCannotStart);
+  if (!Entry.FileName) return ExchangeStep::FailWith(EntryState::CannotStart);
   const std::optional<std::string> cardName = CardNameOf(*Entry.FileName);
-  if (!cardName) return ExchangeStep::FailWith(xsCannotStart);
+  if (!cardName) return ExchangeStep::FailWith(EntryState::CannotStart);
   CardName = *cardName;
   const std::string pcPath = JoinPath(Entry.SourceDir, *Entry.FileName);
   const std::string handheldFolder = Entry.DestDir.value_or(std::string());
-  if (!FitsPath(pcPath) || !FitsPath(handheldFolder)) return ExchangeStep::FailWith(xsCannotStart);
-  if (!Source) return ExchangeStep::FailWith(xsOpenFailed);
-  if (Source->Size() > LargestUploadSize) return ExchangeStep::FailWith(xsCannotStart);
+  if (!FitsPath(pcPath) || !FitsPath(handheldFolder)) return ExchangeStep::FailWith(EntryState::CannotStart);
+  if (!Source) return ExchangeStep::FailWith(EntryState::OpenFailed);
+  if (Source->Size() > LargestUploadSize) return ExchangeStep::FailWith(EntryState::CannotStart);
   Remaining = Entry.Size;
   BlockData = std::make_unique_for_overwrite<std::uint8_t[]>(LargestUploadBlock);
   Context.Comm.SendCommand(gpUploadFile);
@@ -65,7 +65,7 @@ ExchangeStep UploadExchange::Answer(std::uint8_t request) {
     case gpUploadWantBlockSize:
       // The block announced is already read: reading the next one would send the
       // handheld bytes from further on in the file than it expects.
-      if (BlockRead) return ExchangeStep::FailWith(xsUnexpectedReply);
+      if (BlockRead) return ExchangeStep::FailWith(EntryState::UnexpectedReply);
       AdaptBlockSize();
       AnnounceBlock();
       return ExchangeStep::Continue();
@@ -74,11 +74,11 @@ ExchangeStep UploadExchange::Answer(std::uint8_t request) {
     case gpUploadDone:
       return ExchangeStep::Finished();
     case gpUploadRefused:
-      return ExchangeStep::FailWith(xsRefused);
+      return ExchangeStep::FailWith(EntryState::Refused);
     case gpUploadFailed:
-      return ExchangeStep::FailWith(xsDeviceFailed);
+      return ExchangeStep::FailWith(EntryState::DeviceFailed);
     default:
-      return ExchangeStep::FailWith(xsUnexpectedReply);
+      return ExchangeStep::FailWith(EntryState::UnexpectedReply);
   }
 }
 
@@ -113,14 +113,14 @@ void UploadExchange::AnnounceBlock() {
     return;
   }
   BlockRead = false;
-  SourceFailure = unchanged ? xsFileIoFailed : xsSourceChanged;
+  SourceFailure = unchanged ? EntryState::FileIoFailed : EntryState::SourceChanged;
   Context.Comm.SendValue(0);
 }
 
 ExchangeStep UploadExchange::SendBlock() {
   // Data goes out only as announced: a request for a block whose size was not asked
   // for is not part of the exchange.
-  if (!std::exchange(BlockRead, false)) return ExchangeStep::FailWith(xsUnexpectedReply);
+  if (!std::exchange(BlockRead, false)) return ExchangeStep::FailWith(EntryState::UnexpectedReply);
   for (std::uint32_t offset = 0; offset < Block; offset += PacketSize) {
     Packet data{};
     std::copy_n(BlockData.get() + offset, std::min<std::uint32_t>(Block - offset, PacketSize), data.begin());

@@ -41,7 +41,7 @@ class UploadExchange final : public CardExchange {
   bool BlockRead = false;
   // Why the upload was stopped with a block of 0 bytes; the handheld's next answer
   // ends the entry with it.
-  std::optional<std::uint8_t> SourceFailure;
+  std::optional<EntryState> SourceFailure;
   // The size has gone out and the handheld has not ended the exchange itself (done,
   // refused or failed): failing now leaves the card's file in doubt.
   bool InDoubt = false;

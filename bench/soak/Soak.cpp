@@ -129,8 +129,8 @@ void PlugCycles(int cycles) {
     session.RunTick();
     if (!RunUntil([&] { return session.Connected(); }, 5000))
       return Report("plug_cycles", start, false, "no connection");
-    session.Engine().AddTransfer(sim.PcFolder(), "gp:\\", std::string("UP.BIN"), xkUpload, 20000);
-    session.Engine().AddTransfer("gp:\\", sim.PcFolder(), std::string("UP.BIN"), xkDownload, 20000);
+    session.Engine().AddTransfer(sim.PcFolder(), "gp:\\", std::string("UP.BIN"), EntryKind::Upload, 20000);
+    session.Engine().AddTransfer("gp:\\", sim.PcFolder(), std::string("UP.BIN"), EntryKind::Download, 20000);
     if (!sim.Idle(10000)) return Report("plug_cycles", start, false, "a transfer did not end");
     if (Bytes(sim.PcFolder() + "UP.BIN") != sent)
       return Report("plug_cycles", start, false, "the file came back changed");
@@ -157,7 +157,7 @@ void LongQueue(int files) {
     const std::string folder = "D" + std::to_string(i / 500);
     fs::create_directories(sim.PcFolder() + folder);
     session.Engine().AddTransfer("gp:\\" + folder + "\\", sim.PcFolder() + folder + "/",
-                                 "F" + std::to_string(i % 500) + ".BIN", xkDownload, 0);
+                                 "F" + std::to_string(i % 500) + ".BIN", EntryKind::Download, 0);
   }
   if (!sim.Idle(600000)) return Report("queue_of_files", start, false, "the queue did not run to its end");
   int differing = 0;

@@ -89,13 +89,13 @@ void RunUntil(const std::function<bool()>& done) {
   loop.exec();
 }
 
-Run Transfer(MainWindow& window, const std::string& source, const std::string& dest, std::uint8_t kind,
+Run Transfer(MainWindow& window, const std::string& source, const std::string& dest, EntryKind kind,
              std::uint32_t size) {
   Run run;
   const Clock::time_point start = Clock::now();
   window.LinkSession().Engine().AddTransfer(source, dest, std::string(FileName), kind, size);
   RunUntil([&] {
-    return window.LinkSession().Engine().QueueLength() == 0 && window.LinkSession().Engine().StatusQueue.empty() &&
+    return window.LinkSession().Engine().QueueLength() == 0 && window.LinkSession().Engine().Snapshots().Empty() &&
            !window.IsTransfering();
   });
   run.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
   }
 
   const std::size_t packetsBefore = sim.PacketsReceived() + sim.PacketsSent();
-  const Run upload = Transfer(window, pc.string() + "/", "gp:\\", xkUpload, size32);
-  const Run download = Transfer(window, "gp:\\", back.string() + "/", xkDownload, size32);
+  const Run upload = Transfer(window, pc.string() + "/", "gp:\\", EntryKind::Upload, size32);
+  const Run download = Transfer(window, "gp:\\", back.string() + "/", EntryKind::Download, size32);
   const std::uint64_t packets = sim.PacketsReceived() + sim.PacketsSent() - packetsBefore;
 
   const bool intact = upload.Succeeded && download.Succeeded && SameContents(pc / FileName, card / FileName) &&

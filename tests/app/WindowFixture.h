@@ -235,7 +235,7 @@ class WindowFixture {
   // The whole request is over: planned, queued, carried out and shown.
   bool RunOver() const {
     Session& session = Window->LinkSession();
-    return session.Engine().QueueLength() == 0 && session.Engine().StatusQueue.empty() && !Window->IsTransfering() &&
+    return session.Engine().QueueLength() == 0 && session.Engine().Snapshots().Empty() && !Window->IsTransfering() &&
            Panel(0).startsWith(QLatin1String("Done"));
   }
 

@@ -247,7 +247,7 @@ void TestMainWindow::checkTransferRefusesInEachState() {
         Find<QPushButton>(*progress, "BackgroundButton")->click();
     });
     window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
-                                              xkDownload, 1000);
+                                              EntryKind::Download, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   }
@@ -466,7 +466,7 @@ void TestMainWindow::streamingDownloadLeavesTheWindowResponsive() {
   });
   turn.start(0);
   window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
-                                            xkDownload, size);
+                                            EntryKind::Download, size);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
   QCOMPARE(fs::file_size(fixture.PcPath() / "BIG.BIN"), std::uintmax_t{size});
@@ -969,7 +969,7 @@ void TestMainWindow::quickRunStillShowsTheDialog() {
     if (qobject_cast<TransferProgressDialog*>(modal) != nullptr) dialogs.insert(modal);
   });
   window.LinkSession().Engine().AddTransfer(MainWindowTestAccess::PcPaneFolder(window).GetPath(), "gp:\\NEWDIR",
-                                            std::nullopt, xkMakeFolder, 0);
+                                            std::nullopt, EntryKind::MakeFolder, 0);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(dialogs.size(), 1);
   QCOMPARE(fixture.Panel(0), QStringLiteral("Done."));
@@ -991,7 +991,7 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
     Find<QPushButton>(*progress, "BackgroundButton")->click();
   });
   window.LinkSession().Engine().AddTransfer("gp:\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(), "SLOW.BIN",
-                                            xkDownload, 40000);
+                                            EntryKind::Download, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   // The run goes on without the dialog: panel 0 follows it and the gate stays shut.
@@ -1189,7 +1189,7 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
       Find<QPushButton>(*progress, "BackgroundButton")->click();
   });
   window.LinkSession().Engine().AddTransfer("gp:\\GPGAME\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(),
-                                            "SLOW.BIN", xkDownload, 40000);
+                                            "SLOW.BIN", EntryKind::Download, 40000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 

@@ -97,7 +97,7 @@ void TestMainWindowAccessible::progressFiguresAreRead() {
                                                                                  : QStringLiteral("value misread"));
   });
   fixture.Window->LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()),
-                                                     "GAME.GXB", xkDownload, 600000);
+                                                     "GAME.GXB", EntryKind::Download, 600000);
   QVERIFY(fixture.RunEnded());
   QCOMPARE(read.size(), 7);
   QVERIFY2(read[0].startsWith(QLatin1String("From: gp:\\GAME.GXB")), qPrintable(read.join(QLatin1Char('|'))));

@@ -333,7 +333,7 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is() {
         Find<QPushButton>(*progress, "BackgroundButton")->click();
     });
     window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
-                                              xkDownload, 1000);
+                                              EntryKind::Download, 1000);
     QTRY_VERIFY(window.IsTransfering());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   } else {

@@ -4,19 +4,16 @@
 
 #include <QTest>
 
-#include <cstdio>
-#include <cstring>
-
 #include "RunReport.h"
 #include "TransferEngine.h"
 #include "UiLanguage.h"
 
 namespace {
 struct Snapshot {
-  std::uint8_t Status;
+  EntryState State;
   const char* FileName;
   std::int32_t QueueCount;
-  std::uint8_t Kind;
+  EntryKind Kind;
   std::uint32_t BytesLeft = 0;
   bool InDoubt = false;
 };
@@ -24,16 +21,16 @@ using Run = QList<Snapshot>;
 
 TransferStatus Make(const Snapshot& snapshot) {
   TransferStatus status;
-  std::strcpy(status.FileName, snapshot.FileName);
-  std::strcpy(status.DestDir, "gp:\\");
+  status.FileName = snapshot.FileName;
+  status.DestDir = "gp:\\";
   // A listing names the card folder it reads.
-  if (snapshot.Kind == xkListFolder) {
-    std::snprintf(status.SourceDir, StatusTextSize, "gp:\\%s\\", snapshot.FileName);
-    status.FileName[0] = '\0';
-    status.DestDir[0] = '\0';
+  if (snapshot.Kind == EntryKind::ListFolder) {
+    status.SourceDir = std::string("gp:\\") + snapshot.FileName + "\\";
+    status.FileName.clear();
+    status.DestDir.clear();
   }
-  status.CardFileInDoubt = snapshot.InDoubt;
-  status.Status = snapshot.Status;
+  status.UploadCutShort = snapshot.InDoubt;
+  status.State = snapshot.State;
   status.QueueCount = snapshot.QueueCount;
   status.Kind = snapshot.Kind;
   status.BytesLeft = snapshot.BytesLeft;
@@ -50,80 +47,82 @@ class TestRunReport : public QObject {
   void closingText_data() {
     QTest::addColumn<Run>("run");
     QTest::addColumn<QString>("closing");
-    constexpr std::uint8_t up = xkUpload;
-    constexpr std::uint8_t down = xkDownload;
+    constexpr EntryKind up = EntryKind::Upload;
+    constexpr EntryKind down = EntryKind::Download;
 
-    QTest::newRow("all went through") << Run{{xsStarted, "A", 1, up},
-                                             {xsStarted, "B", 0, up},
-                                             {xsQueueDone, "B", 0, up}}
+    QTest::newRow("all went through") << Run{{EntryState::Started, "A", 1, up},
+                                             {EntryState::Started, "B", 0, up},
+                                             {EntryState::QueueDone, "B", 0, up}}
                                       << "Done.";
-    QTest::newRow("the middle one of three cannot be read") << Run{{xsStarted, "A", 2, up},
-                                                                   {xsStarted, "B", 1, up},
-                                                                   {xsOpenFailed, "B", 1, up},
-                                                                   {xsStarted, "C", 1, up},
-                                                                   {xsQueueDone, "C", 0, up}}
+    QTest::newRow("the middle one of three cannot be read") << Run{{EntryState::Started, "A", 2, up},
+                                                                   {EntryState::Started, "B", 1, up},
+                                                                   {EntryState::OpenFailed, "B", 1, up},
+                                                                   {EntryState::Started, "C", 1, up},
+                                                                   {EntryState::QueueDone, "C", 0, up}}
                                                             << "Done. 1 of 3 failed: 'B' could not be opened on the PC";
     QTest::newRow("the last one fails while it runs")
-        << Run{{xsStarted, "SAVE.DAT", 0, down},
-               {xsFileIoFailed, "SAVE.DAT", 0, down},
-               {xsQueueDone, "SAVE.DAT", 0, down}}
+        << Run{{EntryState::Started, "SAVE.DAT", 0, down},
+               {EntryState::FileIoFailed, "SAVE.DAT", 0, down},
+               {EntryState::QueueDone, "SAVE.DAT", 0, down}}
         << "Done. 1 of 1 failed: 'SAVE.DAT' could not be written on the PC";
     QTest::newRow("the handheld fails an upload, the next one goes on")
-        << Run{{xsStarted, "A", 1, up},
-               {xsDeviceFailed, "A", 1, up},
-               {xsStarted, "B", 0, up},
-               {xsQueueDone, "B", 0, up}}
+        << Run{{EntryState::Started, "A", 1, up},
+               {EntryState::DeviceFailed, "A", 1, up},
+               {EntryState::Started, "B", 0, up},
+               {EntryState::QueueDone, "B", 0, up}}
         << "Done. 1 of 2 failed: 'A' failed on the handheld";
     QTest::newRow("a lone entry that cannot start")
-        << Run{{xsStarted, "A", 0, down}, {xsCannotStart, "A", 0, down}}
+        << Run{{EntryState::Started, "A", 0, down}, {EntryState::CannotStart, "A", 0, down}}
         << "Done. 1 of 1 failed: 'A' could not be started: its name, path or size is not usable";
-    QTest::newRow("a run after a lone failure starts afresh") << Run{{xsStarted, "A", 0, down},
-                                                                     {xsCannotStart, "A", 0, down},
-                                                                     {xsStarted, "B", 0, down},
-                                                                     {xsQueueDone, "B", 0, down}}
+    QTest::newRow("a run after a lone failure starts afresh") << Run{{EntryState::Started, "A", 0, down},
+                                                                     {EntryState::CannotStart, "A", 0, down},
+                                                                     {EntryState::Started, "B", 0, down},
+                                                                     {EntryState::QueueDone, "B", 0, down}}
                                                               << "Done.";
     QTest::newRow("the watchdog drops the running entry and the queued ones")
-        << Run{{xsStarted, "A", 2, down},
-               {xsTimedOut, "A", 2, down},
-               {xsTimedOut, "B", 1, down},
-               {xsTimedOut, "C", 0, down},
-               {xsQueueDone, "C", 0, down}}
+        << Run{{EntryState::Started, "A", 2, down},
+               {EntryState::TimedOut, "A", 2, down},
+               {EntryState::TimedOut, "B", 1, down},
+               {EntryState::TimedOut, "C", 0, down},
+               {EntryState::QueueDone, "C", 0, down}}
         << "Done. 3 of 3 failed: 'A' got no answer from the handheld; 'B' got no answer from the handheld; "
            "'C' got no answer from the handheld";
     // An upload's progress carries the start's code; the same file queued twice is two entries.
     QTest::newRow("an upload's progress, then the same file again")
-        << Run{{xsStarted, "A", 1, up, 2048}, {xsStarted, "A", 1, up, 1024}, {xsStarted, "A", 1, up, 0},
-               {xsStarted, "A", 0, up, 2048}, {xsRefused, "A", 0, up, 2048}, {xsQueueDone, "A", 0, up, 0}}
+        << Run{{EntryState::Started, "A", 1, up, 2048}, {EntryState::Started, "A", 1, up, 1024},
+               {EntryState::Started, "A", 1, up, 0},    {EntryState::Started, "A", 0, up, 2048},
+               {EntryState::Refused, "A", 0, up, 2048}, {EntryState::QueueDone, "A", 0, up, 0}}
         << "Done. 1 of 2 failed: 'A' was refused by the handheld";
     // A folder copy's walk of the card is part of its run: its listings count as entries
     // only where they fail.
-    constexpr std::uint8_t list = xkListFolder;
-    QTest::newRow("a walk, then the copy") << Run{{xsStarted, "GAME", 0, list},
-                                                  {xsStarted, "GAME\\SUB", 0, list},
-                                                  {xsStarted, "A", 1, down},
-                                                  {xsStarted, "B", 0, down},
-                                                  {xsQueueDone, "B", 0, down}}
+    constexpr EntryKind list = EntryKind::ListFolder;
+    QTest::newRow("a walk, then the copy") << Run{{EntryState::Started, "GAME", 0, list},
+                                                  {EntryState::Started, "GAME\\SUB", 0, list},
+                                                  {EntryState::Started, "A", 1, down},
+                                                  {EntryState::Started, "B", 0, down},
+                                                  {EntryState::QueueDone, "B", 0, down}}
                                            << "Done.";
     QTest::newRow("a folder of the walk not listed")
-        << Run{{xsStarted, "GAME", 0, list},
-               {xsStarted, "GAME\\SUB", 0, list},
-               {xsTimedOut, "GAME\\SUB", 0, list},
-               {xsStarted, "A", 0, down},
-               {xsQueueDone, "A", 0, down}}
+        << Run{{EntryState::Started, "GAME", 0, list},
+               {EntryState::Started, "GAME\\SUB", 0, list},
+               {EntryState::TimedOut, "GAME\\SUB", 0, list},
+               {EntryState::Started, "A", 0, down},
+               {EntryState::QueueDone, "A", 0, down}}
         << "Done. 1 of 2 failed: 'gp:\\GAME\\SUB\\' got no answer from the handheld";
     // An upload cut short after its size went out: the card file is named.
     QTest::newRow("an upload the handheld may still be finishing")
-        << Run{{xsStarted, "BIG.BIN", 0, up, 1500},
-               {xsTimedOut, "BIG.BIN", 0, up, 476, true},
-               {xsQueueDone, "BIG.BIN", 0, up}}
+        << Run{{EntryState::Started, "BIG.BIN", 0, up, 1500},
+               {EntryState::TimedOut, "BIG.BIN", 0, up, 476, true},
+               {EntryState::QueueDone, "BIG.BIN", 0, up}}
         << "Done. 1 of 1 failed: 'BIG.BIN' got no answer from the handheld; gp:\\BIG.BIN may be incomplete on the "
            "card: "
            "delete it or copy it again";
     // The engine keeps waiting for the right answer: not a failure.
-    QTest::newRow("a wrong answer to a folder request") << Run{{xsStarted, "", 0, xkMakeFolder},
-                                                               {xsUnexpectedReply, "", 0, xkMakeFolder},
-                                                               {xsQueueDone, "", 0, xkMakeFolder}}
-                                                        << "Done.";
+    QTest::newRow("a wrong answer to a folder request")
+        << Run{{EntryState::Started, "", 0, EntryKind::MakeFolder},
+               {EntryState::UnexpectedReply, "", 0, EntryKind::MakeFolder},
+               {EntryState::QueueDone, "", 0, EntryKind::MakeFolder}}
+        << "Done.";
   }
 
   void closingText() {
@@ -166,10 +165,10 @@ class TestRunReport : public QObject {
     QFETCH(QString, closing);
     SpeakLanguage(*QCoreApplication::instance(), language);
     RunReport report;
-    for (const Snapshot& snapshot : Run{{xsStarted, "A", 1, xkDownload},
-                                        {xsTimedOut, "A", 1, xkDownload},
-                                        {xsTimedOut, "B", 0, xkDownload},
-                                        {xsQueueDone, "B", 0, xkDownload}})
+    for (const Snapshot& snapshot : Run{{EntryState::Started, "A", 1, EntryKind::Download},
+                                        {EntryState::TimedOut, "A", 1, EntryKind::Download},
+                                        {EntryState::TimedOut, "B", 0, EntryKind::Download},
+                                        {EntryState::QueueDone, "B", 0, EntryKind::Download}})
       report.Record(Make(snapshot));
     const QString said = report.ClosingText();
     SpeakLanguage(*QCoreApplication::instance(), QStringLiteral("en"));

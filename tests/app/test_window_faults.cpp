@@ -131,7 +131,7 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
       Named<QPushButton>(*progress, "BackgroundButton").click();
   });
   window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
-                                            xkDownload, 1000);
+                                            EntryKind::Download, 1000);
   QTRY_VERIFY(window.IsTransfering());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   const std::size_t queued = window.LinkSession().Engine().QueueLength();

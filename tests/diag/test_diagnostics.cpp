@@ -47,7 +47,7 @@ struct LoggedSession {
     Handheld = handheld.get();
     Connection = std::make_unique<Session>(std::move(handheld));
     Connection->SetStatusSink([this](const TransferStatus& status) {
-      if (status.Status == xsQueueDone) ++RunsDone;
+      if (status.State == EntryState::QueueDone) ++RunsDone;
       return true;
     });
   }
@@ -64,9 +64,11 @@ struct LoggedSession {
     WriteDataFile(fs::path(Slashed(Pc)) / FileName);
     if (!Connection->Listing().List("gp:\\") || !QTest::qWaitFor([this] { return !Connection->Listing().Busy(); }))
       return false;
-    Connection->Engine().AddTransfer(Slashed(Pc), std::string("gp:\\"), std::string(FileName), xkUpload, FileSize);
+    Connection->Engine().AddTransfer(Slashed(Pc), std::string("gp:\\"), std::string(FileName), EntryKind::Upload,
+                                     FileSize);
     if (!QTest::qWaitFor([this] { return RunsDone == 1; })) return false;
-    Connection->Engine().AddTransfer(std::string("gp:\\"), Slashed(Back), std::string(FileName), xkDownload, FileSize);
+    Connection->Engine().AddTransfer(std::string("gp:\\"), Slashed(Back), std::string(FileName), EntryKind::Download,
+                                     FileSize);
     return QTest::qWaitFor([this] { return RunsDone == 2; }) &&
            fs::file_size(fs::path(Slashed(Back)) / FileName) == FileSize;
   }

@@ -1,16 +1,10 @@
 #pragma once
 // Small helpers of the dialog suites: snapshots made to order and a clock the test sets.
 
-#include <cstring>
 #include <string>
 
 #include "TimeOfDay.h"
 #include "TransferEngine.h"
-
-inline void CopyText(char (&field)[StatusTextSize], const std::string& text) {
-  std::memset(field, 0, StatusTextSize);
-  std::memcpy(field, text.data(), std::min(text.size(), StatusTextSize - 1));
-}
 
 struct SnapshotTexts {
   std::string SourceDir = "gp:\\GAMES\\";
@@ -18,15 +12,15 @@ struct SnapshotTexts {
   std::string FileName = "SAVE.DAT";
 };
 
-inline TransferStatus MakeSnapshot(std::uint8_t status, std::uint32_t bytesLeft, std::uint32_t totalSize = 1000000,
-                                   std::uint8_t kind = xkDownload, const SnapshotTexts& texts = {}) {
+inline TransferStatus MakeSnapshot(EntryState state, std::uint32_t bytesLeft, std::uint32_t totalSize = 1000000,
+                                   EntryKind kind = EntryKind::Download, const SnapshotTexts& texts = {}) {
   TransferStatus snapshot;
-  CopyText(snapshot.SourceDir, texts.SourceDir);
-  CopyText(snapshot.DestDir, texts.DestDir);
-  CopyText(snapshot.FileName, texts.FileName);
+  snapshot.SourceDir = texts.SourceDir;
+  snapshot.DestDir = texts.DestDir;
+  snapshot.FileName = texts.FileName;
   snapshot.TotalSize = totalSize;
   snapshot.BytesLeft = bytesLeft;
-  snapshot.Status = status;
+  snapshot.State = state;
   snapshot.Kind = kind;
   return snapshot;
 }

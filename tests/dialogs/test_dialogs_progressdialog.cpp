@@ -53,7 +53,7 @@ class ProgressDialogTest : public QObject {
   // The measurement outlives every dialog; the end of a run restarts it.
   void init() {
     TransferProgressDialog dialog(nullptr, &Engine, Shared);
-    dialog.UpdateProgress(MakeSnapshot(xsQueueDone, 0));
+    dialog.UpdateProgress(MakeSnapshot(EntryState::QueueDone, 0));
   }
 
   void formAsDesigned() {
@@ -131,7 +131,7 @@ class ProgressDialogTest : public QObject {
     TransferProgressDialog dialog(nullptr, &Engine, Shared);
     for (const ClockStep& step : steps) {
       clock.At(step.Minute, step.Second, step.Hundredths);
-      TransferStatus snapshot = MakeSnapshot(xsSizeReceived, step.BytesLeft, 10000000);
+      TransferStatus snapshot = MakeSnapshot(EntryState::SizeReceived, step.BytesLeft, 10000000);
       snapshot.BlockSize = blockSize;
       dialog.UpdateProgress(snapshot);
     }
@@ -145,12 +145,12 @@ class ProgressDialogTest : public QObject {
     {
       TransferProgressDialog first(nullptr, &Engine, Shared);
       clock.At(0, 10, 0);
-      first.UpdateProgress(MakeSnapshot(xsStarted, 1000000));
+      first.UpdateProgress(MakeSnapshot(EntryState::Started, 1000000));
       Find<QPushButton>(first, "BackgroundButton")->click();
     }
     TransferProgressDialog second(nullptr, &Engine, Shared);
     clock.At(0, 12, 0);
-    second.UpdateProgress(MakeSnapshot(xsSizeReceived, 795200));
+    second.UpdateProgress(MakeSnapshot(EntryState::SizeReceived, 795200));
     QCOMPARE(Find<QLabel>(second, "SpeedLabel")->text(), QStringLiteral("Speed: 100Kb/sec"));
   }
 
@@ -177,7 +177,7 @@ class ProgressDialogTest : public QObject {
     const std::string destDir = std::string(destDirLength - 1, 'D') + "/";
     const std::string name = fileName.toStdString();
     TransferProgressDialog dialog(nullptr, &Engine, Shared);
-    dialog.UpdateProgress(MakeSnapshot(xsStarted, 10, 10, xkDownload, {sourceDir, destDir, name}));
+    dialog.UpdateProgress(MakeSnapshot(EntryState::Started, 10, 10, EntryKind::Download, {sourceDir, destDir, name}));
     QCOMPARE(Find<QLabel>(dialog, "FromLabel")->text(),
              fromShown ? QString::fromStdString("From: " + sourceDir + name) : QString());
     QCOMPARE(Find<QLabel>(dialog, "ToLabel")->text(),
@@ -201,7 +201,7 @@ class ProgressDialogTest : public QObject {
     QFETCH(std::uint32_t, left);
     QFETCH(int, queueCount);
     TransferProgressDialog dialog(nullptr, &Engine, Shared);
-    TransferStatus snapshot = MakeSnapshot(xsSizeReceived, left, total);
+    TransferStatus snapshot = MakeSnapshot(EntryState::SizeReceived, left, total);
     snapshot.QueueCount = queueCount;
     dialog.UpdateProgress(snapshot);
     QCOMPARE(Find<QProgressBar>(dialog, "FileProgressBar")->minimum(), 0);
@@ -213,9 +213,9 @@ class ProgressDialogTest : public QObject {
   void finishedSnapshotClosesWithoutChangingLabels() {
     TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.show();
-    dialog.UpdateProgress(MakeSnapshot(xsSizeReceived, 250, 1000));
+    dialog.UpdateProgress(MakeSnapshot(EntryState::SizeReceived, 250, 1000));
     const QString from = Find<QLabel>(dialog, "FromLabel")->text();
-    dialog.UpdateProgress(MakeSnapshot(xsQueueDone, 0, 1000, xkUpload, {"a\\", "b\\", "OTHER"}));
+    dialog.UpdateProgress(MakeSnapshot(EntryState::QueueDone, 0, 1000, EntryKind::Upload, {"a\\", "b\\", "OTHER"}));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), TransferProgressDialog::BackgroundResult);
     QCOMPARE(Find<QLabel>(dialog, "FromLabel")->text(), from);
@@ -253,39 +253,39 @@ class ProgressDialogTest : public QObject {
     QTest::addColumn<QString>("failure");
 
     QTest::newRow("download not created")
-        << int(xsOpenFailed) << int(xkDownload) << "'SAVE.DAT' could not be created on the PC";
+        << int(EntryState::OpenFailed) << int(EntryKind::Download) << "'SAVE.DAT' could not be created on the PC";
     QTest::newRow("download not written")
-        << int(xsFileIoFailed) << int(xkDownload) << "'SAVE.DAT' could not be written on the PC";
-    QTest::newRow("upload not opened") << int(xsOpenFailed) << int(xkUpload)
+        << int(EntryState::FileIoFailed) << int(EntryKind::Download) << "'SAVE.DAT' could not be written on the PC";
+    QTest::newRow("upload not opened") << int(EntryState::OpenFailed) << int(EntryKind::Upload)
                                        << "'SAVE.DAT' could not be opened on the PC";
-    QTest::newRow("upload not read") << int(xsFileIoFailed) << int(xkUpload)
+    QTest::newRow("upload not read") << int(EntryState::FileIoFailed) << int(EntryKind::Upload)
                                      << "'SAVE.DAT' could not be read on the PC";
-    QTest::newRow("cannot start") << int(xsCannotStart) << int(xkDeleteFile)
+    QTest::newRow("cannot start") << int(EntryState::CannotStart) << int(EntryKind::DeleteFile)
                                   << "'SAVE.DAT' could not be started: its name, path or size is not usable";
-    QTest::newRow("refused") << int(xsRefused) << int(xkUpload) << "'SAVE.DAT' was refused by the handheld";
+    QTest::newRow("refused") << int(EntryState::Refused) << int(EntryKind::Upload)
+                             << "'SAVE.DAT' was refused by the handheld";
     QTest::newRow("failed on the handheld")
-        << int(xsDeviceFailed) << int(xkUpload) << "'SAVE.DAT' failed on the handheld";
-    QTest::newRow("unexpected answer ends a download")
-        << int(xsUnexpectedReply) << int(xkDownload) << "'SAVE.DAT' got an unexpected answer from the handheld";
-    QTest::newRow("kind with a high bit")
-        << int(xsFileIoFailed) << int(xkDownload | 0x80) << "'SAVE.DAT' could not be written on the PC";
-    QTest::newRow("silent handheld") << int(xsTimedOut) << int(xkUpload)
+        << int(EntryState::DeviceFailed) << int(EntryKind::Upload) << "'SAVE.DAT' failed on the handheld";
+    QTest::newRow("unexpected answer ends a download") << int(EntryState::UnexpectedReply) << int(EntryKind::Download)
+                                                       << "'SAVE.DAT' got an unexpected answer from the handheld";
+    QTest::newRow("silent handheld") << int(EntryState::TimedOut) << int(EntryKind::Upload)
                                      << "'SAVE.DAT' got no answer from the handheld";
-    QTest::newRow("wrong acknowledgement: still waiting") << int(xsUnexpectedReply) << int(xkMakeFolder) << QString();
-    QTest::newRow("run done") << int(xsQueueDone) << int(xkDownload) << QString();
-    QTest::newRow("size received") << int(xsSizeReceived) << int(xkDownload) << QString();
-    QTest::newRow("started") << int(xsStarted) << int(xkUpload) << QString();
+    QTest::newRow("wrong acknowledgement: still waiting")
+        << int(EntryState::UnexpectedReply) << int(EntryKind::MakeFolder) << QString();
+    QTest::newRow("run done") << int(EntryState::QueueDone) << int(EntryKind::Download) << QString();
+    QTest::newRow("size received") << int(EntryState::SizeReceived) << int(EntryKind::Download) << QString();
+    QTest::newRow("started") << int(EntryState::Started) << int(EntryKind::Upload) << QString();
   }
 
   void failedTransfers() {
     QFETCH(int, status);
     QFETCH(int, kind);
     QFETCH(QString, failure);
-    const TransferStatus snapshot = MakeSnapshot(std::uint8_t(status), 100, 1000, std::uint8_t(kind));
+    const TransferStatus snapshot = MakeSnapshot(EntryState(status), 100, 1000, EntryKind(kind));
     TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.show();
     dialog.UpdateProgress(snapshot);
-    QCOMPARE(EndsEntryInFailure(snapshot), !failure.isEmpty());
+    QCOMPARE(snapshot.EndsEntryInFailure(), !failure.isEmpty());
     if (failure.isEmpty()) {
       QCOMPARE(Find<QTreeWidget>(dialog, "FailedTransfersList")->topLevelItemCount(), 0);
       return;
@@ -306,16 +306,16 @@ class ProgressDialogTest : public QObject {
     QTest::addColumn<QStringList>("shown");
 
     QTest::newRow("download of a Latin-1 name")
-        << int(xkDownload) << QByteArray("gp:\\GAMES\\") << QByteArray("/home/user/") << QByteArray("CAF\xC9.GXB")
-        << QStringList{"gp:\\GAMES\\", "/home/user/", QStringLiteral("CAF\u00C9.GXB")};
+        << int(EntryKind::Download) << QByteArray("gp:\\GAMES\\") << QByteArray("/home/user/")
+        << QByteArray("CAF\xC9.GXB") << QStringList{"gp:\\GAMES\\", "/home/user/", QStringLiteral("CAF\u00C9.GXB")};
     // The PC's 8-bit text: UTF-8 on Windows, the file system's own bytes elsewhere.
     QTest::newRow("upload of a PC name in the PC's text into a Latin-1 folder")
-        << int(xkUpload) << QByteArray::fromStdString(PcPathFromQt(QStringLiteral("/home/caf\u00E9/")))
+        << int(EntryKind::Upload) << QByteArray::fromStdString(PcPathFromQt(QStringLiteral("/home/caf\u00E9/")))
         << QByteArray("gp:\\CAF\xC9\\") << QByteArray::fromStdString(PcPathFromQt(QStringLiteral("CAF\u00C9.GXB")))
         << QStringList{QStringLiteral("/home/caf\u00E9/"), QStringLiteral("gp:\\CAF\u00C9\\"),
                        QStringLiteral("CAF\u00C9.GXB")};
     QTest::newRow("delete of a name with a control byte")
-        << int(xkDeleteFile) << QByteArray() << QByteArray("gp:\\") << QByteArray("A\x01\xC9")
+        << int(EntryKind::DeleteFile) << QByteArray() << QByteArray("gp:\\") << QByteArray("A\x01\xC9")
         << QStringList{QString(), "gp:\\", QStringLiteral("A\uFFFD\u00C9")};
   }
 
@@ -326,11 +326,11 @@ class ProgressDialogTest : public QObject {
     QFETCH(QByteArray, fileName);
     QFETCH(QStringList, shown);
     const TransferStatus snapshot =
-        MakeSnapshot(xsTimedOut, 100, 1000, std::uint8_t(kind),
+        MakeSnapshot(EntryState::TimedOut, 100, 1000, EntryKind(kind),
                      {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()});
     TransferProgressDialog dialog(nullptr, &Engine, Shared);
     dialog.show();
-    dialog.UpdateProgress(MakeSnapshot(xsStarted, 100, 1000, std::uint8_t(kind),
+    dialog.UpdateProgress(MakeSnapshot(EntryState::Started, 100, 1000, EntryKind(kind),
                                        {sourceDir.toStdString(), destDir.toStdString(), fileName.toStdString()}));
     QCOMPARE(Find<QLabel>(dialog, "FromLabel")->text(), QStringLiteral("From: ") + shown[0] + shown[2]);
     QCOMPARE(Find<QLabel>(dialog, "ToLabel")->text(), QStringLiteral("To: ") + shown[1] + shown[2]);
@@ -342,7 +342,7 @@ class ProgressDialogTest : public QObject {
 
   void folderFailureNamesTheFolder() {
     const TransferStatus snapshot =
-        MakeSnapshot(xsTimedOut, 0, 0, xkMakeFolder, {"/home/user/", "gp:\\GAMES\\NEW", ""});
+        MakeSnapshot(EntryState::TimedOut, 0, 0, EntryKind::MakeFolder, {"/home/user/", "gp:\\GAMES\\NEW", ""});
     QCOMPARE(FailureText(snapshot), QStringLiteral("'gp:\\GAMES\\NEW' got no answer from the handheld"));
   }
 
@@ -352,12 +352,12 @@ class ProgressDialogTest : public QObject {
     {
       TransferProgressDialog first(nullptr, &Engine, Shared);
       first.show();
-      first.UpdateProgress(MakeSnapshot(xsStarted, 1000, 1000, xkUpload));
-      first.UpdateProgress(MakeSnapshot(xsOpenFailed, 1000, 1000, xkUpload));
+      first.UpdateProgress(MakeSnapshot(EntryState::Started, 1000, 1000, EntryKind::Upload));
+      first.UpdateProgress(MakeSnapshot(EntryState::OpenFailed, 1000, 1000, EntryKind::Upload));
       TransferProgressDialog over(nullptr, &Engine, Shared);
       over.show();
-      over.UpdateProgress(MakeSnapshot(xsStarted, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
-      over.UpdateProgress(MakeSnapshot(xsRefused, 500, 500, xkUpload, {"/a/", "gp:\\", "NEXT"}));
+      over.UpdateProgress(MakeSnapshot(EntryState::Started, 500, 500, EntryKind::Upload, {"/a/", "gp:\\", "NEXT"}));
+      over.UpdateProgress(MakeSnapshot(EntryState::Refused, 500, 500, EntryKind::Upload, {"/a/", "gp:\\", "NEXT"}));
       QCOMPARE(Find<QTreeWidget>(over, "FailedTransfersList")->topLevelItemCount(), 2);
       QCOMPARE(Find<QTreeWidget>(over, "FailedTransfersList")->topLevelItem(0)->text(3),
                QStringLiteral("could not be opened on the PC"));

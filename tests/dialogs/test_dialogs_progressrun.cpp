@@ -51,13 +51,13 @@ class ProgressRunTest : public QObject {
     return Link->PumpUntil(
         [&](const std::uint8_t* packet) {
           const bool taken = Engine->HandlePacket(packet);
-          while (!Engine->StatusQueue.empty()) {
-            take(*Engine->StatusQueue.front());
-            Engine->StatusQueue.pop_front();
-          }
+          Engine->Snapshots().Drain([&](const TransferStatus& status) {
+            take(status);
+            return true;
+          });
           return taken;
         },
-        [&] { return Engine->QueueLength() == 0 && Engine->StatusQueue.empty(); });
+        [&] { return Engine->QueueLength() == 0 && Engine->Snapshots().Empty(); });
   }
 
  private slots:
@@ -79,7 +79,7 @@ class ProgressRunTest : public QObject {
   void abortLetsTheRunningEntryFinish() {
     for (const char* name : {"A.BIN", "B.BIN", "C.BIN"}) {
       WriteFile(Link->CardPath() / name, 20000);
-      Engine->AddTransfer("gp:\\", PcFolder(), name, xkDownload, 20000);
+      Engine->AddTransfer("gp:\\", PcFolder(), name, EntryKind::Download, 20000);
     }
     ProgressDialogState shared;
     TransferProgressDialog dialog(nullptr, Engine.get(), shared);
@@ -89,11 +89,11 @@ class ProgressRunTest : public QObject {
 
     QList<int> statuses;
     QVERIFY(RunUntilIdle([&](const TransferStatus& status) {
-      statuses << status.Status;
+      statuses << int(status.State);
       if (dialog.isVisible()) dialog.UpdateProgress(status);
     }));
-    QCOMPARE(statuses.count(xsStarted), 1);
-    QCOMPARE(statuses.last(), int(xsQueueDone));
+    QCOMPARE(statuses.count(int(EntryState::Started)), 1);
+    QCOMPARE(statuses.last(), int(EntryState::QueueDone));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), TransferProgressDialog::BackgroundResult);
     QCOMPARE(QDir(PcDir->path()).entryList(QDir::Files), QStringList{"A.BIN"});
@@ -111,29 +111,29 @@ class ProgressRunTest : public QObject {
     QTest::addColumn<QString>("bytesAtEnd");
 
     const QStringList oneToThree{"File 1 of 3", "File 2 of 3", "File 3 of 3"};
-    QTest::newRow("downloads") << int(xkDownload) << "" << oneToThree << "223,000 of 223,000 bytes";
-    QTest::newRow("uploads") << int(xkUpload) << "" << oneToThree << "223,000 of 223,000 bytes";
+    QTest::newRow("downloads") << int(EntryKind::Download) << "" << oneToThree << "223,000 of 223,000 bytes";
+    QTest::newRow("uploads") << int(EntryKind::Upload) << "" << oneToThree << "223,000 of 223,000 bytes";
     QTest::newRow("the second upload cannot be opened")
-        << int(xkUpload) << "missing" << oneToThree << "223,000 of 223,000 bytes";
+        << int(EntryKind::Upload) << "missing" << oneToThree << "223,000 of 223,000 bytes";
     QTest::newRow("the second upload grew since it was listed")
-        << int(xkUpload) << "grown" << oneToThree << "228,000 of 228,000 bytes";
+        << int(EntryKind::Upload) << "grown" << oneToThree << "228,000 of 228,000 bytes";
     QTest::newRow("a fourth file queued during the run")
-        << int(xkDownload) << "fourth" << QStringList{"File 1 of 3", "File 2 of 4", "File 3 of 4", "File 4 of 4"}
-        << "223,100 of 223,100 bytes";
+        << int(EntryKind::Download) << "fourth"
+        << QStringList{"File 1 of 3", "File 2 of 4", "File 3 of 4", "File 4 of 4"} << "223,100 of 223,100 bytes";
     QTest::newRow("the link lost in the second file")
-        << int(xkDownload) << "link lost" << oneToThree << "223,000 of 223,000 bytes";
+        << int(EntryKind::Download) << "link lost" << oneToThree << "223,000 of 223,000 bytes";
     QTest::newRow("aborted in the first file")
-        << int(xkDownload) << "abort" << QStringList{"File 1 of 3", "File 1 of 1"} << "3,000 of 3,000 bytes";
+        << int(EntryKind::Download) << "abort" << QStringList{"File 1 of 3", "File 1 of 1"} << "3,000 of 3,000 bytes";
   }
 
   void runFigures() {
     QFETCH(int, kind);
     QFETCH(QString, during);
     const std::vector<std::pair<std::string, std::size_t>> files{{"A.BIN", 3000}, {"B.BIN", 70000}, {"C.BIN", 150000}};
-    const bool upload = kind == xkUpload;
+    const bool upload = EntryKind(kind) == EntryKind::Upload;
     const auto queued = [&](const std::string& name, std::size_t size) {
-      return upload ? TransferEntry(PcFolder(), "gp:\\", name, xkUpload, std::uint32_t(size))
-                    : TransferEntry("gp:\\", PcFolder(), name, xkDownload, std::uint32_t(size));
+      return upload ? TransferEntry(PcFolder(), "gp:\\", name, EntryKind::Upload, std::uint32_t(size))
+                    : TransferEntry("gp:\\", PcFolder(), name, EntryKind::Download, std::uint32_t(size));
     };
     const auto source = [&](const std::string& name) {
       return upload ? std::filesystem::path(PcFolder() + name) : Link->CardPath() / name;
@@ -169,7 +169,7 @@ class ProgressRunTest : public QObject {
       const QString timeLeft = Find<QLabel>(dialog, "TimeLeftLabel")->text();
       if (second < 3 || status.RunBytesDone == 0) {
         QCOMPARE(timeLeft, QString());
-      } else if (!IsFinished(status)) {
+      } else if (!status.Finished()) {
         QVERIFY2(QRegularExpression("^Time left: \\d+:\\d\\d$").match(timeLeft).hasMatch(), qPrintable(timeLeft));
         ++timesShown;
       }
@@ -201,7 +201,7 @@ class ProgressRunTest : public QObject {
     SetClock clock;
     ProgressDialogState shared;
     TransferProgressDialog dialog(nullptr, Engine.get(), shared);
-    TransferStatus snapshot = MakeSnapshot(xsSizeReceived, 0, 4000);
+    TransferStatus snapshot = MakeSnapshot(EntryState::SizeReceived, 0, 4000);
     snapshot.Run = 1;
     snapshot.FileNumber = snapshot.FileCount = 1;
     snapshot.RunBytesTotal = 4000;
@@ -229,7 +229,8 @@ class ProgressRunTest : public QObject {
   void readingNamesTheFolder() {
     QFETCH(QString, folder);
     QFETCH(QString, shown);
-    TransferStatus walking = MakeSnapshot(xsStarted, 0, 0, xkListFolder, {folder.toStdString(), "", ""});
+    TransferStatus walking =
+        MakeSnapshot(EntryState::Started, 0, 0, EntryKind::ListFolder, {folder.toStdString(), "", ""});
     walking.RunWalking = true;
     QCOMPARE(FileOfFilesText(walking), shown);
   }
@@ -242,7 +243,8 @@ class ProgressRunTest : public QObject {
       return QStringList{Find<QLabel>(dialog, "FileCountLabel")->text(), Find<QLabel>(dialog, "RunBytesLabel")->text(),
                          Find<QLabel>(dialog, "TimeLeftLabel")->text()};
     };
-    TransferStatus walking = MakeSnapshot(xsStarted, 0, 0, xkListFolder, {"gp:\\GPGAME\\LEVELS\\", "", ""});
+    TransferStatus walking =
+        MakeSnapshot(EntryState::Started, 0, 0, EntryKind::ListFolder, {"gp:\\GPGAME\\LEVELS\\", "", ""});
     walking.Run = 7;
     walking.RunWalking = true;
     walking.RunFilesFound = 3;
@@ -256,7 +258,7 @@ class ProgressRunTest : public QObject {
     dialog.UpdateProgress(walking);
     QCOMPARE(labels(), (QStringList{"Reading gp:\\GPGAME\\LEVELS…", "1 file, 1,234,567 bytes found so far", ""}));
 
-    TransferStatus copying = MakeSnapshot(xsStarted, 4000, 4000);
+    TransferStatus copying = MakeSnapshot(EntryState::Started, 4000, 4000);
     copying.Run = 7;
     copying.FileNumber = 1;
     copying.FileCount = 2;
@@ -281,14 +283,14 @@ class ProgressRunTest : public QObject {
     WriteFile(PcFolder() + "GOOD.BIN", 3000);
     WriteFile(Link->CardPath() / "SAVE.DAT", 3000);
     Link->Handheld->RefuseNextUpload();
-    Engine->AddTransfer(PcFolder(), "gp:\\", "MISSING.BIN", xkUpload, 3000);
-    Engine->AddTransfer(PcFolder(), "gp:\\", "REFUSED.BIN", xkUpload, 3000);
-    Engine->AddTransfer(PcFolder(), "gp:\\", "GOOD.BIN", xkUpload, 3000);
-    Engine->AddTransfer("gp:\\", PcFolder() + "gone/", "SAVE.DAT", xkDownload, 3000);
+    Engine->AddTransfer(PcFolder(), "gp:\\", "MISSING.BIN", EntryKind::Upload, 3000);
+    Engine->AddTransfer(PcFolder(), "gp:\\", "REFUSED.BIN", EntryKind::Upload, 3000);
+    Engine->AddTransfer(PcFolder(), "gp:\\", "GOOD.BIN", EntryKind::Upload, 3000);
+    Engine->AddTransfer("gp:\\", PcFolder() + "gone/", "SAVE.DAT", EntryKind::Download, 3000);
 
     QStringList failures;
     QVERIFY(RunUntilIdle([&](const TransferStatus& status) {
-      if (EndsEntryInFailure(status)) failures << FailureText(status);
+      if (status.EndsEntryInFailure()) failures << FailureText(status);
     }));
     QCOMPARE(failures,
              (QStringList{"'MISSING.BIN' could not be opened on the PC", "'REFUSED.BIN' was refused by the handheld",
@@ -298,4 +300,5 @@ class ProgressRunTest : public QObject {
 };
 
 QTEST_MAIN(ProgressRunTest)
+#include "EntryStates.h"
 #include "test_dialogs_progressrun.moc"

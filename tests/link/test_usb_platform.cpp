@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "EntryStates.h"
 #include "FakeUsbHandheld.h"
 #include "Gp32Comm.h"
 #include "LinkFailureText.h"
@@ -343,8 +344,8 @@ void TestUsbPlatform::pulledLeadFailsTheRunAtOnce() {
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("old");
   }
-  engine.AddTransfer("gp:\\", folder, std::string("GAME.GXB"), xkDownload, 5000);
-  engine.AddTransfer("gp:\\", folder, std::string("SAVE.DAT"), xkDownload, 100);
+  engine.AddTransfer("gp:\\", folder, std::string("GAME.GXB"), EntryKind::Download, 5000);
+  engine.AddTransfer("gp:\\", folder, std::string("SAVE.DAT"), EntryKind::Download, 100);
   link.Flush();
   QVERIFY(handheld->Answer(Bytes(MakeValuePacket(5000))));
   const std::optional<Packet> size = link.Receive();
@@ -355,10 +356,11 @@ void TestUsbPlatform::pulledLeadFailsTheRunAtOnce() {
   QCOMPARE(link.Receive(), std::nullopt);
   QCOMPARE(link.Lines, std::vector<std::string>{ReadError});
   QList<int> codes;
-  for (; !engine.StatusQueue.empty(); engine.StatusQueue.pop_front())
-    if (engine.StatusQueue.front()->Status != xsStarted && engine.StatusQueue.front()->Status != xsSizeReceived)
-      codes << engine.StatusQueue.front()->Status;
-  QCOMPARE(codes, QList<int>({xsDisconnected, xsDisconnected, xsQueueDone}));
+  engine.Snapshots().Drain([&codes](const TransferStatus& status) {
+    if (status.State != EntryState::Started && status.State != EntryState::SizeReceived) codes << int(status.State);
+    return true;
+  });
+  QCOMPARE(codes, States({EntryState::Disconnected, EntryState::Disconnected, EntryState::QueueDone}));
   QCOMPARE(engine.QueueLength(), std::size_t{0});
   QVERIFY(!engine.WatchdogRunning());
   QCOMPARE(QDir(pc.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("GAME.GXB")});

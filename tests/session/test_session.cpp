@@ -76,14 +76,14 @@ class TestSession : public QObject {
     QCOMPARE(version.first().at(0).toString(), QStringLiteral("1.2.30"));
     QCOMPARE(unitId.first().at(0).toString().size(), 32);
 
-    std::vector<std::uint8_t> statuses;
+    std::vector<EntryState> statuses;
     session.SetStatusSink([&](const TransferStatus& status) {
-      statuses.push_back(status.Status);
+      statuses.push_back(status.State);
       return true;
     });
-    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string("GAME.GXB"), xkDownload, 70000);
-    QTRY_VERIFY(!statuses.empty() && statuses.back() == xsQueueDone);
-    QCOMPARE(statuses.front(), std::uint8_t{xsStarted});
+    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string("GAME.GXB"), EntryKind::Download, 70000);
+    QTRY_VERIFY(!statuses.empty() && statuses.back() == EntryState::QueueDone);
+    QCOMPARE(statuses.front(), EntryState::Started);
     QCOMPARE(fs::file_size(fs::path(Slashed(sim.Pc)) / "GAME.GXB"), std::uintmax_t{70000});
   }
 
@@ -131,24 +131,24 @@ class TestSession : public QObject {
     SessionOnSim sim;
     Session& session = *sim.Connection;
     int refusals = 1;
-    std::vector<std::uint8_t> taken;
-    std::vector<std::uint8_t> offered;
+    std::vector<EntryState> taken;
+    std::vector<EntryState> offered;
     session.SetStatusSink([&](const TransferStatus& status) {
-      offered.push_back(status.Status);
+      offered.push_back(status.State);
       if (refusals-- > 0) return false;
-      taken.push_back(status.Status);
+      taken.push_back(status.State);
       return true;
     });
     // A name the engine refuses: started, failed and the run's end, all queued before
     // any tick.
-    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string(".."), xkDownload, 1);
-    QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{3});
+    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string(".."), EntryKind::Download, 1);
+    QCOMPARE(session.Engine().Snapshots().Size(), std::size_t{3});
     session.RunTick();
-    QCOMPARE(offered, std::vector<std::uint8_t>{xsStarted});
-    QCOMPARE(session.Engine().StatusQueue.size(), std::size_t{3});
+    QCOMPARE(offered, (std::vector<EntryState>{EntryState::Started}));
+    QCOMPARE(session.Engine().Snapshots().Size(), std::size_t{3});
     session.RunTick();
-    QCOMPARE(taken, (std::vector<std::uint8_t>{xsStarted, xsCannotStart, xsQueueDone}));
-    QVERIFY(session.Engine().StatusQueue.empty());
+    QCOMPARE(taken, (std::vector<EntryState>{EntryState::Started, EntryState::CannotStart, EntryState::QueueDone}));
+    QVERIFY(session.Engine().Snapshots().Empty());
   }
 
   // Snapshots queued with no packet crossing (the watchdog failing a run, a command's
@@ -162,14 +162,15 @@ class TestSession : public QObject {
     QTRY_VERIFY(!linkStates.isEmpty() && linkStates.last().at(0).toBool());
     auto* tick = session.findChild<QTimer*>(QStringLiteral("TickTimer"));
     QTRY_VERIFY(!tick->isActive());
-    std::vector<std::uint8_t> statuses;
+    std::vector<EntryState> statuses;
     session.SetStatusSink([&](const TransferStatus& status) {
-      statuses.push_back(status.Status);
+      statuses.push_back(status.State);
       return true;
     });
     const std::size_t sent = sim.Handheld->PacketsReceived();
-    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string(".."), xkDownload, 1);
-    QTRY_COMPARE(statuses, (std::vector<std::uint8_t>{xsStarted, xsCannotStart, xsQueueDone}));
+    session.Engine().AddTransfer("gp:\\", Slashed(sim.Pc), std::string(".."), EntryKind::Download, 1);
+    QTRY_COMPARE(statuses,
+                 (std::vector<EntryState>{EntryState::Started, EntryState::CannotStart, EntryState::QueueDone}));
     QCOMPARE(sim.Handheld->PacketsReceived(), sent);
   }
 };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "CardFiles.h"
+#include "EntryStates.h"
 #include "PcPaths.h"
 #include "SimulatedLink.h"
 #include "SystemPath.h"
@@ -113,15 +114,15 @@ class TransferRig {
 
   std::vector<TransferStatus> TakeSnapshots() {
     std::vector<TransferStatus> taken;
-    while (!Engine.StatusQueue.empty()) {
-      taken.push_back(*Engine.StatusQueue.front());
-      Engine.StatusQueue.pop_front();
-    }
+    Engine.Snapshots().Drain([&taken](const TransferStatus& status) {
+      taken.push_back(status);
+      return true;
+    });
     return taken;
   }
   QList<int> TakeCodes() {
     QList<int> codes;
-    for (const TransferStatus& status : TakeSnapshots()) codes << status.Status;
+    for (const TransferStatus& status : TakeSnapshots()) codes << int(status.State);
     return codes;
   }
 

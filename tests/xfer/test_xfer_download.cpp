@@ -84,7 +84,7 @@ void TestTransferDownload::downloadsWholeFile() {
   const std::vector<char> contents = SampleBytes(size);
   WriteFileBytes(rig.CardPath(Name), contents);
   rig.Handheld().RecordPackets(true);
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, size);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, EntryKind::Download, size);
   rig.Settle();
 
   QCOMPARE(FileBytes(rig.PcPath(Name)), contents);
@@ -93,12 +93,12 @@ void TestTransferDownload::downloadsWholeFile() {
   // One snapshot at the end of every block but the last, each with what is left.
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QCOMPARE(int(snapshots.size()), blocks + 2);
-  QCOMPARE(int(snapshots.front().Status), int(xsStarted));
+  QCOMPARE(int(snapshots.front().State), int(EntryState::Started));
   for (int block = 1; block < blocks; ++block) {
-    QCOMPARE(int(snapshots[block + 1].Status), int(xsSizeReceived));
+    QCOMPARE(int(snapshots[block + 1].State), int(EntryState::SizeReceived));
     QCOMPARE(snapshots[block + 1].BytesLeft, std::uint32_t(size - block * DownloadBlockLength));
   }
-  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
+  QCOMPARE(int(snapshots.back().State), int(EntryState::QueueDone));
   QCOMPARE(snapshots.back().BytesLeft, 0u);
 
   // Every data packet is acknowledged; the last one is followed by the end message.
@@ -118,11 +118,12 @@ void TestTransferDownload::failedDownloadLeavesEarlierFile_data() {
   QTest::addColumn<bool>("hidden");
   for (const bool hidden : {false, true}) {
     const char* way = hidden ? "hidden file" : "unnamed file";
-    QTest::addRow("handheld falls silent, %s", way) << "silent" << QList<int>({xsTimedOut, xsQueueDone}) << hidden;
+    QTest::addRow("handheld falls silent, %s", way)
+        << "silent" << States({EntryState::TimedOut, EntryState::QueueDone}) << hidden;
     QTest::addRow("handheld drops off the bus, %s", way)
-        << "unplugged" << QList<int>({xsDisconnected, xsQueueDone}) << hidden;
+        << "unplugged" << States({EntryState::Disconnected, EntryState::QueueDone}) << hidden;
     QTest::addRow("block longer than the file, %s", way)
-        << "overlong" << QList<int>({xsUnexpectedReply, xsQueueDone}) << hidden;
+        << "overlong" << States({EntryState::UnexpectedReply, EntryState::QueueDone}) << hidden;
   }
 }
 
@@ -144,7 +145,7 @@ void TestTransferDownload::failedDownloadLeavesEarlierFile() {
   if (fault == "unplugged") rig.Handheld().DropOffBusAfterPacket(packetsIntoSecondBlock);
   if (fault == "overlong") rig.Handheld().SendMoreDataThanAnnounced(100);
 
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 20000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, EntryKind::Download, 20000);
   // The hidden file is there while the download writes it.
   if (hidden) QCOMPARE(FolderContents(rig.PcFolder()).size(), std::size_t{2});
   if (!rig.RunUntilIdle(200))
@@ -167,11 +168,11 @@ void TestTransferDownload::failedDownloadIntoAFolderOfAnyName() {
   WriteFileBytes(rig.CardPath(Name), SampleBytes(20000));
   rig.Handheld().StaySilentFromPacket(2 + 2 + 32 * 2 + 2 + 10);
 
-  rig.Engine.AddTransfer("gp:\\", folder, Name, xkDownload, 20000);
+  rig.Engine.AddTransfer("gp:\\", folder, Name, EntryKind::Download, 20000);
   QVERIFY(!fs::is_empty(SystemPath(folder)));
   if (!rig.RunUntilIdle(200))
     for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
-  QCOMPARE(rig.TakeCodes().back(), int{xsQueueDone});
+  QCOMPARE(rig.TakeCodes().back(), int(EntryState::QueueDone));
   QVERIFY(fs::is_empty(SystemPath(folder)));
 }
 
@@ -186,9 +187,9 @@ void TestTransferDownload::completeDownloadReplacesEarlierFile() {
   fs::permissions(rig.PcPath(Name), rights);
 #endif
 
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, EntryKind::Download, 3000);
   QVERIFY(rig.RunUntilIdle());
-  QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
+  QCOMPARE(rig.TakeCodes().last(), int(EntryState::QueueDone));
   QCOMPARE(FileBytes(rig.PcPath(Name)), contents);
 #ifndef _WIN32
   QCOMPARE(fs::status(rig.PcPath(Name)).permissions(), rights);
@@ -205,11 +206,11 @@ void TestTransferDownload::folderRemovedDuringDownload() {
   const std::string folder = rig.PcFolder() + "GONE/";
   fs::create_directory(folder);
 
-  rig.Engine.AddTransfer("gp:\\", folder, Name, xkDownload, 3000);
+  rig.Engine.AddTransfer("gp:\\", folder, Name, EntryKind::Download, 3000);
   fs::remove_all(folder);
   QVERIFY(rig.RunUntilIdle());
   const QList<int> codes = rig.TakeCodes();
-  QCOMPARE(codes.mid(codes.size() - 2), QList<int>({xsFileIoFailed, xsQueueDone}));
+  QCOMPARE(codes.mid(codes.size() - 2), States({EntryState::FileIoFailed, EntryState::QueueDone}));
   QVERIFY(FolderContents(rig.PcFolder()).empty());
 }
 #endif
@@ -229,14 +230,14 @@ void TestTransferDownload::blockLengthOutsideTheFile() {
   const std::vector<char> earlier = {'o', 'l', 'd'};
   WriteFileBytes(rig.PcPath(Name), earlier);
   rig.Handheld().RecordPackets(true);
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, EntryKind::Download, 3000);
   // The size is on its way; the answer to the block-length request is replaced.
   QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsReceived() >= 2; }));
   rig.Handheld().AnswerNextWith(MakeValuePacket(std::uint32_t(length)));
   rig.Settle();
 
   const QList<int> codes = rig.TakeCodes();
-  QCOMPARE(codes.mid(codes.size() - 2), QList<int>({xsUnexpectedReply, xsQueueDone}));
+  QCOMPARE(codes.mid(codes.size() - 2), States({EntryState::UnexpectedReply, EntryState::QueueDone}));
   const QList<int> opcodes = Opcodes(rig.Handheld().RecordedPackets());
   QCOMPARE(opcodes.count(gpDownloadNextBlock), 1);
   QCOMPARE(opcodes.count(gpDownloadBlockData), 0);
@@ -254,9 +255,9 @@ void TestTransferDownload::downloadOntoALinkWritesThrough() {
   const fs::path real = fs::path(elsewhere.path().toStdString()) / "REAL.BIN";
   WriteFileBytes(real, {'o', 'l', 'd'});
   fs::create_symlink(real, rig.PcPath(Name));
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, EntryKind::Download, 3000);
   QVERIFY(rig.RunUntilIdle());
-  QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
+  QCOMPARE(rig.TakeCodes().last(), int(EntryState::QueueDone));
   QVERIFY(fs::is_symlink(rig.PcPath(Name)));
   QCOMPARE(fs::read_symlink(rig.PcPath(Name)), real);
   QCOMPARE(FileBytes(real), contents);
@@ -310,14 +311,14 @@ void TestTransferDownload::fullDiskKeepsEarlierFile() {
   WriteFileBytes(folder + Name, earlier);
   WriteFileBytes(rig.CardPath(Name), SampleBytes(200000));
 
-  rig.Engine.AddTransfer("gp:\\", folder, Name, xkDownload, 200000);
+  rig.Engine.AddTransfer("gp:\\", folder, Name, EntryKind::Download, 200000);
   const bool ended = rig.RunUntilIdle();
   const QList<int> codes = rig.TakeCodes();
   const std::vector<char> after = FileBytes(folder + Name);
   const std::vector<std::string> contents = FolderContents(folder);
   ::umount(mountPoint.path().toLocal8Bit().constData());
   QVERIFY(ended);
-  QVERIFY2(codes.contains(xsFileIoFailed), qPrintable(QString::number(codes.size())));
+  QVERIFY2(codes.contains(int(EntryState::FileIoFailed)), qPrintable(QString::number(codes.size())));
   QCOMPARE(after, earlier);
   QCOMPARE(contents, std::vector<std::string>({Name}));
 }
@@ -377,7 +378,7 @@ void TestTransferDownload::leftoversOfKilledDownloadsAreRemoved() {
   const int running = open(rig.PcPath(".quillmere-beef").c_str(), O_RDONLY);
   QVERIFY(flock(running, LOCK_EX) == 0);
 
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, EntryKind::Download, 3000);
   QVERIFY(rig.RunUntilIdle());
   close(running);
   std::vector<std::string> contents = FolderContents(rig.PcFolder());
@@ -413,12 +414,12 @@ void TestTransferDownload::earlierFileStaysWholeUntilReplacedAtTheEnd() {
   WriteFileBytes(rig.CardPath(Name), contents);
   WriteFileBytes(rig.PcPath(Name), earlier);
 
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 40000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, EntryKind::Download, 40000);
   QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsSent() > 40; }));
   QCOMPARE(FileBytes(rig.PcPath(Name)), earlier);
   QCOMPARE(HiddenFiles(rig.PcFolder()).size(), std::size_t{1});
   QVERIFY(rig.RunUntilIdle());
-  QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
+  QCOMPARE(rig.TakeCodes().last(), int(EntryState::QueueDone));
   QCOMPARE(FileBytes(rig.PcPath(Name)), contents);
   QCOMPARE(Attributes(rig.PcPath(Name)) & FILE_ATTRIBUTE_HIDDEN, DWORD{0});
   QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({Name}));
@@ -452,7 +453,7 @@ void TestTransferDownload::leftoversOfKilledDownloadsAreRemoved() {
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   QVERIFY(running != INVALID_HANDLE_VALUE);
 
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, xkDownload, 3000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), Name, EntryKind::Download, 3000);
   QVERIFY(rig.RunUntilIdle());
   CloseHandle(running);
   std::vector<std::string> contents = FolderContents(rig.PcFolder());
@@ -474,13 +475,14 @@ void TestTransferDownload::namesWindowsCannotHoldAreRefused() {
   QFETCH(QString, name);
   TransferRig rig;
   rig.Handheld().RecordPackets(true);
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name.toStdString(), xkDownload, 10);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name.toStdString(), EntryKind::Download, 10);
   QVERIFY(rig.RunUntilIdle());
-  QVERIFY(rig.TakeCodes().contains(int(xsNameRefusedByPc)));
+  QVERIFY(rig.TakeCodes().contains(int(EntryState::NameRefusedByPc)));
   QVERIFY(rig.Handheld().RecordedPackets().empty());
   QVERIFY(FolderContents(rig.PcFolder()).empty());
 }
 #endif
 
 QTEST_GUILESS_MAIN(TestTransferDownload)
+#include "EntryStates.h"
 #include "test_xfer_download.moc"

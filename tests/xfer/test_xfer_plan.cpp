@@ -89,7 +89,7 @@ QStringList UploadedNames(SimulatedHandheld& handheld) {
 
 QStringList Codes(const std::vector<TransferStatus>& snapshots) {
   QStringList codes;
-  for (const TransferStatus& status : snapshots) codes << QString::number(status.Status);
+  for (const TransferStatus& status : snapshots) codes << QString::number(int(status.State));
   return codes;
 }
 }  // namespace
@@ -277,8 +277,9 @@ void TestTransferPlan::fileAndFolderOfOneName() {
   QCOMPARE(FolderContents(rig.CardPath("GAME")), std::vector<std::string>{"IN.BIN"});
   QList<int> failures;
   for (const TransferStatus& status : rig.TakeSnapshots())
-    if (status.Status == xsFolderInTheWay || status.Status == xsFileInTheWay) failures << status.Status;
-  QCOMPARE(failures, QList<int>{xsFolderInTheWay});
+    if (status.State == EntryState::FolderInTheWay || status.State == EntryState::FileInTheWay)
+      failures << int(status.State);
+  QCOMPARE(failures, States({EntryState::FolderInTheWay}));
 
   // The other way round: a file first, then a folder, whose contents go nowhere.
   rig.Handheld().RecordPackets(false);
@@ -288,8 +289,9 @@ void TestTransferPlan::fileAndFolderOfOneName() {
   QVERIFY(fs::is_regular_file(rig.CardPath("GAME")));
   failures.clear();
   for (const TransferStatus& status : rig.TakeSnapshots())
-    if (status.Status == xsFolderInTheWay || status.Status == xsFileInTheWay) failures << status.Status;
-  QCOMPARE(failures, QList<int>{xsFileInTheWay});
+    if (status.State == EntryState::FolderInTheWay || status.State == EntryState::FileInTheWay)
+      failures << int(status.State);
+  QCOMPARE(failures, States({EntryState::FileInTheWay}));
 }
 
 #ifndef _WIN32
@@ -485,17 +487,17 @@ void TestTransferPlan::cardFolderCopyIsOneRun() {
     if (status.RunWalking) {
       // Only listings while it walks, none once a copy is queued.
       QVERIFY(!copying);
-      QCOMPARE(int(status.Kind), int(xkListFolder));
+      QCOMPARE(int(status.Kind), int(EntryKind::ListFolder));
       QCOMPARE(status.FileCount, std::uint32_t{0});
       QVERIFY(status.RunBytesFound >= found);
       found = status.RunBytesFound;
-      if (status.Status == xsStarted) walked << QString::fromLatin1(status.SourceDir);
+      if (status.State == EntryState::Started) walked << QString::fromLatin1(status.SourceDir);
       continue;
     }
     copying = true;
     QCOMPARE(status.FileCount, std::uint32_t{5});
     QCOMPARE(status.RunBytesTotal, std::uint64_t{10500});
-    if (status.Status == xsStarted && int(status.Kind) == xkDownload) fileNumbers << status.FileNumber;
+    if (status.State == EntryState::Started && status.Kind == EntryKind::Download) fileNumbers << status.FileNumber;
   }
   QCOMPARE(walked, (QStringList{"gp:\\GAME\\", "gp:\\GAME\\LEVELS\\", "gp:\\GAME\\LEVELS\\DEEP\\"}));
   // The loose file is found from the start; each folder adds what it holds.
@@ -503,9 +505,9 @@ void TestTransferPlan::cardFolderCopyIsOneRun() {
   QCOMPARE(snapshots.front().RunBytesFound, std::uint64_t{500});
   QCOMPARE(fileNumbers, (QList<std::uint32_t>{1, 2, 3, 4, 5}));
   QCOMPARE(std::count_if(snapshots.begin(), snapshots.end(),
-                         [](const TransferStatus& s) { return s.Status == xsQueueDone; }),
+                         [](const TransferStatus& s) { return s.State == EntryState::QueueDone; }),
            1);
-  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
+  QCOMPARE(int(snapshots.back().State), int(EntryState::QueueDone));
   QCOMPARE(snapshots.back().RunBytesDone, std::uint64_t{10500});
   QCOMPARE(FileBytes(rig.PcPath("GAME") / "LEVELS" / "DEEP" / "D.BIN"), SampleBytes(4000));
 }
@@ -525,7 +527,7 @@ void TestTransferPlan::cardFolderDeleteIsOneRun() {
   QCOMPARE(snapshots.back().RunFilesFound, std::uint32_t{2});
   QCOMPARE(snapshots.back().RunBytesFound, std::uint64_t{300});
   QCOMPARE(std::count_if(snapshots.begin(), snapshots.end(),
-                         [](const TransferStatus& s) { return s.Status == xsQueueDone; }),
+                         [](const TransferStatus& s) { return s.State == EntryState::QueueDone; }),
            1);
   // The listings, then the two files, the folder below and the folder.
   QCOMPARE(snapshots.back().RunEntries, std::uint32_t{6});
@@ -552,7 +554,7 @@ void TestTransferPlan::cardFolderNotListedInFullIsKept() {
   QVERIFY(fs::exists(rig.CardPath("GAME") / "A.BIN"));
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QVERIFY(std::any_of(snapshots.begin(), snapshots.end(), [](const TransferStatus& status) {
-    return status.Status == xsFolderNotListed && std::string(status.FileName) == "GAME";
+    return status.State == EntryState::FolderNotListed && std::string(status.FileName) == "GAME";
   }));
 }
 #endif
@@ -598,8 +600,8 @@ void TestTransferPlan::abortDuringTheWalkSendsNothingMore() {
   QVERIFY(rig.RunUntil([&] { return planner.PlannedCount != 0 && rig.Engine.QueueLength() == 0; }));
   rig.Settle();
   for (const TransferStatus& status : rig.TakeSnapshots()) {
-    started += status.Status == xsStarted;
-    ended += status.Status == xsQueueDone;
+    started += status.State == EntryState::Started;
+    ended += status.State == EntryState::QueueDone;
   }
   QCOMPARE(listingsSent(), listings);
   QCOMPARE(started, listings);
@@ -629,10 +631,12 @@ void TestTransferPlan::cancelledAfterTheWalkEndsTheRun() {
   request.Selection = {{"GAME", true, 0, {}}};
   QVERIFY(planner.Run(std::move(request)));
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
-  QCOMPARE(Codes(snapshots), (QStringList{QString::number(xsStarted), QString::number(xsQueueDone)}));
+  QCOMPARE(Codes(snapshots),
+           (QStringList{QString::number(int(EntryState::Started)), QString::number(int(EntryState::QueueDone))}));
   QVERIFY(!snapshots.back().RunWalking);
   QCOMPARE(FileBytes(rig.PcPath("GAME") / "A.BIN"), SampleBytes(10));
 }
 
 QTEST_GUILESS_MAIN(TestTransferPlan)
+#include "EntryStates.h"
 #include "test_xfer_plan.moc"

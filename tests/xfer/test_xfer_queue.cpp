@@ -68,28 +68,36 @@ void TestTransferQueue::startFailure_data() {
   const QString card = "gp:\\";
   const QString pc = PcFolderMark;
   const QString none;
-  QTest::newRow("download, no name") << int(xkDownload) << card << pc << none << int(xsCannotStart);
-  QTest::newRow("download, empty name") << int(xkDownload) << card << pc << "" << int(xsCannotStart);
-  QTest::newRow("download, name .") << int(xkDownload) << card << pc << "." << int(xsCannotStart);
-  QTest::newRow("download, name ..") << int(xkDownload) << card << pc << ".." << int(xsCannotStart);
-  QTest::newRow("download, name with /") << int(xkDownload) << card << pc << "../ESCAPE" << int(xsCannotStart);
-  QTest::newRow("download, name with \\") << int(xkDownload) << card << pc << "..\\ESCAPE" << int(xsCannotStart);
-  QTest::newRow("download, handheld path of 255")
-      << int(xkDownload) << card + Repeated('A', 247) + "\\" << pc << "GAME.GXB" << int(xsCannotStart);
-  QTest::newRow("download onto a folder") << int(xkDownload) << card << pc << "TAKEN" << int(xsOpenFailed);
-  QTest::newRow("upload, no name") << int(xkUpload) << pc << card << none << int(xsCannotStart);
-  QTest::newRow("upload, missing file") << int(xkUpload) << pc << card << "MISSING.BIN" << int(xsOpenFailed);
-  QTest::newRow("upload of 4 GiB") << int(xkUpload) << pc << card << "HUGE.BIN" << int(xsCannotStart);
-  QTest::newRow("upload of a folder") << int(xkUpload) << pc << card << "TAKEN" << int(xsOpenFailed);
-  QTest::newRow("upload, handheld folder of 255") << int(xkUpload) << pc << card + Repeated('A', 250) + "\\"
-                                                  << "SMALL.BIN" << int(xsCannotStart);
-  QTest::newRow("make folder, no path") << int(xkMakeFolder) << pc << none << none << int(xsCannotStart);
+  QTest::newRow("download, no name") << int(EntryKind::Download) << card << pc << none << int(EntryState::CannotStart);
+  QTest::newRow("download, empty name") << int(EntryKind::Download) << card << pc << "" << int(EntryState::CannotStart);
+  QTest::newRow("download, name .") << int(EntryKind::Download) << card << pc << "." << int(EntryState::CannotStart);
+  QTest::newRow("download, name ..") << int(EntryKind::Download) << card << pc << ".." << int(EntryState::CannotStart);
+  QTest::newRow("download, name with /") << int(EntryKind::Download) << card << pc << "../ESCAPE"
+                                         << int(EntryState::CannotStart);
+  QTest::newRow("download, name with \\")
+      << int(EntryKind::Download) << card << pc << "..\\ESCAPE" << int(EntryState::CannotStart);
+  QTest::newRow("download, handheld path of 255") << int(EntryKind::Download) << card + Repeated('A', 247) + "\\" << pc
+                                                  << "GAME.GXB" << int(EntryState::CannotStart);
+  QTest::newRow("download onto a folder")
+      << int(EntryKind::Download) << card << pc << "TAKEN" << int(EntryState::OpenFailed);
+  QTest::newRow("upload, no name") << int(EntryKind::Upload) << pc << card << none << int(EntryState::CannotStart);
+  QTest::newRow("upload, missing file") << int(EntryKind::Upload) << pc << card << "MISSING.BIN"
+                                        << int(EntryState::OpenFailed);
+  QTest::newRow("upload of 4 GiB") << int(EntryKind::Upload) << pc << card << "HUGE.BIN"
+                                   << int(EntryState::CannotStart);
+  QTest::newRow("upload of a folder") << int(EntryKind::Upload) << pc << card << "TAKEN" << int(EntryState::OpenFailed);
+  QTest::newRow("upload, handheld folder of 255") << int(EntryKind::Upload) << pc << card + Repeated('A', 250) + "\\"
+                                                  << "SMALL.BIN" << int(EntryState::CannotStart);
+  QTest::newRow("make folder, no path") << int(EntryKind::MakeFolder) << pc << none << none
+                                        << int(EntryState::CannotStart);
   QTest::newRow("make folder, path of 255")
-      << int(xkMakeFolder) << pc << card + Repeated('A', 251) << none << int(xsCannotStart);
-  QTest::newRow("delete file, no name") << int(xkDeleteFile) << none << card << none << int(xsCannotStart);
-  QTest::newRow("delete folder, path of 255") << int(xkDeleteFolder) << none << card + Repeated('A', 247) + "\\"
-                                              << "FOLDER" << int(xsCannotStart);
-  QTest::newRow("unknown kind") << 5 << card << pc << "GAME.GXB" << int(xsCannotStart);
+      << int(EntryKind::MakeFolder) << pc << card + Repeated('A', 251) << none << int(EntryState::CannotStart);
+  QTest::newRow("delete file, no name") << int(EntryKind::DeleteFile) << none << card << none
+                                        << int(EntryState::CannotStart);
+  QTest::newRow("delete folder, path of 255")
+      << int(EntryKind::DeleteFolder) << none << card + Repeated('A', 247) + "\\"
+      << "FOLDER" << int(EntryState::CannotStart);
+  QTest::newRow("unknown kind") << 0xFF << card << pc << "GAME.GXB" << int(EntryState::CannotStart);
 }
 
 // A lone entry that cannot start gives its start and its failure, sends nothing,
@@ -100,6 +108,7 @@ void TestTransferQueue::startFailure() {
   QFETCH(QString, dest);
   QFETCH(QString, name);
   QFETCH(int, code);
+  const auto state = EntryState(code);
 
   TransferRig rig;
   fs::create_directory(rig.PcPath("TAKEN"));
@@ -113,10 +122,10 @@ void TestTransferQueue::startFailure() {
   const std::size_t sentBefore = rig.Handheld().PacketsReceived();
 
   rig.Engine.AddTransfer(EntryText(source, rig), EntryText(dest, rig), EntryText(name, rig),
-                         static_cast<std::uint8_t>(kind), 10);
+                         static_cast<EntryKind>(kind), 10);
 
   // The run ends too, though nothing of it started: its progress dialog closes.
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, code, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, state, EntryState::QueueDone}));
   QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
   QVERIFY(!rig.Engine.WatchdogRunning());
@@ -130,8 +139,8 @@ void TestTransferQueue::startFailure() {
 void TestTransferQueue::pcPathLimit_data() {
   QTest::addColumn<int>("length");
   QTest::addColumn<QList<int>>("codes");
-  QTest::newRow("254 starts") << 254 << QList<int>({xsStarted, xsSizeReceived, xsQueueDone});
-  QTest::newRow("255 does not") << 255 << QList<int>({xsStarted, xsCannotStart, xsQueueDone});
+  QTest::newRow("254 starts") << 254 << States({EntryState::Started, EntryState::SizeReceived, EntryState::QueueDone});
+  QTest::newRow("255 does not") << 255 << States({EntryState::Started, EntryState::CannotStart, EntryState::QueueDone});
 }
 
 void TestTransferQueue::pcPathLimit() {
@@ -146,32 +155,32 @@ void TestTransferQueue::pcPathLimit() {
   fs::create_directory(folder);
   QCOMPARE(folder.size() + name.size(), std::size_t(length));
 
-  rig.Engine.AddTransfer("gp:\\", folder, name, xkDownload, 300);
+  rig.Engine.AddTransfer("gp:\\", folder, name, EntryKind::Download, 300);
   QVERIFY(rig.RunUntilIdle());
   QCOMPARE(rig.TakeCodes(), codes);
-  QCOMPARE(fs::exists(folder + name), codes.size() == 3 && codes[1] == xsSizeReceived);
+  QCOMPARE(fs::exists(folder + name), codes.size() == 3 && codes[1] == int(EntryState::SizeReceived));
 }
 
 // The queue goes on past an entry that cannot start, and the count of waiting
 // entries stays true.
 void TestTransferQueue::secondOfThreeFailsToStart() {
   TransferRig rig;
-  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\FIRST"), std::nullopt, xkMakeFolder, 0);
-  rig.Engine.AddTransfer(rig.PcFolder(), std::nullopt, std::nullopt, xkMakeFolder, 0);
-  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\THIRD"), std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\FIRST"), std::nullopt, EntryKind::MakeFolder, 0);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::nullopt, std::nullopt, EntryKind::MakeFolder, 0);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\THIRD"), std::nullopt, EntryKind::MakeFolder, 0);
   QCOMPARE(rig.Engine.QueueLength(), std::size_t{3});
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started}));
 
   QVERIFY(rig.RunUntilIdle());
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QList<int> codes, queueCounts;
   QStringList folders;
   for (const TransferStatus& status : snapshots) {
-    codes << status.Status;
+    codes << int(status.State);
     queueCounts << status.QueueCount;
-    folders << status.DestDir;
+    folders << QString::fromStdString(status.DestDir);
   }
-  QCOMPARE(codes, QList<int>({xsStarted, xsCannotStart, xsStarted, xsQueueDone}));
+  QCOMPARE(codes, States({EntryState::Started, EntryState::CannotStart, EntryState::Started, EntryState::QueueDone}));
   QCOMPARE(queueCounts, QList<int>({1, 1, 0, 0}));
   QCOMPARE(folders, QStringList({"", "", "gp:\\THIRD", "gp:\\THIRD"}));
   QVERIFY(fs::is_directory(rig.CardPath("FIRST")));
@@ -198,8 +207,8 @@ void TestTransferQueue::entryThatFailsToStartCountsOnce() {
   std::vector<TransferEntry> entries;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (int(i) != failing || how != "missing") WriteFileBytes(rig.PcPath(names[i]), SampleBytes(sizes[i]));
-    entries.emplace_back(rig.PcFolder(), std::string("gp:\\"), names[i], xkUpload, sizes[i]);
-    if (int(i) == failing && how == "known") entries.back().KnownFailure = xsFileInTheWay;
+    entries.emplace_back(rig.PcFolder(), std::string("gp:\\"), names[i], EntryKind::Upload, sizes[i]);
+    if (int(i) == failing && how == "known") entries.back().KnownFailure = EntryState::FileInTheWay;
   }
   rig.Engine.AddEntries(std::move(entries));
   QVERIFY(rig.RunUntilIdle());
@@ -210,8 +219,8 @@ void TestTransferQueue::entryThatFailsToStartCountsOnce() {
   for (const TransferStatus& status : snapshots) {
     QCOMPARE(status.FileCount, std::uint32_t{3});
     QCOMPARE(status.RunBytesTotal, std::uint64_t{7000});
-    if (status.Status == xsQueueDone) break;
-    if (status.Status == xsStarted && status.BytesLeft == status.TotalSize) {
+    if (status.State == EntryState::QueueDone) break;
+    if (status.State == EntryState::Started && status.BytesLeft == status.TotalSize) {
       // The start of the next file: everything before it has ended, once.
       file = std::find(names.begin(), names.end(), std::string(status.FileName)) - names.begin();
       before = 0;
@@ -221,14 +230,14 @@ void TestTransferQueue::entryThatFailsToStartCountsOnce() {
     QCOMPARE(status.RunEntriesEnded, std::uint32_t(file));
     QVERIFY2(status.RunBytesDone >= before && status.RunBytesDone <= before + sizes[file],
              qPrintable(QStringLiteral("%1 bytes done in file %2").arg(status.RunBytesDone).arg(file + 1)));
-    if (status.Status == xsOpenFailed || status.Status == xsFileInTheWay) {
+    if (status.State == EntryState::OpenFailed || status.State == EntryState::FileInTheWay) {
       QCOMPARE(int(file), failing);
       QCOMPARE(status.RunBytesDone, before);
       failed = true;
     }
   }
   QVERIFY(failed);
-  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
+  QCOMPARE(int(snapshots.back().State), int(EntryState::QueueDone));
   QCOMPARE(snapshots.back().FileNumber, std::uint32_t{3});
   QCOMPARE(snapshots.back().RunEntriesEnded, std::uint32_t{3});
   QCOMPARE(snapshots.back().RunBytesDone, std::uint64_t{7000});
@@ -238,17 +247,17 @@ void TestTransferQueue::entryThatFailsToStartCountsOnce() {
 void TestTransferQueue::abortDropsWaitingEntries() {
   TransferRig rig;
   for (const char* folder : {"gp:\\ONE", "gp:\\TWO", "gp:\\THREE"})
-    rig.Engine.AddTransfer(rig.PcFolder(), std::string(folder), std::nullopt, xkMakeFolder, 0);
+    rig.Engine.AddTransfer(rig.PcFolder(), std::string(folder), std::nullopt, EntryKind::MakeFolder, 0);
   rig.Engine.AbortTransfers();
   QVERIFY(rig.RunUntilIdle());
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::QueueDone}));
   QVERIFY(fs::is_directory(rig.CardPath("ONE")));
   QVERIFY(!fs::exists(rig.CardPath("TWO")));
   QVERIFY(!fs::exists(rig.CardPath("THREE")));
 
-  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\FOUR"), std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\FOUR"), std::nullopt, EntryKind::MakeFolder, 0);
   QVERIFY(rig.RunUntilIdle());
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::QueueDone}));
   QVERIFY(fs::is_directory(rig.CardPath("FOUR")));
 }
 
@@ -262,22 +271,23 @@ void TestTransferQueue::watchdogEndsSilentDownloadOfThree() {
   WriteFileBytes(rig.PcPath("ONE.BIN"), earlier);
 
   rig.Handheld().StaySilentFromPacket(40);
-  for (const std::string& name : names) rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
+  for (const std::string& name : names)
+    rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, EntryKind::Download, 100000);
   rig.PumpFor(100);
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stDownload);
   rig.TakeSnapshots();
 
   for (int tick = 1; tick < 15; ++tick) rig.Engine.WatchdogTimer();
-  QVERIFY(rig.Engine.StatusQueue.empty());
+  QVERIFY(rig.Engine.Snapshots().Empty());
   rig.Engine.WatchdogTimer();
 
   QList<int> codes;
   std::vector<std::string> reported;
   for (const TransferStatus& status : rig.TakeSnapshots()) {
-    codes << status.Status;
+    codes << int(status.State);
     reported.push_back(SnapshotName(status));
   }
-  QCOMPARE(codes, QList<int>({xsTimedOut, xsTimedOut, xsTimedOut, xsQueueDone}));
+  QCOMPARE(codes, States({EntryState::TimedOut, EntryState::TimedOut, EntryState::TimedOut, EntryState::QueueDone}));
   QCOMPARE(std::vector<std::string>(reported.begin(), reported.end() - 1), names);
   QVERIFY(!rig.Engine.WatchdogRunning());
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
@@ -305,22 +315,24 @@ void TestTransferQueue::linkLossFailsTheRunAtOnce() {
   WriteFileBytes(rig.PcPath("ONE.BIN"), earlier);
 
   rig.Handheld().DropOffBusAfterPacket(dropAfter);
-  for (const std::string& name : names) rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, xkDownload, 100000);
+  for (const std::string& name : names)
+    rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), name, EntryKind::Download, 100000);
   QVERIFY(rig.RunUntilIdle(2000));
   QVERIFY(!rig.Link.Comm.Connected());
   QVERIFY(!rig.Link.Failures.empty());
 
   QList<int> codes = rig.TakeCodes();
-  codes.removeAll(xsStarted);
-  codes.removeAll(xsSizeReceived);
-  QCOMPARE(codes, QList<int>({xsDisconnected, xsDisconnected, xsDisconnected, xsQueueDone}));
+  codes.removeAll(int(EntryState::Started));
+  codes.removeAll(int(EntryState::SizeReceived));
+  QCOMPARE(codes, States({EntryState::Disconnected, EntryState::Disconnected, EntryState::Disconnected,
+                          EntryState::QueueDone}));
   QVERIFY(!rig.Engine.WatchdogRunning());
   QCOMPARE(FolderContents(rig.PcFolder()), std::vector<std::string>({"ONE.BIN"}));
   QCOMPARE(FileBytes(rig.PcPath("ONE.BIN")), earlier);
 
   rig.Handheld().PlugIn();
   QVERIFY(rig.Link.Connect());
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("TWO.BIN"), xkDownload, 100000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("TWO.BIN"), EntryKind::Download, 100000);
   QVERIFY(rig.RunUntilIdle());
   QCOMPARE(FileBytes(rig.PcPath("TWO.BIN")), FileBytes(rig.CardPath("TWO.BIN")));
 }
@@ -329,10 +341,10 @@ void TestTransferQueue::linkLossFailsTheRunAtOnce() {
 void TestTransferQueue::watchdogStopsWhenQueueRunsEmpty() {
   TransferRig rig;
   WriteFileBytes(rig.CardPath("GAME.GXB"), SampleBytes(5000));
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("GAME.GXB"), xkDownload, 5000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("GAME.GXB"), EntryKind::Download, 5000);
   QVERIFY(rig.Engine.WatchdogRunning());
   QVERIFY(rig.RunUntilIdle());
-  QCOMPARE(rig.TakeCodes().last(), int(xsQueueDone));
+  QCOMPARE(rig.TakeCodes().last(), int(EntryState::QueueDone));
   QVERIFY(!rig.Engine.WatchdogRunning());
 }
 
@@ -340,11 +352,11 @@ void TestTransferQueue::watchdogStopsWhenQueueRunsEmpty() {
 void TestTransferQueue::unacknowledgedMakeFolderTimesOut() {
   TransferRig rig;
   rig.Handheld().StaySilentFromPacket(1);
-  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\NEW"), std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\NEW"), std::nullopt, EntryKind::MakeFolder, 0);
   rig.PumpFor(30);
   QVERIFY(rig.Engine.WatchdogRunning());
   for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsTimedOut, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::TimedOut, EntryState::QueueDone}));
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
   QVERIFY(!rig.Engine.WatchdogRunning());
 }
@@ -353,9 +365,9 @@ void TestTransferQueue::unacknowledgedRequestTimesOut_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("dest");
   QTest::addColumn<QString>("name");
-  QTest::newRow("make folder") << int(xkMakeFolder) << "gp:\\NEW" << QString();
-  QTest::newRow("delete file") << int(xkDeleteFile) << "gp:\\" << QStringLiteral("OLD.BIN");
-  QTest::newRow("delete folder") << int(xkDeleteFolder) << "gp:\\" << QStringLiteral("OLD");
+  QTest::newRow("make folder") << int(EntryKind::MakeFolder) << "gp:\\NEW" << QString();
+  QTest::newRow("delete file") << int(EntryKind::DeleteFile) << "gp:\\" << QStringLiteral("OLD.BIN");
+  QTest::newRow("delete folder") << int(EntryKind::DeleteFolder) << "gp:\\" << QStringLiteral("OLD");
 }
 
 // The watchdog runs for every kind that waits for the handheld: an unacknowledged
@@ -368,20 +380,20 @@ void TestTransferQueue::unacknowledgedRequestTimesOut() {
   fs::create_directory(rig.CardPath("OLD"));
   WriteFileBytes(rig.CardPath("OLD.BIN"), SampleBytes(10));
   rig.Handheld().StaySilentFromPacket(1);
-  rig.Engine.AddTransfer(std::nullopt, dest.toStdString(), EntryText(name, rig), std::uint8_t(kind), 0);
+  rig.Engine.AddTransfer(std::nullopt, dest.toStdString(), EntryText(name, rig), EntryKind(kind), 0);
   rig.PumpFor(30);
   QVERIFY(rig.Engine.WatchdogRunning());
   for (int tick = 1; tick < 15; ++tick) rig.Engine.WatchdogTimer();
   QCOMPARE(rig.Engine.QueueLength(), std::size_t{1});
   rig.Engine.WatchdogTimer();
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsTimedOut, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::TimedOut, EntryState::QueueDone}));
   QCOMPARE(rig.Engine.QueueLength(), std::size_t{0});
   QVERIFY(!rig.Engine.WatchdogRunning());
 
   rig.Handheld().ClearFaults();
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD.BIN"), xkDeleteFile, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD.BIN"), EntryKind::DeleteFile, 0);
   QVERIFY(rig.RunUntilIdle());
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::QueueDone}));
   QVERIFY(!fs::exists(rig.CardPath("OLD.BIN")));
 }
 
@@ -389,7 +401,7 @@ void TestTransferQueue::unacknowledgedRequestTimesOut() {
 void TestTransferQueue::everyPacketRestartsTheWatchdog() {
   TransferRig rig;
   WriteFileBytes(rig.CardPath("GAME.GXB"), SampleBytes(20000));
-  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("GAME.GXB"), xkDownload, 20000);
+  rig.Engine.AddTransfer("gp:\\", rig.PcFolder(), std::string("GAME.GXB"), EntryKind::Download, 20000);
   for (int round = 0; round < 5; ++round) {
     const std::size_t answered = rig.Handheld().PacketsSent();
     QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsSent() > answered; }));
@@ -397,8 +409,8 @@ void TestTransferQueue::everyPacketRestartsTheWatchdog() {
   }
   QVERIFY(rig.RunUntilIdle());
   const QList<int> codes = rig.TakeCodes();
-  QVERIFY(!codes.contains(xsTimedOut));
-  QCOMPARE(codes.last(), int(xsQueueDone));
+  QVERIFY(!codes.contains(int(EntryState::TimedOut)));
+  QCOMPARE(codes.last(), int(EntryState::QueueDone));
   QCOMPARE(FileBytes(rig.PcPath("GAME.GXB")), FileBytes(rig.CardPath("GAME.GXB")));
 }
 
@@ -406,15 +418,15 @@ void TestTransferQueue::packetDeclinedWhileIdle() {
   TransferRig rig;
   const Packet acknowledgement = MakeCommandPacket(gpMakeFolderDone);
   QVERIFY(!rig.Engine.HandlePacket(acknowledgement.data()));
-  QVERIFY(rig.Engine.StatusQueue.empty());
+  QVERIFY(rig.Engine.Snapshots().Empty());
 }
 
 void TestTransferQueue::longTextsShowEmpty() {
   TransferRig rig;
   const std::string shown(254, 's');
   const std::string hidden(255, 'h');
-  rig.Engine.AddTransfer(shown, std::string("gp:\\NEW"), std::nullopt, xkMakeFolder, 0);
-  rig.Engine.AddTransfer(hidden, std::string("gp:\\OTHER"), std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AddTransfer(shown, std::string("gp:\\NEW"), std::nullopt, EntryKind::MakeFolder, 0);
+  rig.Engine.AddTransfer(hidden, std::string("gp:\\OTHER"), std::nullopt, EntryKind::MakeFolder, 0);
   QVERIFY(rig.RunUntilIdle());
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QCOMPARE(snapshots.size(), std::size_t{3});
@@ -427,14 +439,14 @@ void TestTransferQueue::makeFolderSendsFullPath() {
   TransferRig rig;
   fs::create_directory(rig.CardPath("GAMES"));
   rig.Handheld().RecordPackets(true);
-  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\GAMES\\NEW"), std::nullopt, xkMakeFolder, 0);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\GAMES\\NEW"), std::nullopt, EntryKind::MakeFolder, 0);
   QVERIFY(rig.RunUntilIdle());
 
   const std::vector<Packet> sent = rig.Handheld().RecordedPackets();
   QCOMPARE(sent.size(), std::size_t{2});
   QCOMPARE(sent[0], MakeCommandPacket(gpMakeFolder));
   QCOMPARE(sent[1], *MakeStringPacket("gp:\\GAMES\\NEW"));
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::QueueDone}));
   QVERIFY(fs::is_directory(rig.CardPath("GAMES") / "NEW"));
 }
 
@@ -446,9 +458,9 @@ void TestTransferQueue::deletesGoOneAtATime() {
   WriteFileBytes(rig.CardPath("B.BIN"), SampleBytes(10));
   rig.Handheld().RecordPackets(true);
 
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("A.BIN"), xkDeleteFile, 0);
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), xkDeleteFolder, 0);
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("B.BIN"), xkDeleteFile, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("A.BIN"), EntryKind::DeleteFile, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), EntryKind::DeleteFolder, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("B.BIN"), EntryKind::DeleteFile, 0);
   QCOMPARE(rig.Handheld().RecordedPackets(), std::vector<Packet>({MakeCommandPacket(gpDeleteFile)}));
 
   QVERIFY(rig.RunUntilIdle());
@@ -456,7 +468,8 @@ void TestTransferQueue::deletesGoOneAtATime() {
            std::vector<Packet>({MakeCommandPacket(gpDeleteFile), *MakeStringPacket("gp:\\A.BIN"),
                                 MakeCommandPacket(gpDeleteFolder), *MakeStringPacket("gp:\\OLD"),
                                 MakeCommandPacket(gpDeleteFile), *MakeStringPacket("gp:\\B.BIN")}));
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsStarted, xsStarted, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(),
+           States({EntryState::Started, EntryState::Started, EntryState::Started, EntryState::QueueDone}));
   QVERIFY(FolderContents(rig.Link.CardPath()).empty());
 }
 
@@ -467,9 +480,9 @@ void TestTransferQueue::listingEntryTellsWhatTheFolderHolds() {
   fs::create_directories(rig.CardPath("GAMES") / "SUB");
   WriteFileBytes(rig.CardPath("GAMES") / "A.GXB", SampleBytes(1234));
   WriteFileBytes(rig.PcPath("X.BIN"), SampleBytes(10));
-  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\"), std::string("X.BIN"), xkUpload, 10);
+  rig.Engine.AddTransfer(rig.PcFolder(), std::string("gp:\\"), std::string("X.BIN"), EntryKind::Upload, 10);
   std::optional<EntryOutcome> heard;
-  TransferEntry listing(std::string("gp:\\GAMES\\"), std::nullopt, std::nullopt, xkListFolder, 0);
+  TransferEntry listing(std::string("gp:\\GAMES\\"), std::nullopt, std::nullopt, EntryKind::ListFolder, 0);
   listing.Ended = [&](const EntryOutcome& outcome) { heard = outcome; };
   rig.Engine.AddEntry(std::move(listing));
   QVERIFY(rig.RunUntilIdle());
@@ -480,7 +493,8 @@ void TestTransferQueue::listingEntryTellsWhatTheFolderHolds() {
     names << QString::fromStdString(entry.Name) + (entry.IsFolder ? "/" : "") + QString::number(entry.Size);
   QCOMPARE(names, (QStringList{"./0", "../0", "A.GXB1234", "SUB/0"}));
   QVERIFY(heard->Space.Total > heard->Space.Free);
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsStarted, xsStarted, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(),
+           States({EntryState::Started, EntryState::Started, EntryState::Started, EntryState::QueueDone}));
 }
 
 void TestTransferQueue::strayPacketDuringListingIsPassedOver_data() {
@@ -501,7 +515,7 @@ void TestTransferQueue::strayPacketDuringListingIsPassedOver() {
   rig.Handheld().RecordPackets(true);
   rig.Handheld().SendStrayPacketAt(std::size_t(step), MakeCommandPacket(gpMakeFolderDone));
   std::optional<EntryOutcome> heard;
-  TransferEntry listing(std::string("gp:\\GAMES\\"), std::nullopt, std::nullopt, xkListFolder, 0);
+  TransferEntry listing(std::string("gp:\\GAMES\\"), std::nullopt, std::nullopt, EntryKind::ListFolder, 0);
   listing.Ended = [&](const EntryOutcome& outcome) { heard = outcome; };
   rig.Engine.AddEntry(std::move(listing));
   QVERIFY(rig.RunUntilIdle());
@@ -511,7 +525,7 @@ void TestTransferQueue::strayPacketDuringListingIsPassedOver() {
   QStringList names;
   for (const ListingEntry& entry : heard->Listed) names << QString::fromStdString(entry.Name);
   QCOMPARE(names, (QStringList{".", "..", "A.GXB", "SUB"}));
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::QueueDone}));
   const Packet next = MakeCommandPacket(gpNext);
   QCOMPARE(rig.Handheld().RecordedPackets(),
            std::vector<Packet>({MakeCommandPacket(gpListFolder), *MakeStringPacket("gp:\\GAMES\\"), next, next, next,
@@ -528,27 +542,27 @@ void TestTransferQueue::endedCallbackHearsEachOutcome() {
   rig.Handheld().RecordPackets(true);
   QList<int> results;
   QList<int> statuses;
-  const auto entry = [&](const char* name, std::uint8_t kind) {
+  const auto entry = [&](const char* name, EntryKind kind) {
     TransferEntry made(std::string("gp:\\"), rig.PcFolder(), std::string(name), kind, 100);
     made.Ended = [&](const EntryOutcome& outcome) {
       results << outcome.Result;
-      statuses << outcome.Status;
+      statuses << (outcome.Failure ? int(*outcome.Failure) : -1);
     };
     return made;
   };
   std::vector<TransferEntry> entries;
-  entries.push_back(entry("A.BIN", xkDownload));
-  entries.push_back(entry("TAKEN", xkDownload));
-  entries.back().KnownFailure = xsFolderInTheWay;
-  entries.push_back(entry("B.BIN", xkDownload));
-  entries.push_back(entry("C.BIN", xkDownload));
+  entries.push_back(entry("A.BIN", EntryKind::Download));
+  entries.push_back(entry("TAKEN", EntryKind::Download));
+  entries.back().KnownFailure = EntryState::FolderInTheWay;
+  entries.push_back(entry("B.BIN", EntryKind::Download));
+  entries.push_back(entry("C.BIN", EntryKind::Download));
   rig.Engine.AddEntries(std::move(entries));
   // B runs to its end; C, behind it, is dropped.
   QVERIFY(rig.RunUntil([&] { return results.size() == 2; }));
   rig.Engine.AbortTransfers();
   QVERIFY(rig.RunUntilIdle());
   QCOMPARE(results, (QList<int>{EntryOutcome::Done, EntryOutcome::Failed, EntryOutcome::Done, EntryOutcome::Dropped}));
-  QCOMPARE(statuses[1], int(xsFolderInTheWay));
+  QCOMPARE(statuses[1], int(EntryState::FolderInTheWay));
   QVERIFY(fs::exists(rig.PcPath("A.BIN")));
   QVERIFY(!fs::exists(rig.PcPath("TAKEN")));
   // The known failure sent nothing: no path names it.
@@ -560,16 +574,17 @@ void TestTransferQueue::wrongAcknowledgementKeepsWaiting() {
   TransferRig rig;
   fs::create_directory(rig.CardPath("OLD"));
   rig.Handheld().AnswerNextWith(MakeCommandPacket(gpDeleteFileDone));
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), xkDeleteFolder, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), EntryKind::DeleteFolder, 0);
   QVERIFY(!rig.RunUntilIdle(100));
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsStarted, xsUnexpectedReply}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::UnexpectedReply}));
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stDeleteFolder);
 
   const Packet acknowledgement = MakeCommandPacket(gpDeleteFolderDone);
   QVERIFY(rig.Engine.HandlePacket(acknowledgement.data()));
-  QCOMPARE(rig.TakeCodes(), QList<int>({xsQueueDone}));
+  QCOMPARE(rig.TakeCodes(), States({EntryState::QueueDone}));
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stIdle);
 }
 
 QTEST_GUILESS_MAIN(TestTransferQueue)
+#include "EntryStates.h"
 #include "test_xfer_queue.moc"

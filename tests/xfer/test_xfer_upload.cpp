@@ -112,7 +112,7 @@ void TestTransferUpload::blockSizes() {
   const std::vector<char> contents = SampleBytes(size);
   WriteFileBytes(rig.PcPath(Name), contents);
   rig.Handheld().RecordPackets(true);
-  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, size);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, EntryKind::Upload, size);
   QVERIFY(rig.RunUntilIdle(20000));
 
   const std::vector<Packet> sent = rig.Handheld().RecordedPackets();
@@ -126,17 +126,20 @@ void TestTransferUpload::blockSizes() {
   // A snapshot after every block, still marked as started.
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QCOMPARE(int(snapshots.size()), blocks.size() + 2);
-  QCOMPARE(int(snapshots[1].Status), int(xsStarted));
+  QCOMPARE(int(snapshots[1].State), int(EntryState::Started));
   QCOMPARE(snapshots[1].BytesLeft, std::uint32_t(size - blocks.first()));
-  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
+  QCOMPARE(int(snapshots.back().State), int(EntryState::QueueDone));
 }
 
 void TestTransferUpload::endsEarly_data() {
   QTest::addColumn<QString>("fault");
   QTest::addColumn<int>("listedSize");
   QTest::addColumn<QList<int>>("codes");
-  QTest::newRow("handheld refuses") << "refuse" << 700 << QList<int>({xsStarted, xsRefused, xsQueueDone});
-  QTest::newRow("handheld fails") << "fail" << 700 << QList<int>({xsStarted, xsStarted, xsDeviceFailed, xsQueueDone});
+  QTest::newRow("handheld refuses") << "refuse" << 700
+                                    << States({EntryState::Started, EntryState::Refused, EntryState::QueueDone});
+  QTest::newRow("handheld fails") << "fail" << 700
+                                  << States({EntryState::Started, EntryState::Started, EntryState::DeviceFailed,
+                                             EntryState::QueueDone});
 }
 
 void TestTransferUpload::endsEarly() {
@@ -149,7 +152,7 @@ void TestTransferUpload::endsEarly() {
   WriteFileBytes(rig.PcPath(Name), SampleBytes(700));
   if (fault == "refuse") rig.Handheld().RefuseNextUpload();
   if (fault == "fail") rig.Handheld().FailNextUpload();
-  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, listedSize);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, EntryKind::Upload, listedSize);
   QVERIFY(rig.RunUntilIdle());
   QCOMPARE(rig.TakeCodes(), codes);
   QVERIFY(!std::filesystem::exists(rig.CardPath(Name)));
@@ -161,15 +164,15 @@ void TestTransferUpload::unexpectedRequestEndsEntry() {
   WriteFileBytes(rig.PcPath(Name), SampleBytes(700));
   WriteFileBytes(rig.PcPath("OTHER.BIN"), SampleBytes(100));
   rig.Handheld().AnswerNextWith(MakeCommandPacket(0x55));
-  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, 700);
-  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", std::string("OTHER.BIN"), xkUpload, 100);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, EntryKind::Upload, 700);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", std::string("OTHER.BIN"), EntryKind::Upload, 100);
   QVERIFY(rig.RunUntilIdle());
 
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QVERIFY(snapshots.size() >= 3);
-  QCOMPARE(int(snapshots[1].Status), int(xsUnexpectedReply));
+  QCOMPARE(int(snapshots[1].State), int(EntryState::UnexpectedReply));
   QCOMPARE(std::string(snapshots[1].FileName), Name);
-  QCOMPARE(int(snapshots[2].Status), int(xsStarted));
+  QCOMPARE(int(snapshots[2].State), int(EntryState::Started));
   QCOMPARE(std::string(snapshots[2].FileName), std::string("OTHER.BIN"));
 }
 
@@ -178,7 +181,7 @@ void TestTransferUpload::unexpectedRequestEndsEntry() {
 void TestTransferUpload::blockSizeAskedTwiceEndsEntry() {
   TransferRig rig;
   WriteFileBytes(rig.PcPath(Name), SampleBytes(3000));
-  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, 3000);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, EntryKind::Upload, 3000);
   // The request, the folder, the name and the size have gone out: the handheld's
   // answer to the block size asks for the block size again.
   QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsReceived() >= 4; }));
@@ -187,8 +190,8 @@ void TestTransferUpload::blockSizeAskedTwiceEndsEntry() {
 
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   QVERIFY(!snapshots.empty());
-  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
-  QCOMPARE(int(snapshots[snapshots.size() - 2].Status), int(xsUnexpectedReply));
+  QCOMPARE(int(snapshots.back().State), int(EntryState::QueueDone));
+  QCOMPARE(int(snapshots[snapshots.size() - 2].State), int(EntryState::UnexpectedReply));
   // The size request, the folder, the name, the size, one block size: no data.
   QCOMPARE(rig.Handheld().PacketsReceived(), std::size_t{5});
   QVERIFY(!std::filesystem::exists(rig.CardPath(Name)));
@@ -198,15 +201,15 @@ void TestTransferUpload::fileChangesAroundTheUpload_data() {
   QTest::addColumn<int>("listedSize");
   QTest::addColumn<int>("sizeAtStart");
   QTest::addColumn<QString>("change");  // what happens to the file once the upload runs
-  QTest::addColumn<int>("code");        // how the entry ends; xsQueueDone when it went through
+  QTest::addColumn<int>("code");        // how the entry ends; EntryState::QueueDone when it went through
 
-  QTest::newRow("grown before the start") << 700 << 100000 << "" << int(xsQueueDone);
-  QTest::newRow("shrunk before the start") << 100000 << 700 << "" << int(xsQueueDone);
-  QTest::newRow("grows while sent") << 100000 << 100000 << "grow" << int(xsSourceChanged);
-  QTest::newRow("shrinks while sent") << 100000 << 100000 << "shrink" << int(xsSourceChanged);
-  QTest::newRow("rewritten while sent") << 100000 << 100000 << "rewrite" << int(xsSourceChanged);
+  QTest::newRow("grown before the start") << 700 << 100000 << "" << int(EntryState::QueueDone);
+  QTest::newRow("shrunk before the start") << 100000 << 700 << "" << int(EntryState::QueueDone);
+  QTest::newRow("grows while sent") << 100000 << 100000 << "grow" << int(EntryState::SourceChanged);
+  QTest::newRow("shrinks while sent") << 100000 << 100000 << "shrink" << int(EntryState::SourceChanged);
+  QTest::newRow("rewritten while sent") << 100000 << 100000 << "rewrite" << int(EntryState::SourceChanged);
 #ifndef _WIN32  // Windows refuses to remove a file that is open for sending
-  QTest::newRow("removed while sent") << 100000 << 100000 << "remove" << int(xsSourceChanged);
+  QTest::newRow("removed while sent") << 100000 << 100000 << "remove" << int(EntryState::SourceChanged);
 #endif
 }
 
@@ -218,6 +221,7 @@ void TestTransferUpload::fileChangesAroundTheUpload() {
   QFETCH(int, sizeAtStart);
   QFETCH(QString, change);
   QFETCH(int, code);
+  const auto state = EntryState(code);
 
   const ScriptedClock clock({}, 10);
   TransferRig rig;
@@ -229,8 +233,8 @@ void TestTransferUpload::fileChangesAroundTheUpload() {
   const std::vector<char> other = SampleBytes(3000);
   WriteFileBytes(rig.PcPath("OTHER.BIN"), other);
 
-  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, listedSize);
-  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", std::string("OTHER.BIN"), xkUpload, 3000);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, EntryKind::Upload, listedSize);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", std::string("OTHER.BIN"), EntryKind::Upload, 3000);
   if (!change.isEmpty()) {
     // Into the second block.
     QVERIFY(rig.RunUntil([&] { return rig.Handheld().PacketsReceived() >= 20; }));
@@ -249,9 +253,9 @@ void TestTransferUpload::fileChangesAroundTheUpload() {
   QCOMPARE(snapshots.front().TotalSize, std::uint32_t(sizeAtStart));
   QList<int> failures;
   for (const TransferStatus& status : snapshots)
-    if (status.Status != xsStarted && status.Status != xsQueueDone) failures << status.Status;
-  QCOMPARE(failures, code == xsQueueDone ? QList<int>() : QList<int>({code}));
-  if (code == xsQueueDone) {
+    if (status.State != EntryState::Started && status.State != EntryState::QueueDone) failures << int(status.State);
+  QCOMPARE(failures, state == EntryState::QueueDone ? QList<int>() : States({state}));
+  if (state == EntryState::QueueDone) {
     QCOMPARE(FileBytes(rig.CardPath(Name)), contents);
   } else {
     QVERIFY(!std::filesystem::exists(rig.CardPath(Name)));
@@ -260,7 +264,7 @@ void TestTransferUpload::fileChangesAroundTheUpload() {
   const std::optional<QStringList> listed = ListCardRoot(rig);
   QVERIFY(listed);
   QStringList expected = {QStringLiteral("OTHER.BIN")};
-  if (code == xsQueueDone) expected.prepend(QString::fromStdString(Name));
+  if (state == EntryState::QueueDone) expected.prepend(QString::fromStdString(Name));
   QCOMPARE(*listed, expected);
 }
 
@@ -291,7 +295,7 @@ void TestTransferUpload::cardFileInDoubtOnceTheSizeIsOut() {
   if (fault == "unexpected") rig.Handheld().AnswerPacketWith(std::size_t(packet), MakeCommandPacket(0x55));
   if (fault == "refuse") rig.Handheld().RefuseNextUpload();
   if (fault == "fail") rig.Handheld().FailNextUpload();
-  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, xkUpload, 1500);
+  rig.Engine.AddTransfer(rig.PcFolder(), "gp:\\", Name, EntryKind::Upload, 1500);
   if (!rig.RunUntilIdle(300)) {
     const std::size_t sent = rig.Handheld().PacketsReceived();
     for (int tick = 0; tick < 15; ++tick) rig.Engine.WatchdogTimer();
@@ -305,11 +309,12 @@ void TestTransferUpload::cardFileInDoubtOnceTheSizeIsOut() {
   const TransferStatus& failure = snapshots[snapshots.size() - 2];
   // A handheld silent after the file's last packet may have stored it whole: the
   // upload still failed, and the card file is in doubt all the same.
-  QVERIFY2(failure.Status != xsStarted, qPrintable(QString::number(failure.Status)));
-  QCOMPARE(failure.CardFileInDoubt, inDoubt);
-  QCOMPARE(int(snapshots.back().Status), int(xsQueueDone));
-  QVERIFY(!snapshots.back().CardFileInDoubt);
+  QVERIFY2(failure.State != EntryState::Started, qPrintable(QString::number(int(failure.State))));
+  QCOMPARE(failure.CardFileInDoubt(), inDoubt);
+  QCOMPARE(int(snapshots.back().State), int(EntryState::QueueDone));
+  QVERIFY(!snapshots.back().CardFileInDoubt());
 }
 
 QTEST_GUILESS_MAIN(TestTransferUpload)
+#include "EntryStates.h"
 #include "test_xfer_upload.moc"
