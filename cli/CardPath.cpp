@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
-namespace {
-constexpr std::string_view Root = "gp:\\";
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool StartsWithRootName(std::string_view typed) {
-  return typed.size() >= 3 && (typed[0] == 'g' || typed[0] == 'G') && (typed[1] == 'p' || typed[1] == 'P') &&
-         typed[2] == ':';
-}
-}  // namespace
+#include "CardRules.h"
 
 std::optional<CardPath> CardPath::Parse(std::string_view typed) {
-  if (StartsWithRootName(typed)) typed.remove_prefix(3);
+  if (StartsWithCardDrive(typed)) typed.remove_prefix(CardDrive.size());
   CardPath path;
   while (!typed.empty()) {
-    const auto end = std::find_if(typed.begin(), typed.end(), IsSeparator);
+    const auto end = std::find_if(typed.begin(), typed.end(), IsCardSeparator);
     const std::string_view step = typed.substr(0, static_cast<std::size_t>(end - typed.begin()));
     typed.remove_prefix(std::min(typed.size(), step.size() + 1));
     if (step.empty() || step == ".") continue;
@@ -38,8 +29,8 @@ CardPath CardPath::Parent() const {
 }
 
 std::string CardPath::FolderText() const {
-  std::string text(Root);
-  for (const std::string& step : Steps) text += step + '\\';
+  std::string text(CardRoot);
+  for (const std::string& step : Steps) text += step + CardSeparator;
   return text;
 }
 

@@ -10,12 +10,11 @@
 #include <string>
 #include <system_error>
 
+#include "CardRules.h"
 #include "DisplayText.h"
 #include "FolderEntry.h"
 #include "PcPaths.h"
 #include "SystemPath.h"
-
-inline const std::string CardRoot = "gp:\\";
 
 inline QString Shown(const std::string& text) { return HandheldText(text); }
 inline QString ShownPc(const std::string& text) { return PcText(text); }
@@ -32,7 +31,7 @@ inline QString QuotedPc(const std::string& text) { return QLatin1Char('\'') + Sh
 // PC's, its names the PC's spelling of them.
 inline std::string PcRelative(const std::string& cardFolder, const std::string& below) {
   std::string relative = PcNameOf(cardFolder.substr(below.size()));
-  std::replace(relative.begin(), relative.end(), '\\', PcSeparator);
+  std::replace(relative.begin(), relative.end(), CardSeparator, PcSeparator);
   return relative;
 }
 

@@ -5,17 +5,17 @@
 #include <QLineEdit>
 
 #include "CardListing.h"
+#include "CardRules.h"
 #include "DisplayText.h"
 
 namespace {
 constexpr int KibibyteShift = 10;
-constexpr const char* HandheldRoot = "gp:\\";
 
 QString Kibibytes(std::uint32_t bytes) { return GroupedNumber(bytes >> KibibyteShift); }
 }  // namespace
 
 CardFolder::CardFolder(QTreeView* listView, QLineEdit* pathEdit, QLabel* freeLabel, CardListing* listing)
-    : PaneFolder(listView, pathEdit, freeLabel, HandheldPaths, HandheldRoot), Listing(listing) {
+    : PaneFolder(listView, pathEdit, freeLabel, HandheldPaths, CardRoot), Listing(listing) {
   Shown = {QObject::connect(Listing, &CardListing::EntriesReceived, [this] { ShowEntries(); }),
            QObject::connect(Listing, &CardListing::SpaceReceived,
                             [this](std::uint32_t total, std::uint32_t free) { ShowFreeSpace(total, free); })};

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CardRules.h"
 #include "FolderEntry.h"
 
 class QLabel;
@@ -28,7 +29,8 @@ struct PathStyle {
 };
 
 // The handheld's paths: gp:\ and backslashes, names in 8-bit text of no known code page.
-inline constexpr PathStyle HandheldPaths{"\\", true, true};
+// The separator's text is the root's last character.
+inline constexpr PathStyle HandheldPaths{CardRoot + CardDrive.size(), true, true};
 // The PC's paths on Linux and macOS: / and slashes, names in the locale's text.
 inline constexpr PathStyle PosixPaths{"/", false, false};
 // The PC's paths on Windows: drive letters and backslashes, names in the ANSI code page's text.

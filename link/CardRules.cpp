@@ -21,7 +21,21 @@ bool IsDeviceName(std::string_view stem) {
 }
 }  // namespace
 
+bool IsCardSeparator(char c) { return c == CardSeparator || c == '/'; }
+
+bool StartsWithCardDrive(std::string_view path) {
+  return path.size() >= CardDrive.size() && SameLetters(path.substr(0, CardDrive.size()), CardDrive);
+}
+
 bool FitsPath(std::string_view path) { return path.size() <= MaxPathLength; }
+
+bool IsCardName(std::string_view name) {
+  if (name.empty() || name.size() > MaxCardNameLength || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || IsCardSeparator(c) || c == ':';
+  });
+}
 
 std::optional<CardNameFault> CardRefusesName(std::string_view cardName) {
   if (cardName.size() > MaxCardNameLength) return CardNameFault::TooLong;

@@ -18,7 +18,21 @@ inline constexpr std::size_t MaxPathLength = MaxStringLength;
 // Characters the card refuses in a name, beside the control characters.
 inline constexpr std::string_view CardRefusedCharacters = "\\/:*?\"<>|";
 
+// Every card path starts at the card's root.
+inline constexpr char CardRoot[] = "gp:\\";
+// The root's drive, "gp:", which a path typed by the user may leave out: the root
+// without its separator and closing zero.
+inline constexpr std::string_view CardDrive(CardRoot, sizeof(CardRoot) - 2);
+// The separator the card writes; a path from the PC or the user may separate with "/" too.
+inline constexpr char CardSeparator = CardRoot[CardDrive.size()];
+bool IsCardSeparator(char c);
+// Whether the path starts with the card's drive, in either case ("gp:", "GP:").
+bool StartsWithCardDrive(std::string_view path);
+
 bool FitsPath(std::string_view path);
+
+// A name the card's file system can hold as one entry of a folder.
+bool IsCardName(std::string_view name);
 
 // Why the card cannot hold a name in its own spelling, if it cannot.
 enum class CardNameFault { TooLong, RefusedCharacter };

@@ -10,21 +10,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr std::string_view CardRoot = "gp:";
 // Files this large cannot exist on a FAT card, and their size would not fit the wire.
 constexpr std::uintmax_t LargestCardFile = std::numeric_limits<std::uint32_t>::max();
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool StartsWithCardRoot(std::string_view path) {
-  if (path.size() < CardRoot.size()) return false;
-  for (std::size_t i = 0; i < CardRoot.size(); ++i) {
-    const char c = path[i];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != CardRoot[i]) return false;
-  }
-  return true;
-}
 
 // The entry as the card would show it; nothing for what a FAT card cannot hold.
 std::optional<CardEntry> ShownEntry(const fs::directory_entry& entry) {
@@ -39,14 +26,6 @@ std::optional<CardEntry> ShownEntry(const fs::directory_entry& entry) {
 }
 }  // namespace
 
-bool IsCardName(std::string_view name) {
-  if (name.empty() || name.size() > MaxCardNameLength || name == "." || name == "..") return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || IsSeparator(c) || c == ':';
-  });
-}
-
 HandheldCard::HandheldCard(fs::path folder, std::uint64_t size, bool usedSummedOnce)
     : Root(std::move(folder)), Size(size), UsedSummedOnce(usedSummedOnce) {}
 
@@ -55,11 +34,11 @@ std::optional<fs::path> HandheldCard::ResolveFolder(std::string_view cardPath) c
 std::optional<fs::path> HandheldCard::ResolveEntry(std::string_view cardPath) const { return Resolve(cardPath, false); }
 
 std::optional<fs::path> HandheldCard::Resolve(std::string_view cardPath, bool rootAllowed) const {
-  if (!StartsWithCardRoot(cardPath)) return std::nullopt;
+  if (!StartsWithCardDrive(cardPath)) return std::nullopt;
   fs::path relative;
-  std::string_view rest = cardPath.substr(CardRoot.size());
+  std::string_view rest = cardPath.substr(CardDrive.size());
   while (!rest.empty()) {
-    const auto end = std::find_if(rest.begin(), rest.end(), IsSeparator);
+    const auto end = std::find_if(rest.begin(), rest.end(), IsCardSeparator);
     const std::string_view name = rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
     rest.remove_prefix(std::min(rest.size(), name.size() + 1));
     // Empty steps and "." stay where they are; ".." and anything the card cannot

@@ -18,9 +18,6 @@ struct CardEntry {
   std::uint32_t Size = 0;
 };
 
-// A name the card's file system can hold as one entry of a folder.
-bool IsCardName(std::string_view name);
-
 class HandheldCard {
  public:
   // With `usedSummedOnce`, the used space is summed at the first request for it and

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "CardFiles.h"
+#include "CardRules.h"
 
 namespace fs = std::filesystem;
 

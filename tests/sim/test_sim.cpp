@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AnyNames.h"
+#include "CardRules.h"
 #include "DemoCard.h"
 #include "SimulatedLink.h"
 #include "WakeWait.h"
