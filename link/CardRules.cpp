@@ -29,14 +29,6 @@ bool StartsWithCardDrive(std::string_view path) {
 
 bool FitsPath(std::string_view path) { return path.size() <= MaxPathLength; }
 
-bool IsCardName(std::string_view name) {
-  if (name.empty() || name.size() > MaxCardNameLength || name == "." || name == "..") return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || IsCardSeparator(c) || c == ':';
-  });
-}
-
 std::optional<CardNameFault> CardRefusesName(std::string_view cardName) {
   if (cardName.size() > MaxCardNameLength) return CardNameFault::TooLong;
   for (const char c : cardName) {
@@ -44,6 +36,10 @@ std::optional<CardNameFault> CardRefusesName(std::string_view cardName) {
       return CardNameFault::RefusedCharacter;
   }
   return std::nullopt;
+}
+
+bool IsCardName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && !CardRefusesName(name);
 }
 
 bool IsSingleEntryName(std::string_view name) {

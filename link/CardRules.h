@@ -31,12 +31,12 @@ bool StartsWithCardDrive(std::string_view path);
 
 bool FitsPath(std::string_view path);
 
-// A name the card's file system can hold as one entry of a folder.
-bool IsCardName(std::string_view name);
-
 // Why the card cannot hold a name in its own spelling, if it cannot.
 enum class CardNameFault { TooLong, RefusedCharacter };
 std::optional<CardNameFault> CardRefusesName(std::string_view cardName);
+// A name the card's file system can hold as one entry of a folder: one it does not
+// refuse, neither empty, "." nor "..". The simulated handheld takes and shows only these.
+bool IsCardName(std::string_view name);
 
 // A name from the handheld may only ever stand for one entry of the folder it was
 // listed in, on the card and on the PC alike: never ".", "..", a path or empty.

@@ -307,6 +307,10 @@ void TestSimulatedHandheld::listing_data() {
   QTest::newRow("12 characters shown, 13 not")
       << QStringList{"F:ABCDEFGH.GXB:5", "F:ABCDEFGHI.GXB:6", "D:LONGFOLDERNAME"} << "gp:\\"
       << QStringList{"F:ABCDEFGH.GXB:5"};
+#ifndef _WIN32  // Windows holds no such name
+  QTest::newRow("names the card refuses not shown")
+      << QStringList{"F:A?B:1", "F:C*D:2", "F:E.TXT:3", "D:F|G"} << "gp:\\" << QStringList{"F:E.TXT:3"};
+#endif
   QTest::newRow("unknown folder") << QStringList{"D:GPMM"} << "gp:\\NONE\\" << QStringList{};
   QTest::newRow("a file is no folder") << QStringList{"F:A.FXE:3"} << "gp:\\A.FXE" << QStringList{};
 }
@@ -473,6 +477,8 @@ void TestSimulatedHandheld::upload_data() {
                                          << false;
   QTest::newRow("name of 13 characters") << big << QStringList{} << "gp:\\" << QStringLiteral("ABCDEFGHI.GXB") << 10
                                          << "D1 08" << false;
+  QTest::newRow("name with a refused character")
+      << big << QStringList{} << "gp:\\" << QStringLiteral("WHAT?.GXB") << 10 << "D1 08" << false;
   QTest::newRow("name with a separator") << big << QStringList{"D:SUB"} << "gp:\\" << QStringLiteral("SUB\\A") << 10
                                          << "D1 08" << false;
   QTest::newRow("name of a folder") << big << QStringList{"D:SUB"} << "gp:\\" << QStringLiteral("SUB") << 10 << "D1 08"
@@ -540,6 +546,8 @@ void TestSimulatedHandheld::folderOperations_data() {
       << QStringList{} << int{gpMakeFolder} << "gp:\\NONE\\NEW" << 0xA1 << QStringList{};
   QTest::newRow("make folder with a 13-character name")
       << QStringList{} << int{gpMakeFolder} << "gp:\\ABCDEFGHIJKLM" << 0xA1 << QStringList{};
+  QTest::newRow("make folder with a refused character")
+      << QStringList{} << int{gpMakeFolder} << "gp:\\A<B>" << 0xA1 << QStringList{};
   QTest::newRow("delete empty folder") << QStringList{"D:OLD", "D:KEEP"} << int{gpDeleteFolder} << "gp:\\OLD" << 0xB1
                                        << QStringList{"KEEP"};
   QTest::newRow("delete folder that holds files")
