@@ -33,8 +33,8 @@ struct WindowCommandLine {
   // Read by SpeakChosenLanguage; known here so that it is no unknown option.
   const QCommandLineOption Language{
       QStringLiteral("lang"),
-      QCoreApplication::translate("WindowOptions",
-                                  "Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop's."),
+      QCoreApplication::translate("WindowOptions", "Speak the language CODE (%1 or en) whatever the desktop's.")
+          .arg(TranslatedLanguageList()),
       QStringLiteral("CODE")};
 };
 }  // namespace

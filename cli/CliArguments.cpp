@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "UiLanguage.h"
+
 namespace {
 struct CommandShape {
   const char* Name;
@@ -23,7 +25,7 @@ constexpr CommandShape Commands[] = {
 }  // namespace
 
 QString CliUsage() {
-  return QCoreApplication::translate(
+  const QString usage = QCoreApplication::translate(
       "CliArguments",
       "Usage: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]\n"
       "                     COMMAND [OPTIONS] ARGUMENTS\n"
@@ -46,8 +48,9 @@ QString CliUsage() {
       "progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE\n"
       "records every packet and link event in FILE, data packets cut to 16 bytes unless\n"
       "--log-file-data is given. --version prints the version, --help this text.\n"
-      "--lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop's language.\n"
+      "--lang CODE speaks %1 or en, whatever the desktop's language.\n"
       "Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.\n");
+  return usage.arg(TranslatedLanguageList());
 }
 
 CliArguments ParseCliArguments(const QStringList& arguments) {

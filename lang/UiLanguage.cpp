@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "DisplayText.h"
+#include "TranslatedLanguages.h"
 
 namespace {
 const QString English = QStringLiteral("en");
@@ -44,7 +45,14 @@ bool SpeaksDesignedTexts() { return Spoken == English; }
 QString SpokenLanguageName() { return QLocale(Spoken).nativeLanguageName(); }
 
 QStringList TranslatedLanguages() {
-  return {QStringLiteral("ko"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ja")};
+  QStringList codes;
+  for (const char* code : TranslatedLanguageCodes) codes.append(QLatin1String(code));
+  return codes;
+}
+
+QString TranslatedLanguageList() {
+  //: Between two language codes in the help's list of them (ko, es, fr).
+  return TranslatedLanguages().join(QCoreApplication::translate("UiLanguage", ", "));
 }
 
 QString ChooseUiLanguage(const QStringList& arguments, const QStringList& desktopLanguages) {

@@ -7,8 +7,10 @@
 
 class QCoreApplication;
 
-// The languages with a translation, by their codes: "ko", "es", "fr", "de", "ja".
+// The languages with a translation, by their codes ("ko"), as lang/CMakeLists.txt lists them.
 QStringList TranslatedLanguages();
+// Their codes as the help texts list them, in the spoken language: "ko, es, fr, de, ja".
+QString TranslatedLanguageList();
 // "en" or one of TranslatedLanguages(): --lang CODE (or --lang=CODE) in `arguments`
 // wins; otherwise the first of `desktopLanguages` (as QLocale::uiLanguages() gives
 // them, "de-DE", "fr") that has a translation.

@@ -52,7 +52,7 @@ separate, and gp: may be left out. Nothing on the PC is replaced without --force
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
 records every packet and link event in FILE, data packets cut to 16 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop&apos;s language.
+--lang CODE speaks %1 or en, whatever the desktop&apos;s language.
 Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 </source>
         <translation>Aufruf: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
@@ -76,7 +76,7 @@ Kartenpfade werden so geschrieben, wie das Fenster sie zeigt (gp:\GPMM\SONG.MP3)
 keinen Fortschritt; --demo arbeitet auf dem simulierten Handheld von quillmere-demo.
 --log-link FILE zeichnet jedes Paket und Verbindungsereignis in FILE auf, Datenpakete
 auf 16 Bytes gekürzt, außer mit --log-file-data. --version zeigt die Version,
---help diesen Text. --lang CODE wählt die Sprache ko, es, fr, de, ja oder en,
+--help diesen Text. --lang CODE wählt die Sprache %1 oder en,
 unabhängig von der Sprache des Desktops.
 Exit-Status: 0 alles erledigt, 1 einige Elemente fehlgeschlagen, 2 falscher Aufruf, 3 kein Handheld.
 </translation>
@@ -1139,6 +1139,14 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
     </message>
 </context>
 <context>
+    <name>UiLanguage</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two language codes in the help&apos;s list of them (ko, es, fr).</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>WindowOptions</name>
     <message>
         <source>Quillmere on a simulated GP32 handheld whose card is a folder of this PC.</source>
@@ -1157,8 +1165,8 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
         <translation>Protokolliert Datenpakete ganz; ohne diese Option nur ihre ersten 16 Bytes.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop&apos;s.</source>
-        <translation>Verwendet die Sprache CODE (ko, es, fr, de, ja oder en), unabhängig von der des Desktops.</translation>
+        <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>
+        <translation>Verwendet die Sprache CODE (%1 oder en), unabhängig von der des Desktops.</translation>
     </message>
 </context>
 </TS>

@@ -52,7 +52,7 @@ separate, and gp: may be left out. Nothing on the PC is replaced without --force
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
 records every packet and link event in FILE, data packets cut to 16 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop&apos;s language.
+--lang CODE speaks %1 or en, whatever the desktop&apos;s language.
 Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 </source>
         <translation>Uso: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
@@ -76,7 +76,7 @@ Las rutas de la tarjeta se escriben como las muestra la ventana (gp:\GPMM\SONG.M
 el progreso; --demo trabaja con la consola simulada de quillmere-demo. --log-link FILE
 registra cada paquete y suceso del enlace en FILE, con los paquetes de datos cortados
 a 16 bytes salvo con --log-file-data. --version muestra la versión, --help este texto.
---lang CODE usa el idioma ko, es, fr, de, ja o en, sea cual sea el del escritorio.
+--lang CODE usa el idioma %1 o en, sea cual sea el del escritorio.
 Estado de salida: 0 todo terminado, 1 algunos elementos fallaron, 2 uso incorrecto, 3 sin consola.
 </translation>
     </message>
@@ -1138,6 +1138,14 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
 </context>
 <context>
+    <name>UiLanguage</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two language codes in the help&apos;s list of them (ko, es, fr).</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>WindowOptions</name>
     <message>
         <source>Quillmere on a simulated GP32 handheld whose card is a folder of this PC.</source>
@@ -1156,8 +1164,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>Registra los paquetes de datos enteros; sin esta opción, solo sus primeros 16 bytes.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop&apos;s.</source>
-        <translation>Usa el idioma CODE (ko, es, fr, de, ja o en), sea cual sea el del escritorio.</translation>
+        <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>
+        <translation>Usa el idioma CODE (%1 o en), sea cual sea el del escritorio.</translation>
     </message>
 </context>
 </TS>

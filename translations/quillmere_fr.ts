@@ -52,7 +52,7 @@ separate, and gp: may be left out. Nothing on the PC is replaced without --force
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
 records every packet and link event in FILE, data packets cut to 16 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop&apos;s language.
+--lang CODE speaks %1 or en, whatever the desktop&apos;s language.
 Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 </source>
         <translation>Utilisation&#xa0;: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
@@ -77,7 +77,7 @@ sans --force. --wait SECONDS attend la console ce nombre de secondes (5 par déf
 quillmere-demo. --log-link FILE enregistre chaque paquet et chaque événement de liaison
 dans FILE, les paquets de données coupés à 16 octets sauf si --log-file-data est donné.
 --version affiche la version, --help ce texte.
---lang CODE utilise la langue ko, es, fr, de, ja ou en, quelle que soit celle du bureau.
+--lang CODE utilise la langue %1 ou en, quelle que soit celle du bureau.
 Code de sortie&#xa0;: 0 tout est fait, 1 certains éléments ont échoué, 2 mauvaise
 utilisation, 3 aucune console.
 </translation>
@@ -1140,6 +1140,14 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
     </message>
 </context>
 <context>
+    <name>UiLanguage</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two language codes in the help&apos;s list of them (ko, es, fr).</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>WindowOptions</name>
     <message>
         <source>Quillmere on a simulated GP32 handheld whose card is a folder of this PC.</source>
@@ -1158,8 +1166,8 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
         <translation>Journalise les paquets de données en entier&#xa0;; sans cette option, seuls leurs 16 premiers octets apparaissent.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop&apos;s.</source>
-        <translation>Utilise la langue CODE (ko, es, fr, de, ja ou en), quelle que soit celle du bureau.</translation>
+        <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>
+        <translation>Utilise la langue CODE (%1 ou en), quelle que soit celle du bureau.</translation>
     </message>
 </context>
 </TS>

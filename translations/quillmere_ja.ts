@@ -52,7 +52,7 @@ separate, and gp: may be left out. Nothing on the PC is replaced without --force
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
 records every packet and link event in FILE, data packets cut to 16 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop&apos;s language.
+--lang CODE speaks %1 or en, whatever the desktop&apos;s language.
 Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 </source>
         <translation>使い方: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
@@ -78,7 +78,7 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 --log-link FILE はすべてのパケットと通信イベントを FILE に記録します。
 データ パケットは --log-file-data を指定しない限り 16 バイトに切り詰めます。
 --version はバージョンを、--help はこのテキストを表示します。
---lang CODE はデスクトップの言語にかかわらず、ko、es、fr、de、ja、en のいずれかの
+--lang CODE はデスクトップの言語にかかわらず、%1、en のいずれかの
 言語で表示します。
 終了ステータス: 0 すべて完了、1 一部の項目が失敗、2 使い方の誤り、3 本体なし。
 </translation>
@@ -1121,6 +1121,14 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
 </context>
 <context>
+    <name>UiLanguage</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two language codes in the help&apos;s list of them (ko, es, fr).</extracomment>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>WindowOptions</name>
     <message>
         <source>Quillmere on a simulated GP32 handheld whose card is a folder of this PC.</source>
@@ -1139,8 +1147,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>データ パケットを省略せずに記録します。指定しない場合は先頭の 16 バイトだけが記録されます。</translation>
     </message>
     <message>
-        <source>Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop&apos;s.</source>
-        <translation>デスクトップの言語にかかわらず、言語 CODE (ko、es、fr、de、ja、en) で表示します。</translation>
+        <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>
+        <translation>デスクトップの言語にかかわらず、言語 CODE (%1、en) で表示します。</translation>
     </message>
 </context>
 </TS>

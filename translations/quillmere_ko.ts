@@ -52,7 +52,7 @@ separate, and gp: may be left out. Nothing on the PC is replaced without --force
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
 records every packet and link event in FILE, data packets cut to 16 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks ko, es, fr, de, ja or en, whatever the desktop&apos;s language.
+--lang CODE speaks %1 or en, whatever the desktop&apos;s language.
 Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 </source>
         <translation>사용법: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
@@ -78,7 +78,7 @@ PC에 이미 있는 파일을 덮어쓰지 않습니다. --wait SECONDS는 게�
 모든 패킷과 연결 이벤트를 FILE에 기록하며, --log-file-data를 지정하지
 않으면 데이터 패킷은 16바이트까지만 기록됩니다. --version은 버전을,
 --help는 이 도움말을 표시합니다. --lang CODE는 데스크톱 언어와 관계없이
-ko, es, fr, de, ja, en 중 지정한 언어를 사용합니다.
+%1, en 중 지정한 언어를 사용합니다.
 종료 상태: 0 모두 완료, 1 일부 항목 실패, 2 잘못된 사용법, 3 게임기 없음.
 </translation>
     </message>
@@ -1120,6 +1120,14 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
     </message>
 </context>
 <context>
+    <name>UiLanguage</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two language codes in the help&apos;s list of them (ko, es, fr).</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>WindowOptions</name>
     <message>
         <source>Quillmere on a simulated GP32 handheld whose card is a folder of this PC.</source>
@@ -1138,8 +1146,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>데이터 패킷 전체를 기록합니다. 이 옵션이 없으면 처음 16바이트만 기록합니다.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (ko, es, fr, de, ja or en) whatever the desktop&apos;s.</source>
-        <translation>데스크톱 언어와 관계없이 CODE 언어(ko, es, fr, de, ja, en)를 사용합니다.</translation>
+        <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>
+        <translation>데스크톱 언어와 관계없이 CODE 언어(%1, en)를 사용합니다.</translation>
     </message>
 </context>
 </TS>
