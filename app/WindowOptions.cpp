@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "LinkLog.h"
 #include "PcPaths.h"
 #include "ProgramInfo.h"
 #include "QuillmereVersion.h"
@@ -29,7 +30,8 @@ struct WindowCommandLine {
   const QCommandLineOption LogFileData{
       QStringLiteral("log-file-data"),
       QCoreApplication::translate("WindowOptions",
-                                  "Log data packets whole; without it they show only their first 16 bytes.")};
+                                  "Log data packets whole; without it they show only their first %1 bytes.")
+          .arg(LinkLog::ShownDataBytes)};
   // Read by SpeakChosenLanguage; known here so that it is no unknown option.
   const QCommandLineOption Language{
       QStringLiteral("lang"),

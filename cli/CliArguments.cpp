@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "LinkLog.h"
 #include "UiLanguage.h"
 
 namespace {
@@ -44,13 +45,15 @@ QString CliUsage() {
       "\n"
       "Card paths are written as the window shows them (gp:\\GPMM\\SONG.MP3); \\ and / both\n"
       "separate, and gp: may be left out. Nothing on the PC is replaced without --force.\n"
-      "--wait SECONDS waits that long for the handheld (5 by default); --quiet draws no\n"
+      "--wait SECONDS waits that long for the handheld (%1 by default); --quiet draws no\n"
       "progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE\n"
-      "records every packet and link event in FILE, data packets cut to 16 bytes unless\n"
+      "records every packet and link event in FILE, data packets cut to %2 bytes unless\n"
       "--log-file-data is given. --version prints the version, --help this text.\n"
-      "--lang CODE speaks %1 or en, whatever the desktop's language.\n"
-      "Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.\n");
-  return usage.arg(TranslatedLanguageList());
+      "--lang CODE speaks %3 or en, whatever the desktop's language.\n"
+      "Exit status: %4 all done, %5 some entries failed, %6 bad usage, %7 no handheld.\n");
+  return usage.arg(QString::number(DefaultWaitSeconds), QString::number(LinkLog::ShownDataBytes),
+                   TranslatedLanguageList(), QString::number(csDone), QString::number(csFailed),
+                   QString::number(csUsage), QString::number(csNoHandheld));
 }
 
 CliArguments ParseCliArguments(const QStringList& arguments) {

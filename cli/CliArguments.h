@@ -8,6 +8,8 @@
 
 // Exit statuses.
 enum CliStatus : int { csDone = 0, csFailed = 1, csUsage = 2, csNoHandheld = 3 };
+// How long a command waits for the handheld without --wait.
+inline constexpr int DefaultWaitSeconds = 5;
 
 struct CliRequest {
   QString Command;
@@ -17,7 +19,7 @@ struct CliRequest {
   bool Recursive = false;
   bool Force = false;
   bool Quiet = false;
-  int WaitSeconds = 5;
+  int WaitSeconds = DefaultWaitSeconds;
 };
 
 // The command line without the program's name. Bad usage leaves Request empty and

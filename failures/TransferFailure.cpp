@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "CardRules.h"
 #include "DisplayText.h"
 
 namespace {
@@ -84,7 +85,8 @@ QString FileNameText(const TransferStatus& status) {
 QString LeftOutReason(LeftOutEntry::Cause reason) {
   switch (reason) {
     case LeftOutEntry::LongName:
-      return QCoreApplication::translate("TransferFailure", "its name is longer than the card's 12 characters");
+      return QCoreApplication::translate("TransferFailure", "its name is longer than the card's %1 characters")
+          .arg(MaxCardNameLength);
     case LeftOutEntry::BadCharacter:
       return QCoreApplication::translate("TransferFailure", "its name holds a character the card cannot hold");
     case LeftOutEntry::Link:

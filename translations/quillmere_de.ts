@@ -48,12 +48,12 @@
 
 Card paths are written as the window shows them (gp:\GPMM\SONG.MP3); \ and / both
 separate, and gp: may be left out. Nothing on the PC is replaced without --force.
---wait SECONDS waits that long for the handheld (5 by default); --quiet draws no
+--wait SECONDS waits that long for the handheld (%1 by default); --quiet draws no
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
-records every packet and link event in FILE, data packets cut to 16 bytes unless
+records every packet and link event in FILE, data packets cut to %2 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks %1 or en, whatever the desktop&apos;s language.
-Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
+--lang CODE speaks %3 or en, whatever the desktop&apos;s language.
+Exit status: %4 all done, %5 some entries failed, %6 bad usage, %7 no handheld.
 </source>
         <translation>Aufruf: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
                       COMMAND [OPTIONS] ARGUMENTS
@@ -72,13 +72,13 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 
 Kartenpfade werden so geschrieben, wie das Fenster sie zeigt (gp:\GPMM\SONG.MP3);
 \ und / trennen beide, gp: darf fehlen. Nichts auf dem PC wird ohne --force ersetzt.
---wait SECONDS wartet so lange auf den Handheld (standardmäßig 5); --quiet zeigt
+--wait SECONDS wartet so lange auf den Handheld (standardmäßig %1); --quiet zeigt
 keinen Fortschritt; --demo arbeitet auf dem simulierten Handheld von quillmere-demo.
 --log-link FILE zeichnet jedes Paket und Verbindungsereignis in FILE auf, Datenpakete
-auf 16 Bytes gekürzt, außer mit --log-file-data. --version zeigt die Version,
---help diesen Text. --lang CODE wählt die Sprache %1 oder en,
+auf %2 Bytes gekürzt, außer mit --log-file-data. --version zeigt die Version,
+--help diesen Text. --lang CODE wählt die Sprache %3 oder en,
 unabhängig von der Sprache des Desktops.
-Exit-Status: 0 alles erledigt, 1 einige Elemente fehlgeschlagen, 2 falscher Aufruf, 3 kein Handheld.
+Exit-Status: %4 alles erledigt, %5 einige Elemente fehlgeschlagen, %6 falscher Aufruf, %7 kein Handheld.
 </translation>
     </message>
 </context>
@@ -1035,8 +1035,8 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
         <translation>&apos;%1&apos; %2</translation>
     </message>
     <message>
-        <source>its name is longer than the card&apos;s 12 characters</source>
-        <translation>Sein Name ist länger als die 12 Zeichen der Karte</translation>
+        <source>its name is longer than the card&apos;s %1 characters</source>
+        <translation>Sein Name ist länger als die %1 Zeichen der Karte</translation>
     </message>
     <message>
         <source>its name holds a character the card cannot hold</source>
@@ -1161,8 +1161,8 @@ Nach &apos;%2&apos; hochladen, anstelle der Datei auf der Karte?</translation>
         <translation>Zeichnet jedes Paket und jedes Verbindungsereignis in FILE auf (angehängt).</translation>
     </message>
     <message>
-        <source>Log data packets whole; without it they show only their first 16 bytes.</source>
-        <translation>Protokolliert Datenpakete ganz; ohne diese Option nur ihre ersten 16 Bytes.</translation>
+        <source>Log data packets whole; without it they show only their first %1 bytes.</source>
+        <translation>Protokolliert Datenpakete ganz; ohne diese Option nur ihre ersten %1 Bytes.</translation>
     </message>
     <message>
         <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>

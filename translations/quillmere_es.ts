@@ -48,12 +48,12 @@
 
 Card paths are written as the window shows them (gp:\GPMM\SONG.MP3); \ and / both
 separate, and gp: may be left out. Nothing on the PC is replaced without --force.
---wait SECONDS waits that long for the handheld (5 by default); --quiet draws no
+--wait SECONDS waits that long for the handheld (%1 by default); --quiet draws no
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
-records every packet and link event in FILE, data packets cut to 16 bytes unless
+records every packet and link event in FILE, data packets cut to %2 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks %1 or en, whatever the desktop&apos;s language.
-Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
+--lang CODE speaks %3 or en, whatever the desktop&apos;s language.
+Exit status: %4 all done, %5 some entries failed, %6 bad usage, %7 no handheld.
 </source>
         <translation>Uso: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
                    COMMAND [OPTIONS] ARGUMENTS
@@ -72,12 +72,12 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 
 Las rutas de la tarjeta se escriben como las muestra la ventana (gp:\GPMM\SONG.MP3);
 \ y / separan por igual, y gp: puede omitirse. Nada del PC se reemplaza sin --force.
---wait SECONDS espera ese tiempo a la consola (5 si no se indica); --quiet no muestra
+--wait SECONDS espera ese tiempo a la consola (%1 si no se indica); --quiet no muestra
 el progreso; --demo trabaja con la consola simulada de quillmere-demo. --log-link FILE
 registra cada paquete y suceso del enlace en FILE, con los paquetes de datos cortados
-a 16 bytes salvo con --log-file-data. --version muestra la versión, --help este texto.
---lang CODE usa el idioma %1 o en, sea cual sea el del escritorio.
-Estado de salida: 0 todo terminado, 1 algunos elementos fallaron, 2 uso incorrecto, 3 sin consola.
+a %2 bytes salvo con --log-file-data. --version muestra la versión, --help este texto.
+--lang CODE usa el idioma %3 o en, sea cual sea el del escritorio.
+Estado de salida: %4 todo terminado, %5 algunos elementos fallaron, %6 uso incorrecto, %7 sin consola.
 </translation>
     </message>
 </context>
@@ -1034,8 +1034,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>&apos;%1&apos; %2</translation>
     </message>
     <message>
-        <source>its name is longer than the card&apos;s 12 characters</source>
-        <translation>su nombre supera los 12 caracteres de la tarjeta</translation>
+        <source>its name is longer than the card&apos;s %1 characters</source>
+        <translation>su nombre supera los %1 caracteres de la tarjeta</translation>
     </message>
     <message>
         <source>its name holds a character the card cannot hold</source>
@@ -1160,8 +1160,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>Registra cada paquete y suceso del enlace en FILE (añadiendo al final).</translation>
     </message>
     <message>
-        <source>Log data packets whole; without it they show only their first 16 bytes.</source>
-        <translation>Registra los paquetes de datos enteros; sin esta opción, solo sus primeros 16 bytes.</translation>
+        <source>Log data packets whole; without it they show only their first %1 bytes.</source>
+        <translation>Registra los paquetes de datos enteros; sin esta opción, solo sus primeros %1 bytes.</translation>
     </message>
     <message>
         <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>

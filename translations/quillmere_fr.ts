@@ -48,12 +48,12 @@
 
 Card paths are written as the window shows them (gp:\GPMM\SONG.MP3); \ and / both
 separate, and gp: may be left out. Nothing on the PC is replaced without --force.
---wait SECONDS waits that long for the handheld (5 by default); --quiet draws no
+--wait SECONDS waits that long for the handheld (%1 by default); --quiet draws no
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
-records every packet and link event in FILE, data packets cut to 16 bytes unless
+records every packet and link event in FILE, data packets cut to %2 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks %1 or en, whatever the desktop&apos;s language.
-Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
+--lang CODE speaks %3 or en, whatever the desktop&apos;s language.
+Exit status: %4 all done, %5 some entries failed, %6 bad usage, %7 no handheld.
 </source>
         <translation>Utilisation&#xa0;: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
                             COMMAND [OPTIONS] ARGUMENTS
@@ -72,14 +72,14 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 
 Les chemins de la carte s&apos;écrivent comme la fenêtre les affiche (gp:\GPMM\SONG.MP3)&#xa0;; \ et /
 servent tous deux de séparateur, et gp: peut être omis. Rien n&apos;est remplacé sur le PC
-sans --force. --wait SECONDS attend la console ce nombre de secondes (5 par défaut)&#xa0;;
+sans --force. --wait SECONDS attend la console ce nombre de secondes (%1 par défaut)&#xa0;;
 --quiet n&apos;affiche pas la progression&#xa0;; --demo travaille sur la console simulée de
 quillmere-demo. --log-link FILE enregistre chaque paquet et chaque événement de liaison
-dans FILE, les paquets de données coupés à 16 octets sauf si --log-file-data est donné.
+dans FILE, les paquets de données coupés à %2 octets sauf si --log-file-data est donné.
 --version affiche la version, --help ce texte.
---lang CODE utilise la langue %1 ou en, quelle que soit celle du bureau.
-Code de sortie&#xa0;: 0 tout est fait, 1 certains éléments ont échoué, 2 mauvaise
-utilisation, 3 aucune console.
+--lang CODE utilise la langue %3 ou en, quelle que soit celle du bureau.
+Code de sortie&#xa0;: %4 tout est fait, %5 certains éléments ont échoué, %6 mauvaise
+utilisation, %7 aucune console.
 </translation>
     </message>
 </context>
@@ -1036,8 +1036,8 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
         <translation>&apos;%1&apos; %2</translation>
     </message>
     <message>
-        <source>its name is longer than the card&apos;s 12 characters</source>
-        <translation>son nom dépasse les 12 caractères de la carte</translation>
+        <source>its name is longer than the card&apos;s %1 characters</source>
+        <translation>son nom dépasse les %1 caractères de la carte</translation>
     </message>
     <message>
         <source>its name holds a character the card cannot hold</source>
@@ -1162,8 +1162,8 @@ L&apos;envoyer vers &apos;%2&apos;, à la place du fichier de la carte&#xa0;?</t
         <translation>Enregistre chaque paquet et chaque événement de liaison dans FILE (ajoutés à la fin).</translation>
     </message>
     <message>
-        <source>Log data packets whole; without it they show only their first 16 bytes.</source>
-        <translation>Journalise les paquets de données en entier&#xa0;; sans cette option, seuls leurs 16 premiers octets apparaissent.</translation>
+        <source>Log data packets whole; without it they show only their first %1 bytes.</source>
+        <translation>Journalise les paquets de données en entier&#xa0;; sans cette option, seuls leurs %1 premiers octets apparaissent.</translation>
     </message>
     <message>
         <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>

@@ -48,12 +48,12 @@
 
 Card paths are written as the window shows them (gp:\GPMM\SONG.MP3); \ and / both
 separate, and gp: may be left out. Nothing on the PC is replaced without --force.
---wait SECONDS waits that long for the handheld (5 by default); --quiet draws no
+--wait SECONDS waits that long for the handheld (%1 by default); --quiet draws no
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
-records every packet and link event in FILE, data packets cut to 16 bytes unless
+records every packet and link event in FILE, data packets cut to %2 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks %1 or en, whatever the desktop&apos;s language.
-Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
+--lang CODE speaks %3 or en, whatever the desktop&apos;s language.
+Exit status: %4 all done, %5 some entries failed, %6 bad usage, %7 no handheld.
 </source>
         <translation>使い方: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
                       COMMAND [OPTIONS] ARGUMENTS
@@ -73,14 +73,14 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 カードのパスはウィンドウの表示どおりに書きます (gp:\GPMM\SONG.MP3)。区切りには
 \ と / のどちらも使え、gp: は省略できます。--force を指定しない限り、PC 上の
 ファイルは置き換えられません。
---wait SECONDS は本体をその秒数だけ待ちます (既定は 5 秒)。--quiet は進行状況を
+--wait SECONDS は本体をその秒数だけ待ちます (既定は %1 秒)。--quiet は進行状況を
 表示しません。--demo は quillmere-demo の仮想の携帯ゲーム機で動作します。
 --log-link FILE はすべてのパケットと通信イベントを FILE に記録します。
-データ パケットは --log-file-data を指定しない限り 16 バイトに切り詰めます。
+データ パケットは --log-file-data を指定しない限り %2 バイトに切り詰めます。
 --version はバージョンを、--help はこのテキストを表示します。
---lang CODE はデスクトップの言語にかかわらず、%1、en のいずれかの
+--lang CODE はデスクトップの言語にかかわらず、%3、en のいずれかの
 言語で表示します。
-終了ステータス: 0 すべて完了、1 一部の項目が失敗、2 使い方の誤り、3 本体なし。
+終了ステータス: %4 すべて完了、%5 一部の項目が失敗、%6 使い方の誤り、%7 本体なし。
 </translation>
     </message>
 </context>
@@ -1017,8 +1017,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>&apos;%1&apos; は%2</translation>
     </message>
     <message>
-        <source>its name is longer than the card&apos;s 12 characters</source>
-        <translation>名前がカードの上限の 12 文字を超えています</translation>
+        <source>its name is longer than the card&apos;s %1 characters</source>
+        <translation>名前がカードの上限の %1 文字を超えています</translation>
     </message>
     <message>
         <source>its name holds a character the card cannot hold</source>
@@ -1143,8 +1143,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>すべてのパケットと通信イベントを FILE に記録します (追記します)。</translation>
     </message>
     <message>
-        <source>Log data packets whole; without it they show only their first 16 bytes.</source>
-        <translation>データ パケットを省略せずに記録します。指定しない場合は先頭の 16 バイトだけが記録されます。</translation>
+        <source>Log data packets whole; without it they show only their first %1 bytes.</source>
+        <translation>データ パケットを省略せずに記録します。指定しない場合は先頭の %1 バイトだけが記録されます。</translation>
     </message>
     <message>
         <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>

@@ -48,12 +48,12 @@
 
 Card paths are written as the window shows them (gp:\GPMM\SONG.MP3); \ and / both
 separate, and gp: may be left out. Nothing on the PC is replaced without --force.
---wait SECONDS waits that long for the handheld (5 by default); --quiet draws no
+--wait SECONDS waits that long for the handheld (%1 by default); --quiet draws no
 progress; --demo works on the simulated handheld of quillmere-demo. --log-link FILE
-records every packet and link event in FILE, data packets cut to 16 bytes unless
+records every packet and link event in FILE, data packets cut to %2 bytes unless
 --log-file-data is given. --version prints the version, --help this text.
---lang CODE speaks %1 or en, whatever the desktop&apos;s language.
-Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
+--lang CODE speaks %3 or en, whatever the desktop&apos;s language.
+Exit status: %4 all done, %5 some entries failed, %6 bad usage, %7 no handheld.
 </source>
         <translation>사용법: quillmere-cli [--wait SECONDS] [--quiet] [--demo] [--log-link FILE [--log-file-data]]
                       COMMAND [OPTIONS] ARGUMENTS
@@ -73,13 +73,13 @@ Exit status: 0 all done, 1 some entries failed, 2 bad usage, 3 no handheld.
 카드 경로는 창에 표시되는 형식으로 씁니다(gp:\GPMM\SONG.MP3). \와 /
 모두 구분자로 쓸 수 있으며 gp:는 생략할 수 있습니다. --force가 없으면
 PC에 이미 있는 파일을 덮어쓰지 않습니다. --wait SECONDS는 게임기를 그
-시간만큼 기다립니다(기본값 5초). --quiet는 진행 상황을 표시하지 않습니다.
+시간만큼 기다립니다(기본값 %1초). --quiet는 진행 상황을 표시하지 않습니다.
 --demo는 quillmere-demo의 가상 게임기에서 작업합니다. --log-link FILE은
 모든 패킷과 연결 이벤트를 FILE에 기록하며, --log-file-data를 지정하지
-않으면 데이터 패킷은 16바이트까지만 기록됩니다. --version은 버전을,
+않으면 데이터 패킷은 %2바이트까지만 기록됩니다. --version은 버전을,
 --help는 이 도움말을 표시합니다. --lang CODE는 데스크톱 언어와 관계없이
-%1, en 중 지정한 언어를 사용합니다.
-종료 상태: 0 모두 완료, 1 일부 항목 실패, 2 잘못된 사용법, 3 게임기 없음.
+%3, en 중 지정한 언어를 사용합니다.
+종료 상태: %4 모두 완료, %5 일부 항목 실패, %6 잘못된 사용법, %7 게임기 없음.
 </translation>
     </message>
 </context>
@@ -1016,8 +1016,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>&apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>its name is longer than the card&apos;s 12 characters</source>
-        <translation>이름이 카드에서 허용하는 12자보다 깁니다</translation>
+        <source>its name is longer than the card&apos;s %1 characters</source>
+        <translation>이름이 카드에서 허용하는 %1자보다 깁니다</translation>
     </message>
     <message>
         <source>its name holds a character the card cannot hold</source>
@@ -1142,8 +1142,8 @@ Upload it to &apos;%2&apos;, in place of the file on the card?</source>
         <translation>모든 패킷과 연결 이벤트를 FILE에 기록합니다(기존 내용 뒤에 추가).</translation>
     </message>
     <message>
-        <source>Log data packets whole; without it they show only their first 16 bytes.</source>
-        <translation>데이터 패킷 전체를 기록합니다. 이 옵션이 없으면 처음 16바이트만 기록합니다.</translation>
+        <source>Log data packets whole; without it they show only their first %1 bytes.</source>
+        <translation>데이터 패킷 전체를 기록합니다. 이 옵션이 없으면 처음 %1바이트만 기록합니다.</translation>
     </message>
     <message>
         <source>Speak the language CODE (%1 or en) whatever the desktop&apos;s.</source>
