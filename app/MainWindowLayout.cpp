@@ -10,10 +10,10 @@
 #include <cmath>
 #include <vector>
 
+#include "CaptionWidth.h"
 #include "DesignedControls.h"
 #include "MainWindow.h"
 #include "Pane.h"
-#include "UiLanguage.h"
 
 namespace {
 // From the status bar's bottom to the outer frame's: a bar taller than designed grows up.
@@ -23,8 +23,6 @@ constexpr int PaneGap = 30;
 constexpr int PaneSpacing = 10;
 constexpr int PaneFooter = 60;
 constexpr int ButtonCount = 8;
-// Room a button's frame and padding take beside its text.
-constexpr int ButtonTextMargin = 12;
 const QString Panel1Measure(24, QLatin1Char('X'));
 }  // namespace
 
@@ -76,11 +74,10 @@ void MainWindow::LayOutCommandButtons(int H, int W) {
 // A translated caption longer than its button widens it; the buttons whose captions
 // leave room give it up in equal parts. In English the designed widths stay.
 void MainWindow::WidenForText(const std::array<QPushButton*, 8>& row, std::array<int, 8>& widths) const {
-  if (SpeaksDesignedTexts()) return;
   int wanted = 0;
   std::vector<int> spare;
   for (int i = 0; i < ButtonCount; ++i) {
-    const int need = row[i]->fontMetrics().horizontalAdvance(row[i]->text()) + ButtonTextMargin;
+    const int need = WidthForCaption(*row[i], widths[i]);
     if (need > widths[i]) {
       wanted += need - widths[i];
       widths[i] = need;

@@ -10,17 +10,15 @@
 #include <climits>
 #include <vector>
 
+#include "CaptionWidth.h"
 #include "RunProgressText.h"
 #include "TransferFailure.h"
-#include "UiLanguage.h"
 
 namespace {
 constexpr std::uint32_t SecondOfHundredths = 100;
 constexpr std::size_t LongestShownText = 255;
 // An estimate from the first moments of a run would jump about.
 constexpr std::uint32_t TimeLeftAfterHundredths = 300;
-// Room a button's frame and padding take beside its text.
-constexpr int ButtonTextMargin = 12;
 constexpr int ButtonGap = 7;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) {
@@ -94,11 +92,9 @@ TransferProgressDialog::TransferProgressDialog(QWidget* owner, TransferEngine* e
 // A translated caption longer than its button widens it leftwards from the dialog's right
 // edge, Abort moving along; in English the designed places stay.
 void TransferProgressDialog::WidenButtonsForText() {
-  if (SpeaksDesignedTexts()) return;
   int right = BackgroundButton->geometry().right();
   for (QPushButton* button : {BackgroundButton, AbortButton}) {
-    const int width =
-        std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + ButtonTextMargin);
+    const int width = WidthForCaption(*button, button->width());
     const int left = std::min(button->x(), right - width + 1);
     button->setGeometry(left, button->y(), width, button->height());
     right = left - ButtonGap - 1;
