@@ -21,8 +21,7 @@ QString InEnglish(const char* text) { return QString::fromUtf8(text); }
 QString InUserLanguage(const char* text) { return QCoreApplication::translate("ProgramInfo", text); }
 
 QString BackendText(const Gp32Platform& backend, QString (*say)(const char*)) {
-  const std::string name = backend.BackendName();
-  return name == SimulatedBackendName ? say(SimulatedBackendName) : QString::fromStdString(name);
+  return backend.IsSimulated() ? say(SimulatedBackendName) : QString::fromStdString(backend.BackendName());
 }
 
 QStringList VersionLinesSaid(const Gp32Platform& backend, QString (*say)(const char*)) {

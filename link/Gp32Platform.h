@@ -82,6 +82,8 @@ class Gp32Platform {
   // For a problem report: the backend and its library's version, and the handheld it
   // found last (nothing while none is on the bus).
   virtual std::string BackendName() const { return "unnamed backend"; }
+  // The simulated handheld has no library to name: the report says so in words.
+  virtual bool IsSimulated() const { return false; }
   virtual std::optional<HandheldSighting> HandheldFound() const { return std::nullopt; }
   // Where the backend writes what it sees of the handheld on the bus (found, opened,
   // refused, transfer errors, gone); nullptr: nowhere.

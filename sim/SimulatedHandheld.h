@@ -47,7 +47,7 @@ class SimulatedHandheld final : public Gp32Platform {
   TransferStart StartWrite(PlatformHandle pipe, const std::uint8_t* buffer) override;
   void CollectCompletions(std::optional<TransferOutcome>& read, std::optional<TransferOutcome>& write) override;
   void Close(PlatformHandle handle) override;
-  std::string BackendName() const override { return "simulated handheld (no USB)"; }
+  bool IsSimulated() const override { return true; }
   std::vector<WakeDescriptor> WakeDescriptors() const override;
   void SetWakeDescriptorsChanged(std::function<void()> changed) override;
 
