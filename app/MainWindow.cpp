@@ -83,7 +83,7 @@ MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   OpenedCopies = std::make_unique<CardCopies>(
       OwnedSession->Engine(),
       CardCopyHooks{
-          [this] { return IsTransfering(); },
+          [this] { return LinkBusy(); },
           [this](const std::string& name, const std::string& folder) { return AskUploadChanged(this, name, folder); },
           [this] { return CheckTransfer(); }, [this](const QString& path) { ShowNotOpened(path); }});
   ConnectHandlers();
@@ -315,7 +315,7 @@ void MainWindow::LinkFailed(const LinkFailure& failure) {
 
 // A copy that is still walking the card or asking the user is under way as well.
 // So is an information exchange, whose late answers would land in anything started now.
-bool MainWindow::IsTransfering() const {
+bool MainWindow::LinkBusy() const {
   return Transferring || CardFiles().Busy() || Operation->Planning() || OwnedSession->Info().Busy();
 }
 
@@ -329,7 +329,7 @@ bool MainWindow::CheckTransfer(const std::function<void()>& again) {
 // A listing, on connecting above all, is no transfer the user started: a command
 // given during it waits for it.
 bool MainWindow::RefusedWhileBusy(const std::function<void()>& again) {
-  if (!IsTransfering()) return false;
+  if (!LinkBusy()) return false;
   if (again && !WaitingCommand && OnlyListing()) {
     WaitingCommand = again;
     return true;

@@ -43,7 +43,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  bool IsTransfering() const;
+  // Whether anything holds the link: a run, a card listing, a copy being planned or an
+  // information exchange.
+  bool LinkBusy() const;
   // The gate for commands that need the link: refuses with a message box while the
   // link is down or a transfer or handheld listing runs. A listing is over in a
   // moment: while only a listing runs, `again` (the command itself) waits for its end

@@ -27,10 +27,11 @@ constexpr int PaneInset = 6;
 constexpr int RootButtonOffset = 48;
 constexpr int UpButtonOffset = 28;
 
-const QColor clBlue(0x00, 0x00, 0xFF);
-const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
-const QColor clWhite(0xFF, 0xFF, 0xFF);
-const QColor clGray(0x80, 0x80, 0x80);
+// The active pane's path edit is white on blue, the other pane's grey on sky blue.
+const QColor ActivePathBase(0x00, 0x00, 0xFF);
+const QColor InactivePathBase(0xA6, 0xCA, 0xF0);
+const QColor ActivePathText(0xFF, 0xFF, 0xFF);
+const QColor InactivePathText(0x80, 0x80, 0x80);
 
 void SetEditColours(QLineEdit& edit, const QColor& base, const QColor& text) {
   QPalette palette = edit.palette();
@@ -133,9 +134,9 @@ bool Pane::eventFilter(QObject* watched, QEvent* event) {
 
 void Pane::ShowActive(bool active) {
   if (active)
-    SetEditColours(*PathEdit, clBlue, clWhite);
+    SetEditColours(*PathEdit, ActivePathBase, ActivePathText);
   else
-    SetEditColours(*PathEdit, clSkyBlue, clGray);
+    SetEditColours(*PathEdit, InactivePathBase, InactivePathText);
 }
 
 void Pane::Resize(int width, int height) {

@@ -23,20 +23,20 @@ void StepUp(std::string& path, const PathStyle& style) {
   if (EndsInSeparator(path, style)) path.pop_back();
   const std::size_t last = path.rfind(style.Separator());
   if (last != std::string::npos) path.erase(last);
-  EnsureTrailingBackslash(path, style);
+  EnsureTrailingSeparator(path, style);
 }
 
 // The whole name replaces the path.
 void TakeAbsolute(std::string& path, std::string_view name, const PathStyle& style) {
   if (name.size() >= MaxPanePathLength) return;
   path = name;
-  EnsureTrailingBackslash(path, style);
+  EnsureTrailingSeparator(path, style);
 }
 
 void Append(std::string& path, std::string_view name, const PathStyle& style) {
   if (path.size() + name.size() > MaxPanePathLength) return;
   path += name;
-  EnsureTrailingBackslash(path, style);
+  EnsureTrailingSeparator(path, style);
 }
 
 // A name longer than the separator alone: on / paths an absolute path; on drive
@@ -60,7 +60,7 @@ void CutToRoot(std::string& path, const PathStyle& style) {
   if (first != std::string::npos) path.erase(first + 1);
 }
 
-void EnsureTrailingBackslash(std::string& path, const PathStyle& style) {
+void EnsureTrailingSeparator(std::string& path, const PathStyle& style) {
   if (!EndsInSeparator(path, style) && path.size() < MaxPanePathLength) path += style.Separator();
 }
 

@@ -40,7 +40,7 @@ inline constexpr PathStyle WindowsPaths{"\\", true, false};
 void CutToRoot(std::string& path, const PathStyle& style);
 // Appends the separator when the path is empty or lacks it, if that keeps it within
 // the limit: a path of exactly 255 characters stays without one.
-void EnsureTrailingBackslash(std::string& path, const PathStyle& style);
+void EnsureTrailingSeparator(std::string& path, const PathStyle& style);
 // One path step, as ChangeDir takes it; a step that does not fit changes nothing.
 void ApplyPathStep(std::string& path, const char* name, const PathStyle& style);
 

@@ -96,7 +96,7 @@ Run Transfer(MainWindow& window, const std::string& source, const std::string& d
   window.LinkSession().Engine().AddTransfer(source, dest, std::string(FileName), kind, size);
   RunUntil([&] {
     return window.LinkSession().Engine().QueueLength() == 0 && window.LinkSession().Engine().Snapshots().Empty() &&
-           !window.IsTransfering();
+           !window.LinkBusy();
   });
   run.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
   run.Succeeded = window.StatusPanel(0)->text() == "Done." && window.LinkSession().Connected();
@@ -136,7 +136,7 @@ double WalkTree(MainWindow& window) {
   QObject::connect(&walk, &CardWalk::Finished, [&finished] { finished = true; });
   const Clock::time_point start = Clock::now();
   walk.Start("gp:\\WALK\\", true);
-  RunUntil([&] { return finished && !window.IsTransfering(); });
+  RunUntil([&] { return finished && !window.LinkBusy(); });
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const bool whole = walk.Items().size() == WalkEntries && walk.Unlisted().empty() && walk.Unusable().empty();
   return whole ? static_cast<double>(WalkEntries) / seconds : 0;

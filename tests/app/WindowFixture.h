@@ -235,7 +235,7 @@ class WindowFixture {
   // The whole request is over: planned, queued, carried out and shown.
   bool RunOver() const {
     Session& session = Window->LinkSession();
-    return session.Engine().QueueLength() == 0 && session.Engine().Snapshots().Empty() && !Window->IsTransfering() &&
+    return session.Engine().QueueLength() == 0 && session.Engine().Snapshots().Empty() && !Window->LinkBusy() &&
            Panel(0).startsWith(QLatin1String("Done"));
   }
 
@@ -248,7 +248,7 @@ class WindowFixture {
 
   // Waits for the run's closing line in panel 0.
   bool RunEnded() {
-    return QTest::qWaitFor([this] { return Panel(0).startsWith(QLatin1String("Done.")) && !Window->IsTransfering(); },
+    return QTest::qWaitFor([this] { return Panel(0).startsWith(QLatin1String("Done.")) && !Window->LinkBusy(); },
                            10000);
   }
 

@@ -26,10 +26,10 @@
 #include "WindowFixture.h"
 
 namespace {
-const QColor clBlue(0x00, 0x00, 0xFF);
-const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
-const QColor clWhite(0xFF, 0xFF, 0xFF);
-const QColor clGray(0x80, 0x80, 0x80);
+const QColor ActivePathBase(0x00, 0x00, 0xFF);
+const QColor InactivePathBase(0xA6, 0xCA, 0xF0);
+const QColor ActivePathText(0xFF, 0xFF, 0xFF);
+const QColor InactivePathText(0x80, 0x80, 0x80);
 
 QColor Base(const QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
 QColor TextColour(const QLineEdit* edit) { return edit->palette().color(QPalette::Text); }
@@ -248,7 +248,7 @@ void TestMainWindow::checkTransferRefusesInEachState() {
     });
     window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
                                               EntryKind::Download, 1000);
-    QTRY_VERIFY(window.IsTransfering());
+    QTRY_VERIFY(window.LinkBusy());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   }
   if (state.endsWith(QLatin1String("unplugged"))) {
@@ -372,17 +372,17 @@ void TestMainWindow::focusedListMakesItsPaneActive() {
   WindowFixture fixture;
   QVERIFY(fixture.Ready());
   MainWindow& window = *fixture.Window;
-  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), clBlue);
-  QCOMPARE(TextColour(Find<QLineEdit>(window, "PcPathEdit")), clWhite);
-  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), clSkyBlue);
-  QCOMPARE(TextColour(Find<QLineEdit>(window, "CardPathEdit")), clGray);
+  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), ActivePathBase);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "PcPathEdit")), ActivePathText);
+  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), InactivePathBase);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "CardPathEdit")), InactivePathText);
 
   QTest::mouseClick(Find<QTreeView>(window, "CardList")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
   QVERIFY(MainWindowTestAccess::CardActive(window));
-  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), clBlue);
-  QCOMPARE(TextColour(Find<QLineEdit>(window, "CardPathEdit")), clWhite);
-  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), clSkyBlue);
-  QCOMPARE(TextColour(Find<QLineEdit>(window, "PcPathEdit")), clGray);
+  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), ActivePathBase);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "CardPathEdit")), ActivePathText);
+  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), InactivePathBase);
+  QCOMPARE(TextColour(Find<QLineEdit>(window, "PcPathEdit")), InactivePathText);
 
   // A button or a path edit taking the focus leaves the active pane as it was.
   QTest::mouseClick(Find<QPushButton>(window, "PcUpButton"), Qt::LeftButton);
@@ -992,11 +992,11 @@ void TestMainWindow::backgroundInTheFirstTickLeavesTheRunInPanelZero() {
   });
   window.LinkSession().Engine().AddTransfer("gp:\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(), "SLOW.BIN",
                                             EntryKind::Download, 40000);
-  QTRY_VERIFY(window.IsTransfering());
+  QTRY_VERIFY(window.LinkBusy());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   // The run goes on without the dialog: panel 0 follows it and the gate stays shut.
   QTRY_VERIFY(fixture.Panel(0).startsWith(QLatin1String("Transferring 'SLOW.BIN' to '")));
-  QVERIFY(window.IsTransfering());
+  QVERIFY(window.LinkBusy());
   QVERIFY(fixture.RunEnded());
   QCOMPARE(dialogs.size(), 1);
   QCOMPARE(FileBytes(fixture.PcPath() / "SLOW.BIN"), FileBytes(fixture.CardPath() / "SLOW.BIN"));
@@ -1190,7 +1190,7 @@ void TestMainWindow::upButtonDuringARunListsTheCardAfterIt() {
   });
   window.LinkSession().Engine().AddTransfer("gp:\\GPGAME\\", MainWindowTestAccess::PcPaneFolder(window).GetPath(),
                                             "SLOW.BIN", EntryKind::Download, 40000);
-  QTRY_VERIFY(window.IsTransfering());
+  QTRY_VERIFY(window.LinkBusy());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
   QTest::mouseClick(Find<QPushButton>(window, "CardUpButton"), Qt::LeftButton);

@@ -180,7 +180,7 @@ void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5() {
   dropped.push_back(other / "LINK.SAV");
 #endif
   QVERIFY(Drop(*Find<QTreeView>(*fixture.Window, "CardList"), *DesktopFiles(dropped)));
-  QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !fixture.Window->IsTransfering(); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !fixture.Window->LinkBusy(); }, 10000));
   QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
   QVERIFY(asked[0].Text.contains(QLatin1String("A VERY LONG NAME.TXT")));
 #ifndef _WIN32
@@ -334,7 +334,7 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is() {
     });
     window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
                                               EntryKind::Download, 1000);
-    QTRY_VERIFY(window.IsTransfering());
+    QTRY_VERIFY(window.LinkBusy());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   } else {
     fixture.Handheld->Unplug();

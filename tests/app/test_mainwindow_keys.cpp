@@ -12,8 +12,8 @@
 #include "WindowFixture.h"
 
 namespace {
-const QColor clBlue(0x00, 0x00, 0xFF);
-const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
+const QColor ActivePathBase(0x00, 0x00, 0xFF);
+const QColor InactivePathBase(0xA6, 0xCA, 0xF0);
 
 QColor Base(const QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
 
@@ -107,13 +107,13 @@ void TestMainWindowKeys::tabSwitchesThePanes() {
   WindowFixture::PressKey(Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "CardList"));
   QVERIFY(MainWindowTestAccess::CardActive(window));
-  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), clBlue);
-  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), clSkyBlue);
+  QCOMPARE(Base(Find<QLineEdit>(window, "CardPathEdit")), ActivePathBase);
+  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), InactivePathBase);
 
   WindowFixture::PressKey(Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Find<QTreeView>(window, "PcList"));
   QVERIFY(!MainWindowTestAccess::CardActive(window));
-  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), clBlue);
+  QCOMPARE(Base(Find<QLineEdit>(window, "PcPathEdit")), ActivePathBase);
 
   // Shift+Tab the same, never to a button on the way.
   WindowFixture::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);

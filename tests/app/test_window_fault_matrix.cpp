@@ -94,7 +94,7 @@ Control& Named(const QWidget& window, const char* name) {
 }
 
 bool RunClosed(WindowFixture& fixture, PanelRecorder& panel) {
-  return panel.Showed(QStringLiteral("Done.")) && !fixture.Window->IsTransfering() &&
+  return panel.Showed(QStringLiteral("Done.")) && !fixture.Window->LinkBusy() &&
          fixture.Window->LinkSession().Engine().QueueLength() == 0;
 }
 
@@ -324,7 +324,7 @@ Exchange Listing(std::size_t firstFaultStep, std::size_t lastFaultStep) {
     WriteFile(fixture.CardPath() / FileName, 64 * 1024);
     PressOn(fixture, "CardList", Qt::Key_F2);
   };
-  exchange.Ended = [](WindowFixture& fixture, PanelRecorder&) { return !fixture.Window->IsTransfering(); };
+  exchange.Ended = [](WindowFixture& fixture, PanelRecorder&) { return !fixture.Window->LinkBusy(); };
   exchange.Judge = [spaceBefore](WindowFixture& fixture, PanelRecorder& panel) {
     const QStringList names = WindowFixture::Names(Named<QTreeView>(*fixture.Window, "CardList"));
     const bool space = Named<QLabel>(*fixture.Window, "CardFreeSpace").text() != *spaceBefore;
@@ -354,7 +354,7 @@ Exchange Information() {
     PressOn(fixture, "CardList", Qt::Key_F9);
   };
   exchange.Ended = [shown](WindowFixture& fixture, PanelRecorder&) {
-    return !shown->isEmpty() && !fixture.Window->IsTransfering();
+    return !shown->isEmpty() && !fixture.Window->LinkBusy();
   };
   exchange.Judge = [shown](WindowFixture&, PanelRecorder&) {
     const QStringList read{QStringLiteral("475033322D53494D0011223344556677"),
@@ -502,11 +502,11 @@ void CheckWindowWorks(WindowFixture& fixture) {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   PressOn(fixture, "CardList", Qt::Key_F2);
   auto& left = Named<QTreeView>(window, "CardList");
-  QVERIFY(Until(
-      [&] { return !window.IsTransfering() && WindowFixture::Names(left).contains(QStringLiteral("CHECK.BIN")); }));
+  QVERIFY(
+      Until([&] { return !window.LinkBusy() && WindowFixture::Names(left).contains(QStringLiteral("CHECK.BIN")); }));
   PressOnRow(fixture, "CardList", CheckName, Qt::Key_F5);
   QVERIFY(Until([&] { return FileBytes(fixture.PcPath() / CheckName) == FileBytes(fixture.CardPath() / CheckName); }));
-  QVERIFY2(Until([&] { return fixture.Panel(0) == QLatin1String("Done.") && !window.IsTransfering(); }),
+  QVERIFY2(Until([&] { return fixture.Panel(0) == QLatin1String("Done.") && !window.LinkBusy(); }),
            qPrintable(fixture.Panel(0)));
 }
 
@@ -557,7 +557,7 @@ void RunCase(const Exchange& exchange) {
   handheld.ClearFaults();
   handheld.PlugIn();
   QVERIFY(Until([&] { return fixture.Panel(1) == QLatin1String("Connected"); }));
-  QVERIFY(Until([&] { return !window.IsTransfering() && QApplication::activeModalWidget() == nullptr; }));
+  QVERIFY(Until([&] { return !window.LinkBusy() && QApplication::activeModalWidget() == nullptr; }));
   const QString damage = exchange.Damage(fixture);
   // A handheld that missed or garbled its call for an upload's last block still waits
   // for that block's bytes when the PC gives the entry up, and takes the PC's next
@@ -578,7 +578,7 @@ void RunCase(const Exchange& exchange) {
     PressOn(fixture, "CardList", Qt::Key_F2);
     auto& left = Named<QTreeView>(window, "CardList");
     QVERIFY2(Until([&] {
-               return !window.IsTransfering() && WindowFixture::Names(left).contains(QStringLiteral("BIG.BIN")) &&
+               return !window.LinkBusy() && WindowFixture::Names(left).contains(QStringLiteral("BIG.BIN")) &&
                       fixture.Panel(0).contains(note);
              }),
              qPrintable(fixture.Panel(0)));

@@ -83,7 +83,7 @@ void TestWindowFaults::linkLossDuringADownloadShowsAtOnce() {
   QTRY_VERIFY_WITH_TIMEOUT(fixture.Panel(0).endsWith(closing), 4000);
   QVERIFY(unplugged);
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-  QVERIFY(!window.IsTransfering());
+  QVERIFY(!window.LinkBusy());
   QCOMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
   panel.Sample();
   const QStringList shown = panel.FromFailureLine();
@@ -132,7 +132,7 @@ void TestWindowFaults::commandsWaitForTheRunInTheBackground() {
   });
   window.LinkSession().Engine().AddTransfer("gp:\\", WindowFixture::PaneFolderText(fixture.PcPath()), "BIG.BIN",
                                             EntryKind::Download, 1000);
-  QTRY_VERIFY(window.IsTransfering());
+  QTRY_VERIFY(window.LinkBusy());
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   const std::size_t queued = window.LinkSession().Engine().QueueLength();
   const std::size_t packetsBefore = fixture.Handheld->PacketsReceived();

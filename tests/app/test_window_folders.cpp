@@ -246,7 +246,7 @@ void TestWindowFolders::replaceQuestionOnTheCard() {
   fixture.Handheld->RecordPackets(true);
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("A.SAV"), QStringLiteral("B.SAV")});
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !window.IsTransfering(); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !window.LinkBusy(); }, 10000));
   QTest::qWait(100);
   QCOMPARE(asked.size(), 1);
   QVERIFY(asked[0].Text.contains(QLatin1String("300 bytes")));
@@ -289,7 +289,7 @@ void TestWindowFolders::namesTheCardCannotHold() {
   fixture.Handheld->RecordPackets(true);
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("KIT")});
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !window.IsTransfering(); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !window.LinkBusy(); }, 10000));
   QTest::qWait(100);
   QCOMPARE(asked.size(), 1);
   QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
@@ -350,7 +350,7 @@ void TestWindowFolders::leftOutEntriesReadFromTheSelectionsFolder() {
   fixture.Handheld->RecordPackets(true);
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("UPTREE")});
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return !text.isEmpty() && !window.IsTransfering(); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return !text.isEmpty() && !window.LinkBusy(); }, 10000));
   QVERIFY2(!text.contains(fixture.Pc.path()), qPrintable(text));
   if (count > 10) {
     QCOMPARE(text,
@@ -942,7 +942,7 @@ void TestWindowFolders::cardSpaceQuestion() {
   fixture.Handheld->RecordPackets(true);
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QString::fromStdString(name)});
   WindowFixture::PressKey(Qt::Key_F5);
-  QVERIFY(QTest::qWaitFor([&] { return !window.IsTransfering() && (fixture.RunOver() || !sent); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return !window.LinkBusy() && (fixture.RunOver() || !sent); }, 10000));
   QTest::qWait(100);
   QStringList spaceQuestions;
   for (const SeenQuestion& question : questions)

@@ -228,7 +228,7 @@ void TestWindowOpen::failedDownloadOpensNothing() {
   PutCursorOnCard(fixture, QStringLiteral("GONE.TXT"));
   WindowFixture::PressKey(Qt::Key_F3);
   QVERIFY(QTest::qWaitFor(
-      [&] { return fixture.Panel(0).startsWith(QLatin1String("Done")) && !fixture.Window->IsTransfering(); }, 10000));
+      [&] { return fixture.Panel(0).startsWith(QLatin1String("Done")) && !fixture.Window->LinkBusy(); }, 10000));
   QVERIFY2(fixture.Panel(0).contains(QLatin1String("1 of 1 failed")), qPrintable(fixture.Panel(0)));
   QTest::qWait(1000);
   QVERIFY(!opener.Opened());
