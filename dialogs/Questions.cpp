@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "CardRules.h"
 #include "DisplayText.h"
 #include "FolderEntry.h"
 #include "TransferFailure.h"
@@ -24,7 +25,7 @@ constexpr std::size_t LongestListInText = 10;
 QString ShownFromSelection(const LeftOutEntry& entry) {
   std::string path = entry.Path.substr(std::min(entry.SelectionFolderLength, entry.Path.size()));
   const bool onCard = entry.Reason == LeftOutEntry::PcCannotHold;
-  if (!onCard) std::replace(path.begin(), path.end(), '/', '\\');
+  if (!onCard) std::replace(path.begin(), path.end(), '/', CardSeparator);
   return Shown(path, onCard);
 }
 
