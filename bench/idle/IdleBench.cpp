@@ -71,7 +71,7 @@ bool RunUntil(const std::function<bool()>& condition, int limitMs = 10000) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariable("LD_PRELOAD").contains(QStringLiteral("umockdev-preload"))) {
+  if (!UsbTestbed::Preloaded()) {
     std::vector<char*> arguments{const_cast<char*>("umockdev-wrapper")};
     arguments.insert(arguments.end(), argv, argv + argc);
     arguments.push_back(nullptr);
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
   QApplication application(argc, argv);
 
-  UMockdevTestbed* testbed = umockdev_testbed_new();
+  std::optional<UsbTestbed> testbed{std::in_place};
   std::optional<FakeUsbHandheld> handheld;
   {
     MainWindow window(std::make_unique<UsbPlatform>());
@@ -94,13 +94,13 @@ int main(int argc, char** argv) {
 
     QElapsedTimer plugged;
     plugged.start();
-    handheld.emplace(testbed, 5);
+    handheld.emplace(*testbed, 5);
     if (!RunUntil([&] { return window.StatusPanel(1)->text() == QLatin1String("Connected"); })) return 1;
     std::printf("connect_ms=%.1f\n", plugged.nsecsElapsed() / 1e6);
     std::fflush(stdout);
   }
   handheld.reset();
-  g_object_unref(testbed);
+  testbed.reset();
 
   QTemporaryDir card;
   MainWindow window(std::make_unique<SimulatedHandheld>(card.path().toStdString()));

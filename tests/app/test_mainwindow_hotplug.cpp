@@ -70,17 +70,14 @@ class TestMainWindowHotplug : public QObject {
   void handheldFollowsThePlug();
 
  private:
-  UMockdevTestbed* Testbed = nullptr;
+  std::optional<UsbTestbed> Testbed;  // a fresh one for each test function
 };
 
-void TestMainWindowHotplug::initTestCase() {
-  if (!qgetenv("LD_PRELOAD").contains("umockdev-preload"))
-    QFAIL("run this test under umockdev-wrapper, which preloads the test bed");
-}
+void TestMainWindowHotplug::initTestCase() { QUILLMERE_REQUIRE_UMOCKDEV(); }
 
-void TestMainWindowHotplug::init() { Testbed = umockdev_testbed_new(); }
+void TestMainWindowHotplug::init() { Testbed.emplace(); }
 
-void TestMainWindowHotplug::cleanup() { g_clear_object(&Testbed); }
+void TestMainWindowHotplug::cleanup() { Testbed.reset(); }
 
 // Found when plugged in, its card listed at once; down when pulled out; no search
 // for it in between, however long the program runs.
@@ -102,7 +99,7 @@ void TestMainWindowHotplug::handheldFollowsThePlug() {
   QCOMPARE(panel(1), QStringLiteral("Disconnected"));
   QCOMPARE(platform.Searches, 1);
 
-  handheld.emplace(Testbed, 5);
+  handheld.emplace(*Testbed, 5);
   QTRY_COMPARE(panel(1), QStringLiteral("Connected"));
   QCOMPARE(platform.Searches, 2);
   // The card pane showed nothing yet: its folder is listed at once.
@@ -124,7 +121,7 @@ void TestMainWindowHotplug::handheldFollowsThePlug() {
   QVERIFY2(platform.Searches <= 3, qPrintable(QString::number(platform.Searches)));
 
   // Back at a new address: found again; the pane keeps its listing until asked.
-  replugged.emplace(Testbed, 6);
+  replugged.emplace(*Testbed, 6);
   QTRY_COMPARE(panel(1), QStringLiteral("Connected"));
   QSignalSpy ticks(timer, &QTimer::timeout);
   QTRY_VERIFY(ticks.size() >= 3);

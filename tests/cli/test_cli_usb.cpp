@@ -63,10 +63,7 @@ class TestCliUsb : public QObject {
   void listsAndFetchesOverLibusb();
 };
 
-void TestCliUsb::initTestCase() {
-  if (!qgetenv("LD_PRELOAD").contains("umockdev-preload"))
-    QFAIL("run this test under umockdev-wrapper, which preloads the test bed");
-}
+void TestCliUsb::initTestCase() { QUILLMERE_REQUIRE_UMOCKDEV(); }
 
 void TestCliUsb::listsAndFetchesOverLibusb() {
   QTemporaryDir scratch;
@@ -74,7 +71,7 @@ void TestCliUsb::listsAndFetchesOverLibusb() {
   const fs::path pc = fs::path(scratch.path().toStdString()) / "pc";
   QVERIFY(SeedDemoCard(card));
   fs::create_directories(pc);
-  UMockdevTestbed* testbed = umockdev_testbed_new();
+  const UsbTestbed testbed;
   {
     FakeUsbHandheld fake(testbed, 7);
     UsbBridge bridge(fake, card);
@@ -92,7 +89,6 @@ void TestCliUsb::listsAndFetchesOverLibusb() {
     QVERIFY(result.Err.isEmpty());
     QVERIFY(Contents(pc / "QUEST.SAV") == Contents(card / "GPGAME" / "SAVES" / "QUEST.SAV"));
   }
-  g_object_unref(testbed);
 }
 
 QTEST_GUILESS_MAIN(TestCliUsb)

@@ -45,9 +45,12 @@ void Check(gboolean ok, GError* error, const char* what) {
 
 }  // namespace
 
-FakeUsbHandheld::FakeUsbHandheld(UMockdevTestbed* testbed, int address, FakeInterface interface,
+FakeUsbHandheld::FakeUsbHandheld(const UsbTestbed& testbed, int address, FakeInterface interface,
                                  std::string kernelDriver)
-    : Testbed(testbed), Handler(umockdev_ioctl_base_new()), Address(address), KernelDriver(std::move(kernelDriver)) {
+    : Testbed(testbed.get()),
+      Handler(umockdev_ioctl_base_new()),
+      Address(address),
+      KernelDriver(std::move(kernelDriver)) {
   g_signal_connect(Handler, "handle-ioctl", G_CALLBACK(&FakeUsbHandheld::OnIoctl), this);
   GError* error = nullptr;
   // The handler must be in place before the node appears, or libusb may open it first.

@@ -3,8 +3,6 @@
 // calls that libusb makes on its device node, answered by an ioctl handler. Bulk OUT
 // packets are taken at once; bulk IN reads wait until the test answers them.
 
-#include <umockdev.h>
-
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "Packet.h"
+#include "UsbTestbed.h"
 
 // One endpoint descriptor of the fake's interface.
 struct FakeEndpoint {
@@ -30,7 +29,7 @@ struct FakeInterface {
 class FakeUsbHandheld {
  public:
   // Plugs the device in at bus 1 and the given address.
-  FakeUsbHandheld(UMockdevTestbed* testbed, int address, FakeInterface interface = {}, std::string kernelDriver = {});
+  FakeUsbHandheld(const UsbTestbed& testbed, int address, FakeInterface interface = {}, std::string kernelDriver = {});
   ~FakeUsbHandheld();
   FakeUsbHandheld(const FakeUsbHandheld&) = delete;
   FakeUsbHandheld& operator=(const FakeUsbHandheld&) = delete;

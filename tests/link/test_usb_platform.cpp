@@ -142,17 +142,14 @@ class TestUsbPlatform : public QObject {
  private:
   std::string DevicePath(int address) const;
 
-  UMockdevTestbed* Testbed = nullptr;
+  std::optional<UsbTestbed> Testbed;  // a fresh one for each test function
 };
 
-void TestUsbPlatform::initTestCase() {
-  if (!qgetenv("LD_PRELOAD").contains("umockdev-preload"))
-    QFAIL("run this test under umockdev-wrapper, which preloads the test bed");
-}
+void TestUsbPlatform::initTestCase() { QUILLMERE_REQUIRE_UMOCKDEV(); }
 
-void TestUsbPlatform::init() { Testbed = umockdev_testbed_new(); }
+void TestUsbPlatform::init() { Testbed.emplace(); }
 
-void TestUsbPlatform::cleanup() { g_clear_object(&Testbed); }
+void TestUsbPlatform::cleanup() { Testbed.reset(); }
 
 void TestUsbPlatform::recognisesHandheldByInterface_data() {
   QTest::addColumn<FakeInterface>("interface");
@@ -177,7 +174,7 @@ void TestUsbPlatform::recognisesHandheldByInterface() {
   QFETCH(QString, kernelDriver);
   QFETCH(bool, opened);
   QFETCH(bool, present);
-  FakeUsbHandheld handheld(Testbed, 5, interface, kernelDriver.toStdString());
+  FakeUsbHandheld handheld(*Testbed, 5, interface, kernelDriver.toStdString());
 
   UsbLink link;
   QCOMPARE(link.Comm.Connect(), opened);
@@ -188,7 +185,7 @@ void TestUsbPlatform::recognisesHandheldByInterface() {
 }
 
 void TestUsbPlatform::movesPacketsBothWays() {
-  FakeUsbHandheld handheld(Testbed, 5);
+  FakeUsbHandheld handheld(*Testbed, 5);
   UsbLink link;
   int descriptorChanges = 0;
   link.Usb().SetWakeDescriptorsChanged([&] { ++descriptorChanges; });
@@ -224,7 +221,7 @@ void TestUsbPlatform::failureTakesLinkDownAndReplugIsFound() {
   // Declared before the link, which must let go of a device before it vanishes.
   std::optional<FakeUsbHandheld> handheld;
   std::optional<FakeUsbHandheld> replugged;
-  handheld.emplace(Testbed, 5);
+  handheld.emplace(*Testbed, 5);
   UsbLink link;
   QVERIFY(link.Comm.Connect());
 
@@ -237,7 +234,7 @@ void TestUsbPlatform::failureTakesLinkDownAndReplugIsFound() {
   QVERIFY(!link.Comm.Connect());
 
   // Plugged in again, the handheld comes back at a new address.
-  replugged.emplace(Testbed, 6);
+  replugged.emplace(*Testbed, 6);
   QVERIFY(link.Comm.Connect());
   link.Comm.SendCommand(gpGetFreeSpace);
   link.Flush();
@@ -249,7 +246,7 @@ void TestUsbPlatform::failureTakesLinkDownAndReplugIsFound() {
 
 // Closing waits for every cancelled transfer to come back; none is reported later.
 void TestUsbPlatform::disconnectCancelsTransfersInFlight() {
-  FakeUsbHandheld handheld(Testbed, 5);
+  FakeUsbHandheld handheld(*Testbed, 5);
   UsbLink link;
   QVERIFY(link.Comm.Connect());
   handheld.HoldWrites(true);
@@ -268,10 +265,8 @@ void TestUsbPlatform::disconnectCancelsTransfersInFlight() {
 }
 
 void TestUsbPlatform::missingPermissionIsReportedOnce() {
-  FakeUsbHandheld handheld(Testbed, 5);
-  gchar* root = umockdev_testbed_get_root_dir(Testbed);
-  const std::string node = root + handheld.DeviceNode();
-  g_free(root);
+  FakeUsbHandheld handheld(*Testbed, 5);
+  const std::string node = Testbed->RootDir() + handheld.DeviceNode();
   QCOMPARE(chmod(node.c_str(), 0), 0);
   UsbLink link;
   {
@@ -310,7 +305,7 @@ void TestUsbPlatform::failedConnectsLeaveNoDescriptor() {
   QFETCH(bool, attached);
   QFETCH(QString, kernelDriver);
   std::optional<FakeUsbHandheld> handheld;
-  if (attached) handheld.emplace(Testbed, 5, FakeInterface{}, kernelDriver.toStdString());
+  if (attached) handheld.emplace(*Testbed, 5, FakeInterface{}, kernelDriver.toStdString());
   UsbLink link;
   QVERIFY(!link.Comm.Connect());
   const int descriptors = OpenDescriptorCount();
@@ -329,7 +324,7 @@ void TestUsbPlatform::failedConnectsLeaveNoDescriptor() {
 // file stays as it was.
 void TestUsbPlatform::pulledLeadFailsTheRunAtOnce() {
   std::optional<FakeUsbHandheld> handheld;
-  handheld.emplace(Testbed, 5);
+  handheld.emplace(*Testbed, 5);
   UsbLink link;
   TransferEngine engine(&link.Comm);
   link.Comm.SetFailureSink([&](const LinkFailure& failure) {
@@ -372,10 +367,8 @@ void TestUsbPlatform::pulledLeadFailsTheRunAtOnce() {
 void TestUsbPlatform::logTellsWhatHappenedOnTheBus() {
   RecordedLog recorded;
   std::optional<FakeUsbHandheld> handheld;
-  handheld.emplace(Testbed, 5);
-  gchar* root = umockdev_testbed_get_root_dir(Testbed);
-  const std::string node = root + handheld->DeviceNode();
-  g_free(root);
+  handheld.emplace(*Testbed, 5);
+  const std::string node = Testbed->RootDir() + handheld->DeviceNode();
   UsbLink link;
   link.Comm.SetLog(recorded.Log.get());
   QCOMPARE(chmod(node.c_str(), 0), 0);
@@ -399,7 +392,7 @@ void TestUsbPlatform::logTellsWhatHappenedOnTheBus() {
 // A kernel driver's hold is named once, not at every retry, and nothing is opened.
 void TestUsbPlatform::logNamesAKernelDriverOnce() {
   RecordedLog recorded;
-  FakeUsbHandheld handheld(Testbed, 7, {}, "usbserial");
+  FakeUsbHandheld handheld(*Testbed, 7, {}, "usbserial");
   UsbLink link;
   link.Comm.SetLog(recorded.Log.get());
   for (int tick = 0; tick < 5; ++tick) QVERIFY(!link.Comm.Connect());
