@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -18,27 +17,12 @@
 
 #include "DisplayText.h"
 #include "HandheldInfoDialog.h"
+#include "ProgramRun.h"
 #include "TransferProgressDialog.h"
 #include "UiLanguage.h"
 #include "WindowFixture.h"
 
 namespace {
-struct Finished {
-  int Status = -1;
-  QByteArray Out;
-  QByteArray Err;
-};
-
-Finished Run(const QString& program, const QStringList& arguments, const QString& dataFolder) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder);
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
 // The text `source` of `context` as the language's compiled translation gives it.
 QString Translated(const QString& language, const char* context, const char* source) {
   QTranslator translator;
@@ -337,7 +321,7 @@ class TestLanguages : public QObject {
     const bool cli = program == QLatin1String(QUILLMERE_CLI);
     QStringList arguments{QStringLiteral("--lang"), language};
     if (!cli) arguments << QStringLiteral("--help");
-    const Finished run = Run(program, arguments, data.path());
+    const ProgramRun run = RunProgram(program, arguments, WithDataIn(data.path()));
     QString expected = Translated(language, context.constData(), source.constData());
     QVERIFY(!expected.isEmpty() && expected != QLatin1String(source));
     const QByteArray said = cli ? run.Err : run.Out;
@@ -361,11 +345,12 @@ class TestLanguages : public QObject {
     QFETCH(int, status);
     QTemporaryDir data;
     const QStringList demo{QStringLiteral("--demo")};
-    const Finished english = Run(QStringLiteral(QUILLMERE_CLI), demo + command, data.path());
+    const ProgramRun english = RunProgram(QStringLiteral(QUILLMERE_CLI), demo + command, WithDataIn(data.path()));
     QCOMPARE(english.Status, status);
     for (const QString& language : TranslatedLanguages()) {
-      const Finished translated = Run(QStringLiteral(QUILLMERE_CLI),
-                                      QStringList{QStringLiteral("--lang"), language} + demo + command, data.path());
+      const ProgramRun translated =
+          RunProgram(QStringLiteral(QUILLMERE_CLI), QStringList{QStringLiteral("--lang"), language} + demo + command,
+                     WithDataIn(data.path()));
       QCOMPARE(translated.Status, english.Status);
       QCOMPARE(translated.Out, english.Out);
     }

@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +19,7 @@
 #include "CardFiles.h"
 #include "CliRig.h"
 #include "DemoCard.h"
+#include "ProgramRun.h"
 #include "SimulatedHandheld.h"
 
 namespace fs = std::filesystem;
@@ -455,16 +455,13 @@ void TestCli::putsFromFoldersOfAnyName() {
 // The program itself, in Japanese, its words read back from a pipe: UTF-8, and the
 // Korean path it was given comes back whole.
 void TestCli::speaksUtf8IntoAPipe() {
-  QProcess cli;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), Scratch->path() + QStringLiteral("/data"));
-  cli.setProcessEnvironment(environment);
   const QString missing = PathText(Pc / PathOf(QStringLiteral("게임")));
-  cli.start(QStringLiteral(QUILLMERE_CLI), {"--lang", "ja", "--demo", "get", "gp:\\README.TXT", missing});
-  QVERIFY(cli.waitForFinished(60000));
-  QCOMPARE(cli.exitCode(), 1);
+  const ProgramRun cli =
+      RunProgram(QStringLiteral(QUILLMERE_CLI), {"--lang", "ja", "--demo", "get", "gp:\\README.TXT", missing},
+                 WithDataIn(Scratch->path() + QStringLiteral("/data")));
+  QCOMPARE(cli.Status, 1);
   // Windows' C library ends its lines in CR LF.
-  QCOMPARE(QString::fromUtf8(cli.readAllStandardError()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+  QCOMPARE(QString::fromUtf8(cli.Err).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
            QStringLiteral("quillmere-cli: '%1' は PC 上のフォルダーではありません\n").arg(missing));
 }
 
@@ -654,16 +651,12 @@ void TestCli::progressOnlyOnATerminal() {
 
 // The program itself on the demo card: one JSON document on stdout, nothing else.
 void TestCli::runsAsAProgram() {
-  QProcess cli;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), Scratch->path() + QStringLiteral("/data"));
-  cli.setProcessEnvironment(environment);
-  cli.start(QStringLiteral(QUILLMERE_CLI), {"--demo", "ls", "--json", "gp:\\GPGAME\\SAVES"});
-  QVERIFY(cli.waitForFinished(60000));
-  QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(cli.exitCode(), 0);
-  QCOMPARE(cli.readAllStandardError(), QByteArray());
-  const QJsonArray entries = QJsonDocument::fromJson(cli.readAllStandardOutput())["entries"].toArray();
+  const QProcessEnvironment environment = WithDataIn(Scratch->path() + QStringLiteral("/data"));
+  const ProgramRun cli =
+      RunProgram(QStringLiteral(QUILLMERE_CLI), {"--demo", "ls", "--json", "gp:\\GPGAME\\SAVES"}, environment);
+  QCOMPARE(cli.Status, 0);
+  QCOMPARE(cli.Err, QByteArray());
+  const QJsonArray entries = QJsonDocument::fromJson(cli.Out)["entries"].toArray();
   QCOMPARE(entries.size(), 2);
   QCOMPARE(entries[1]["name"].toString(), QStringLiteral("QUEST.SAV"));
 #ifdef Q_OS_WIN
@@ -678,10 +671,9 @@ void TestCli::runsAsAProgram() {
 #endif
   QVERIFY(QFileInfo::exists(card + QStringLiteral("/README.TXT")));
 
-  cli.start(QStringLiteral(QUILLMERE_CLI), {"ls", "-r"});
-  QVERIFY(cli.waitForFinished(60000));
-  QCOMPARE(cli.exitCode(), 2);
-  QVERIFY(cli.readAllStandardError().contains("Usage: quillmere-cli"));
+  const ProgramRun usage = RunProgram(QStringLiteral(QUILLMERE_CLI), {"ls", "-r"}, environment);
+  QCOMPARE(usage.Status, 2);
+  QVERIFY(usage.Err.contains("Usage: quillmere-cli"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
