@@ -239,6 +239,28 @@ class WindowFixture {
            Panel(0).startsWith(QLatin1String("Done"));
   }
 
+  // Nothing under way: no run, planning, listing or information exchange, nothing
+  // queued or left to show, and no box up.
+  bool Idle() const {
+    Session& session = Window->LinkSession();
+    return session.Engine().QueueLength() == 0 && session.Engine().Snapshots().Empty() && !Window->LinkBusy() &&
+           QApplication::activeModalWidget() == nullptr;
+  }
+
+  // Waits until the window is idle over a few turns of the event loop, so that work the
+  // last command posted has begun and, begun, is waited for: what the command leaves
+  // behind shows by then.
+  bool Settle() const {
+    constexpr int IdleTurns = 3;
+    int idle = 0;
+    return QTest::qWaitFor(
+        [this, &idle] {
+          idle = Idle() ? idle + 1 : 0;
+          return idle == IdleTurns;
+        },
+        10000);
+  }
+
   // Whether the PC sent a packet of this opcode since the handheld began recording.
   bool Sent(std::uint8_t opcode) const {
     for (const Packet& packet : Handheld->RecordedPackets())

@@ -358,8 +358,10 @@ void TestMainWindow::tinyWindowsDoNotBreakTheLayout() {
   MainWindow& window = *fixture.Window;
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   for (const QSize outer : {QSize(1, 1), QSize(40, 30), QSize(90, 200), QSize(300, 60)}) {
+    // The window takes the size, as far as its smallest allows, when the platform says so.
+    const QSize taken = (outer - (window.frameGeometry().size() - window.size())).expandedTo(window.minimumSize());
     fixture.ResizeOuter(outer);
-    QTest::qWait(10);
+    QTRY_COMPARE(window.size(), taken);
     QVERIFY(Find<QTreeView>(window, "CardList")->width() >= 0);
     QVERIFY(Find<QGroupBox>(window, "ClientFrame")->height() >= 0);
     QVERIFY(Find<QPushButton>(window, "RefreshButton")->width() >= 0);
@@ -628,7 +630,7 @@ void TestMainWindow::newFolder() {
     if (onCard) QVERIFY(fixture.RunEnded());
   } else {
     // Nothing made, queued or listed.
-    QTest::qWait(250);
+    QVERIFY(fixture.Settle());
     QVERIFY(!WindowFixture::Names(list).contains(QStringLiteral("LATE.TXT")));
     QCOMPARE(fixture.Panel(0), QString());
   }
@@ -719,7 +721,7 @@ void TestMainWindow::newFolderNameHeldToThePlacesRules() {
   QCOMPARE(boxes.size(), 1);
   QVERIFY2(boxes[0].Text.contains(reason) && boxes[0].Text.contains(typed), qPrintable(boxes[0].Text));
   QCOMPARE(offered, (QStringList{QString(), typed}));
-  QTest::qWait(250);
+  QVERIFY(fixture.Settle());
   QVERIFY(fixture.Handheld->RecordedPackets().empty());
   QCOMPARE(everything(), before);
 }
@@ -895,7 +897,7 @@ void TestMainWindow::deleteOnTheCardAsksFirst() {
   QVERIFY(asked[0].Text.contains(QLatin1String("everything inside them")));
   QVERIFY(asked[0].Text.contains(QLatin1String("cannot be undone")));
   if (answer == QLatin1String("Cancel")) {
-    QTest::qWait(200);
+    QVERIFY(fixture.Settle());
     QVERIFY(fixture.Handheld->RecordedPackets().empty());
     QVERIFY(fs::exists(games / "OLD" / "DEEP" / "S.SAV"));
     QVERIFY(fs::exists(games / "A.GXB"));

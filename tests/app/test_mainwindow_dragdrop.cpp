@@ -114,7 +114,7 @@ void TestMainWindowDragDrop::rowsAreNotTakenByTheirOwnPane() {
   QMimeData remote;
   remote.setUrls({QUrl(QStringLiteral("https://example.org/A.GXB"))});
   QVERIFY(!Drop(list, remote));
-  QTest::qWait(50);
+  QVERIFY(fixture.Settle());
   QCOMPARE(fixture.Window->LinkSession().Engine().QueueLength(),
            decltype(fixture.Window->LinkSession().Engine().QueueLength()){0});
 }
@@ -187,7 +187,7 @@ void TestMainWindowDragDrop::desktopDropsOnTheCardArePlannedAsF5() {
   QVERIFY(asked[0].Text.contains(QLatin1String("LINK.SAV")));
 #endif
   if (leftOutAnswer == QLatin1String("Cancel")) {
-    QTest::qWait(100);
+    QVERIFY(fixture.Settle());
     QCOMPARE(asked.size(), 1);
     QVERIFY(fixture.Handheld->RecordedPackets().empty());
     QVERIFY(!fs::exists(fixture.CardPath() / "GAME"));
@@ -355,6 +355,7 @@ void TestMainWindowDragDrop::dropsAreRefusedAsF5Is() {
   QVERIFY(Drop(*Find<QTreeView>(window, pane.startsWith(QLatin1String("Card")) ? "CardList" : "PcList"), *data));
   QTRY_COMPARE(boxes.size(), 1);
   QCOMPARE(boxes.front().Text, text);
+  // A transfer goes on throughout: only time shows that nothing follows the box.
   QTest::qWait(100);
   QCOMPARE(window.LinkSession().Engine().QueueLength(), queued);
   QCOMPARE(fixture.Handheld->RecordedPackets().size(), packets);

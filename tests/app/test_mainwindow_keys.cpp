@@ -287,7 +287,7 @@ void TestMainWindowKeys::typedLettersJumpToTheFirstNameStartingWithThem() {
   QTest::keyClicks(&list, QStringLiteral("x"));
   QCOMPARE(CurrentName(list), QStringLiteral("Betb.txt"));
 
-  // After a pause the letters start a new name.
+  // After a pause the letters start a new name: the pause, on the real clock, is what is tested.
   QTest::qWait(QApplication::keyboardInputInterval() + 100);
   QTest::keyClicks(&list, QStringLiteral("A"));
   QCOMPARE(CurrentName(list), QStringLiteral("alpha.txt"));

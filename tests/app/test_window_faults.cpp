@@ -4,6 +4,7 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
@@ -219,7 +220,7 @@ void TestWindowFaults::commandsGivenDuringAListingWaitForIt() {
   }
   if (key == Qt::Key_F7) QVERIFY(fs::is_directory(fixture.CardPath() / "NEWDIR"));
   if (key == Qt::Key_F5) QCOMPARE(FileBytes(fixture.CardPath() / "UP.GXB"), FileBytes(fixture.PcPath() / "UP.GXB"));
-  QTest::qWait(100);
+  QVERIFY(fixture.Settle());
   QCOMPARE(infoShown, key == Qt::Key_F9 ? 1 : 0);
   QCOMPARE(boxes.size(), presses - 1);
   if (presses > 1) QCOMPARE(boxes.front().Text, TransferRunningText);
@@ -250,7 +251,9 @@ void TestWindowFaults::cardIsListedWhenTheLinkComesBack() {
   WindowFixture::DoubleClickRow(Named<QTreeView>(window, "PcList"), QStringLiteral("BIG.BIN"));
   QTRY_VERIFY_WITH_TIMEOUT(fixture.Panel(0).contains(QLatin1String("Done. 1 of 1 failed")), 5000);
   QTRY_COMPARE(fixture.Panel(1), QStringLiteral("Disconnected"));
-  QTest::qWait(300);
+  // The ticks that follow try the link again, failing nothing more.
+  QSignalSpy ticks(window.findChild<QTimer*>(QStringLiteral("TickTimer")), &QTimer::timeout);
+  QTRY_VERIFY(ticks.size() >= 3);
   QCOMPARE(linkFailures, 1);
 
   // Made while the handheld was away: only a new listing shows it.

@@ -211,7 +211,7 @@ void TestWindowFolders::replaceQuestion() {
   WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("SAVES"), QStringLiteral("A.SAV")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 10000));
-  QTest::qWait(100);
+  QVERIFY(fixture.Settle());
   QCOMPARE(asked.size(), questions);
   QCOMPARE(asked[0].Title, QStringLiteral("Replace File"));
   QCOMPARE(asked[0].Buttons,
@@ -247,7 +247,7 @@ void TestWindowFolders::replaceQuestionOnTheCard() {
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("A.SAV"), QStringLiteral("B.SAV")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !window.LinkBusy(); }, 10000));
-  QTest::qWait(100);
+  QVERIFY(fixture.Settle());
   QCOMPARE(asked.size(), 1);
   QVERIFY(asked[0].Text.contains(QLatin1String("300 bytes")));
   QCOMPARE(FileBytes(fixture.CardPath() / "A.SAV"), oldA);
@@ -290,7 +290,7 @@ void TestWindowFolders::namesTheCardCannotHold() {
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QStringLiteral("KIT")});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !window.LinkBusy(); }, 10000));
-  QTest::qWait(100);
+  QVERIFY(fixture.Settle());
   QCOMPARE(asked.size(), 1);
   QCOMPARE(asked[0].Title, QStringLiteral("Entries Left Out"));
   for (const char* name : leftOut) QVERIFY2(asked[0].Text.contains(QLatin1String(name)), name);
@@ -766,7 +766,7 @@ void TestWindowFolders::abortWhileTheCardIsWalked() {
   WindowFixture::SelectRows(*Find<QTreeView>(window, "CardList"), {QStringLiteral("GPGAME")});
   WindowFixture::PressKey(remove ? Qt::Key_F8 : Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return fixture.RunOver(); }, 30000));
-  QTest::qWait(200);
+  QVERIFY(fixture.Settle());
   QVERIFY(sentAtAbort > 0);
   QCOMPARE(listingsSent(), sentAtAbort);
   for (const std::uint8_t opcode : {gpDownloadFile, gpDeleteFile, gpDeleteFolder}) QVERIFY(!fixture.Sent(opcode));
@@ -943,7 +943,7 @@ void TestWindowFolders::cardSpaceQuestion() {
   WindowFixture::SelectRows(*Find<QTreeView>(window, "PcList"), {QString::fromStdString(name)});
   WindowFixture::PressKey(Qt::Key_F5);
   QVERIFY(QTest::qWaitFor([&] { return !window.LinkBusy() && (fixture.RunOver() || !sent); }, 10000));
-  QTest::qWait(100);
+  QVERIFY(fixture.Settle());
   QStringList spaceQuestions;
   for (const SeenQuestion& question : questions)
     if (question.Title == QLatin1String("Card Space")) spaceQuestions << question.Text;

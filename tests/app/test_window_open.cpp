@@ -117,6 +117,7 @@ void TestWindowOpen::viewOpensAPrivateCopyOfTheCardFile() {
     QList<SeenQuestion> asked;
     ModalWatch watch([&](QWidget* modal) { AnswerQuestion(modal, QStringLiteral("Yes"), asked); });
     WriteText(opened, "changed");
+    // Only time shows that no question comes: well past the edit watch's settling.
     QTest::qWait(1000);
     QVERIFY(asked.isEmpty());
     QCOMPARE(FileBytes(fixture.CardPath() / "DOCS" / "NOTES.TXT"), CardText);
@@ -168,6 +169,7 @@ void TestWindowOpen::editOffersTheChangedCopyBack() {
   QVERIFY(edited.startsWith(CardText) && edited != CardText);
   if (answer == QLatin1String("Yes"))
     QVERIFY(QTest::qWaitFor([&] { return FileBytes(onCard) == edited && fixture.RunOver(); }, 10000));
+  // Only time shows that no second question comes: past the edit watch's settling.
   QTest::qWait(500);
   QCOMPARE(asked.size(), 1);
   QCOMPARE(asked[0].Title, QStringLiteral("File Changed"));
@@ -206,7 +208,7 @@ void TestWindowOpen::editOfAnUnchangedCopyAsksNothing() {
   const fs::path copy = opener.OpenedPath();
   QCOMPARE(FileBytes(copy), CardText);
   QVERIFY(fs::last_write_time(copy) < fs::file_time_type::clock::now() - std::chrono::hours(24));
-  // Long past the time an editor's save is given to settle.
+  // Long past the time an editor's save is given to settle: only time shows no question.
   QTest::qWait(1500);
   QCOMPARE(asked.size(), 0);
   QVERIFY(!fixture.Sent(gpUploadFile));
@@ -230,6 +232,7 @@ void TestWindowOpen::failedDownloadOpensNothing() {
   QVERIFY(QTest::qWaitFor(
       [&] { return fixture.Panel(0).startsWith(QLatin1String("Done")) && !fixture.Window->LinkBusy(); }, 10000));
   QVERIFY2(fixture.Panel(0).contains(QLatin1String("1 of 1 failed")), qPrintable(fixture.Panel(0)));
+  // The desktop's opener is a process of its own: only time shows it never started.
   QTest::qWait(1000);
   QVERIFY(!opener.Opened());
 }
@@ -276,7 +279,7 @@ void TestWindowOpen::viewOpensAFolderAndEditLeavesItAlone() {
   fixture.Handheld->RecordPackets(true);
   PutCursorOnCard(fixture, QStringLiteral("GPGAME"));
   WindowFixture::PressKey(Qt::Key_F4);
-  QTest::qWait(200);
+  QVERIFY(fixture.Settle());
   QVERIFY(fixture.Handheld->RecordedPackets().empty());
   WindowFixture::PressKey(Qt::Key_F3);
   QVERIFY(QTest::qWaitFor(

@@ -69,6 +69,7 @@ class TestWindowsDevices : public QObject {
     session.RunTick();
     QCOMPARE(backend.DeviceSearches, 1);
     for (int tick = 0; tick < 20; ++tick) session.RunTick();
+    // Idle time on the session's own timers is what is tested.
     QTest::qWait(300);
     QCOMPARE(backend.DeviceSearches, 1);
 
