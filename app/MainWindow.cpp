@@ -61,7 +61,6 @@ MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   CreateControls();
   connect(OwnedSession.get(), &Session::LinkFailed, this, &MainWindow::LinkFailed);
   connect(OwnedSession.get(), &Session::LinkStateChanged, this, &MainWindow::ShowLinkState);
-  OwnedSession->SetStatusSink([this](const TransferStatus& status) { return DrainFront(status); });
   RestorePlaces();
   PcFiles().Refresh();
   connect(&OwnedSession->Listing(), &CardListing::Ended, this, &MainWindow::ConfirmCardFolder);
@@ -75,11 +74,8 @@ MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   // A run that may have left an incomplete file on the card says so again each time
   // the card answers a listing (the handheld may have been out of step until then),
   // until the next run.
-  connect(&OwnedSession->Listing(), &CardListing::SpaceReceived, this, [this] {
-    if (RunSummary.CardFilesInDoubt() && !Transferring) ShowStatusLine(RunSummary.ClosingText());
-  });
+  connect(&OwnedSession->Listing(), &CardListing::SpaceReceived, this, [this] { Run->CardListed(); });
   InfoDialog = new HandheldInfoDialog(this, &OwnedSession->Info());
-  Operation = std::make_unique<FileOperation>(OwnedSession->Engine(), WindowQuestions(this));
   OpenedCopies = std::make_unique<CardCopies>(
       OwnedSession->Engine(),
       CardCopyHooks{
@@ -89,6 +85,7 @@ MainWindow::MainWindow(std::unique_ptr<Gp32Platform> platform, QWidget* parent)
   ConnectHandlers();
   ConnectPanes();
   CreateFileMenu();
+  CreateRunDisplay();
   new HelpMenu(*this);
   OwnedSession->Start();
 }
@@ -101,6 +98,15 @@ MainWindow::~MainWindow() {
   // Its folder of copies goes now, the downloads that filled it gone before.
   OpenedCopies.reset();
   // The dialogs go with the window's children after the session.
+}
+
+// After the File menu, whose Show Transfers item it keeps.
+void MainWindow::CreateRunDisplay() {
+  Run = std::make_unique<RunDisplay>(
+      *this, Caption, OwnedSession->Engine(), *ShowTransfersItem,
+      RunDisplay::WindowHooks{[this](const QString& line) { ShowStatusLine(line); }, [this] { PcFiles().Refresh(); },
+                              [this] { HandheldPaneStale = true; }, [this] { ListCardPaneIfStale(); }});
+  OwnedSession->SetStatusSink([this](const TransferStatus& status) { return Run->TakeSnapshot(status); });
 }
 
 void MainWindow::CreateControls() {
@@ -308,15 +314,13 @@ QStringList MainWindow::ShownFolders() const {
 void MainWindow::LinkFailed(const LinkFailure& failure) {
   const QString line = LinkFailureText(failure);
   ShowStatusLine(line);
-  const TransferEngine& engine = OwnedSession->Engine();
-  StaleSnapshots = engine.Snapshots().Size();
-  if (Transferring || engine.QueueLength() != 0) RunLinkError = line;
+  Run->LinkFailed(line);
 }
 
 // A copy that is still walking the card or asking the user is under way as well.
 // So is an information exchange, whose late answers would land in anything started now.
 bool MainWindow::LinkBusy() const {
-  return Transferring || CardFiles().Busy() || Operation->Planning() || OwnedSession->Info().Busy();
+  return Run->Running() || CardFiles().Busy() || Planning() || OwnedSession->Info().Busy();
 }
 
 bool MainWindow::CheckTransfer(const std::function<void()>& again) {
@@ -340,7 +344,7 @@ bool MainWindow::RefusedWhileBusy(const std::function<void()>& again) {
 
 bool MainWindow::OnlyListing() const {
   TransferEngine& engine = OwnedSession->Engine();
-  return CardFiles().Busy() && !Transferring && !Operation->Planning() && !OwnedSession->Info().Busy() &&
+  return CardFiles().Busy() && !Run->Running() && !Planning() && !OwnedSession->Info().Busy() &&
          engine.CurrentState() == TransferEngine::stIdle && engine.QueueLength() == 0;
 }
 

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "RunReport.h"
-#include "TransferProgressDialog.h"
+#include "RunDisplay.h"
 
 class Gp32Platform;
 struct LinkFailure;
@@ -27,12 +26,10 @@ class QStatusBar;
 class CardCopies;
 class CardFolder;
 class FileOperation;
-class TransferProgressDialog;
 class HandheldInfoDialog;
 class Pane;
 class PcFolder;
 class Session;
-struct TransferStatus;
 struct FolderEntry;
 struct SelectedEntry;
 
@@ -63,7 +60,7 @@ class MainWindow : public QMainWindow {
   void AddToFileMenu(QAction& item);
   // For a problem report: the folders the panes show, and the last run's failed entries.
   QStringList ShownFolders() const;
-  QStringList LastRunFailures() const { return RunSummary.FailedEntries(); }
+  QStringList LastRunFailures() const { return Run->Report().FailedEntries(); }
 
   // Tests reach the panes and the active side through it; controls by object name.
   friend struct MainWindowTestAccess;
@@ -107,8 +104,7 @@ class MainWindow : public QMainWindow {
   // Commands act on the active pane, and copy to the other one.
   Pane* ActivePane = nullptr;
   HandheldInfoDialog* InfoDialog;
-  TransferProgressDialog* ProgressDialog = nullptr;
-  ProgressDialogState ProgressShared;
+  // The copy, move or delete being planned, made for that request.
   std::unique_ptr<FileOperation> Operation;
   // View and Edit's copies of card files; their folder goes with it.
   std::unique_ptr<CardCopies> OpenedCopies;
@@ -159,17 +155,15 @@ class MainWindow : public QMainWindow {
   void Step(Pane& pane, const char* step);
   void ListHandheldPane();
   QString AskNewFolderName(bool onCard);
+  FileOperation& NewOperation();
+  bool Planning() const;
   void MakePcFolder(const std::string& name);
   void DeletePcEntries();
   void QueueHandheldDeletes();
   void LinkFailed(const LinkFailure& failure);
   void ShowLinkState(bool connected);
-  bool DrainFront(const TransferStatus& status);
-  void OpenProgressDialog();
-  // File > Show Transfers: the progress dialog of a run sent to the background, back.
-  void ShowTransfers();
-  void RelistAfter(const TransferStatus& finished);
-  void ShowRunInTitle(const TransferStatus& status);
+  void CreateRunDisplay();
+  void ListCardPaneIfStale();
 
   // The window's title; while a run goes on behind it, the run's percentage comes first.
   const QString Caption = QStringLiteral("Quillmere :-)");
@@ -177,20 +171,10 @@ class MainWindow : public QMainWindow {
   // A child of the window, so that its timer is found among the window's; released
   // first when the window goes.
   std::unique_ptr<Session> OwnedSession;
-  RunReport RunSummary;
-  bool Transferring = false;
-  // The engine's run the last snapshot belonged to, and the run the user sent to the
-  // background: it stays there, failed entries and all, until the user brings it back.
-  std::uint32_t LatestRun = 0;
-  std::optional<std::uint32_t> BackgroundRun;
+  // What the engine's runs show: the status line, progress dialog and title, and the
+  // panes listed at a run's end.
+  std::unique_ptr<RunDisplay> Run;
   bool HandheldPaneStale = false;
-  // A move from the PC removes its sources as their copies end: the PC pane is listed
-  // again at the run's end.
-  bool PcSourcesMoving = false;
-  // Snapshots queued before the last link failure line, not yet drained.
-  std::size_t StaleSnapshots = 0;
-  // The link failure line of the run in progress, if it had one.
-  QString RunLinkError;
   bool HandheldPaneListed = false;
   bool OuterSizeFitted = false;
   // Where the window last placed itself: any other place is the user's.

@@ -154,7 +154,7 @@ void MainWindow::StartCopy(std::vector<SelectedEntry> selection, bool fromHandhe
   request.DestFolder = destination.GetPath();
   request.Selection = std::move(selection);
   request.Move = move;
-  if (move && !fromHandheld) PcSourcesMoving = true;
+  if (move && !fromHandheld) Run->PcSourcesMoving();
   // The card pane's listing tells what the destination holds, unless it was never listed.
   if (!fromHandheld && HandheldPaneListed && !HandheldPaneStale) {
     request.DestListing.emplace();
@@ -167,8 +167,23 @@ void MainWindow::StartCopy(std::vector<SelectedEntry> selection, bool fromHandhe
     }
     request.CardFree = card.FreeBytes();
   }
-  Operation->Copy(std::move(request));
+  NewOperation().Copy(std::move(request));
 }
+
+// Gone once planned; queued, since it may be planned inside its own first call.
+FileOperation& MainWindow::NewOperation() {
+  Operation = std::make_unique<FileOperation>(OwnedSession->Engine(), WindowQuestions(this));
+  FileOperation* const made = Operation.get();
+  connect(
+      made, &FileOperation::Planned, this,
+      [this, made] {
+        if (Operation.get() == made) Operation.reset();
+      },
+      Qt::QueuedConnection);
+  return *made;
+}
+
+bool MainWindow::Planning() const { return Operation != nullptr && Operation->Planning(); }
 
 void MainWindow::Step(Pane& pane, const char* step) {
   pane.Folder().ChangeDir(step);
@@ -196,6 +211,10 @@ void MainWindow::ListHandheldPane() {
   HandheldPaneStale = false;
   HandheldPaneListed = true;
   CardFiles().Refresh();
+}
+
+void MainWindow::ListCardPaneIfStale() {
+  if (HandheldPaneStale && !CardFiles().Busy()) ListHandheldPane();
 }
 
 void MainWindow::CopySelected() { CopySelection(false); }
@@ -262,7 +281,7 @@ void MainWindow::QueueHandheldDeletes() {
       std::any_of(entries.begin(), entries.end(), [](const FolderEntry* entry) { return entry->IsDirectory(); });
   const QString what = entries.size() == 1 ? CardFiles().DisplayText(entries.front()->Name) : QString();
   if (!AskDelete(this, what, static_cast<int>(entries.size()), folders)) return;
-  Operation->DeleteFromCard(CardFiles().GetPath(), AsSelection(entries));
+  NewOperation().DeleteFromCard(CardFiles().GetPath(), AsSelection(entries));
 }
 
 // The PC's entries go to the desktop's trash, where they can be got back; what the

@@ -30,7 +30,6 @@ void MainWindow::CreateFileMenu() {
   ShowTransfersItem = menu->addAction(MainWindow::tr("Show Transfers"));
   ShowTransfersItem->setObjectName(QStringLiteral("ShowTransfersItem"));
   ShowTransfersItem->setVisible(false);
-  connect(ShowTransfersItem, &QAction::triggered, this, &MainWindow::ShowTransfers);
   QuitSeparator = menu->addSeparator();
   QAction* quit = menu->addAction(MainWindow::tr("Quit"));
   quit->setObjectName(QStringLiteral("QuitItem"));

@@ -20,15 +20,6 @@ FileOperation::~FileOperation() {
 void FileOperation::Copy(CopyRequest request) {
   Request = std::move(request);
   Busy = true;
-  Steps.clear();
-  LeftOut.clear();
-  FailedFolders.clear();
-  Names.Clear();
-  Walked = false;
-  CardFree.reset();
-  StandingAnswer.reset();
-  Cancelled = false;
-  Tracker.reset();
   if (Request.Move) {
     Tracker = std::make_shared<MoveTracker>(Engine);
     Tracker->Self = Tracker;
@@ -174,7 +165,6 @@ void FileOperation::DeleteFromCard(std::string folder, std::vector<SelectedEntry
   Busy = true;
   DeleteFolder = std::move(folder);
   DeleteSelection = std::move(selection);
-  Walked = false;
   std::vector<std::string> folders;
   std::uint32_t files = 0;
   std::uint64_t bytes = 0;

@@ -101,6 +101,8 @@ std::optional<LeftOutEntry::Cause> CardCannotHold(const std::string& pcName);
 // name is held to the rules a copy's names are held to on that side.
 std::optional<LeftOutEntry::Cause> TypedFolderNameFault(const std::string& pcName, bool onCard);
 
+// Made for one request (one Copy or one DeleteFromCard) and gone after it, so that
+// nothing of one request is left to the next.
 class FileOperation : public QObject {
   Q_OBJECT
 

@@ -45,7 +45,7 @@ struct MainWindowTestAccess {
   static PcFolder& PcPaneFolder(MainWindow& window) { return window.PcFiles(); }
   static CardFolder& CardPaneFolder(MainWindow& window) { return window.CardFiles(); }
   static bool CardActive(const MainWindow& window) { return window.CardActive(); }
-  static const TransferProgressDialog* ProgressDialog(const MainWindow& window) { return window.ProgressDialog; }
+  static const TransferProgressDialog* ProgressDialog(const MainWindow& window) { return window.Run->Dialog(); }
 };
 
 // Acts on each modal window while it is up, from whatever event loop runs at the

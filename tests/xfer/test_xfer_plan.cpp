@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,29 +22,33 @@ namespace {
 // noted.
 class Planner {
  public:
-  explicit Planner(TransferRig& rig)
-      : Rig(rig),
-        Operation(rig.Engine, FileQuestions{[this](const ReplaceQuestion& question) {
-                                              Asked.push_back(question);
-                                              return Answers.isEmpty() ? ReplaceAnswer::Cancel : Answers.takeFirst();
-                                            },
-                                            [this](const std::vector<LeftOutEntry>& leftOut) {
-                                              LeftOut.push_back(leftOut);
-                                              return GoOnWithout;
-                                            },
-                                            [](std::uint64_t, std::uint32_t) { return true; }}) {
-    QObject::connect(&Operation, &FileOperation::Planned, [this] { ++PlannedCount; });
+  explicit Planner(TransferRig& rig) : Rig(rig) {}
+
+  // An operation made for the next request, as the programs make one for each.
+  FileOperation& Fresh() {
+    Operation = std::make_unique<FileOperation>(
+        Rig.Engine, FileQuestions{[this](const ReplaceQuestion& question) {
+                                    Asked.push_back(question);
+                                    return Answers.isEmpty() ? ReplaceAnswer::Cancel : Answers.takeFirst();
+                                  },
+                                  [this](const std::vector<LeftOutEntry>& leftOut) {
+                                    LeftOut.push_back(leftOut);
+                                    return GoOnWithout;
+                                  },
+                                  [](std::uint64_t, std::uint32_t) { return true; }});
+    PlannedCount = 0;
+    QObject::connect(Operation.get(), &FileOperation::Planned, [this] { ++PlannedCount; });
+    return *Operation;
   }
 
   // Runs the request until it is planned and everything it queued has ended.
   bool Run(CopyRequest request) {
-    PlannedCount = 0;
-    Operation.Copy(std::move(request));
+    Fresh().Copy(std::move(request));
     return Rig.RunUntil([this] { return PlannedCount != 0 && Rig.Engine.QueueLength() == 0; }, 10000);
   }
 
   TransferRig& Rig;
-  FileOperation Operation;
+  std::unique_ptr<FileOperation> Operation;
   QList<ReplaceAnswer> Answers;
   bool GoOnWithout = true;
   std::vector<ReplaceQuestion> Asked;
@@ -519,7 +524,7 @@ void TestTransferPlan::cardFolderDeleteIsOneRun() {
   WriteFileBytes(rig.CardPath("GAME") / "A.BIN", SampleBytes(100));
   WriteFileBytes(rig.CardPath("GAME") / "SUB" / "B.BIN", SampleBytes(200));
   Planner planner(rig);
-  planner.Operation.DeleteFromCard("gp:\\", {{"GAME", true, 0, {}}});
+  planner.Fresh().DeleteFromCard("gp:\\", {{"GAME", true, 0, {}}});
   QVERIFY(rig.RunUntil([&] { return planner.PlannedCount != 0 && rig.Engine.QueueLength() == 0; }));
   const std::vector<TransferStatus> snapshots = rig.TakeSnapshots();
   for (const TransferStatus& status : snapshots) QCOMPARE(status.Run, snapshots.front().Run);
@@ -545,7 +550,7 @@ void TestTransferPlan::cardFolderNotListedInFullIsKept() {
   WriteFileBytes(rig.CardPath("GAME") / "A.BIN", SampleBytes(100));
   rig.Handheld().RecordPackets(true);
   Planner planner(rig);
-  planner.Operation.DeleteFromCard("gp:\\", {{"GAME", true, 0, {}}});
+  planner.Fresh().DeleteFromCard("gp:\\", {{"GAME", true, 0, {}}});
   QVERIFY(rig.RunUntil([&] { return planner.PlannedCount != 0 && rig.Engine.QueueLength() == 0; }));
   for (const Packet& packet : rig.Handheld().RecordedPackets()) {
     const std::uint8_t opcode = ReadOpcode(packet.data());
@@ -586,14 +591,14 @@ void TestTransferPlan::abortDuringTheWalkSendsNothingMore() {
     return count;
   };
   if (remove) {
-    planner.Operation.DeleteFromCard("gp:\\", {{"GAME", true, 0, {}}});
+    planner.Fresh().DeleteFromCard("gp:\\", {{"GAME", true, 0, {}}});
   } else {
     CopyRequest request;
     request.FromCard = true;
     request.SourceFolder = "gp:\\";
     request.DestFolder = rig.PcFolder();
     request.Selection = {{"GAME", true, 0, {}}};
-    planner.Operation.Copy(std::move(request));
+    planner.Fresh().Copy(std::move(request));
   }
   QVERIFY(rig.RunUntil([&] { return listingsSent() == listings; }));
   rig.Engine.AbortTransfers();
