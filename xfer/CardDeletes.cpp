@@ -18,21 +18,21 @@ std::vector<TransferEntry> FolderDeletes(const CardWalk& walk, const std::string
     if (item.IsFolder) {
       folders.push_back(&item);
     } else {
-      entries.emplace_back(std::nullopt, item.Folder, item.Name, EntryKind::DeleteFile, 0);
+      entries.emplace_back(std::nullopt, item.Folder, item.Name, EntryKind::RemoveFile, 0);
     }
   }
   // The walk lists a folder after the one holding it: backwards, the deepest come first.
   for (auto item = folders.rbegin(); item != folders.rend(); ++item)
-    entries.emplace_back(std::nullopt, (*item)->Folder, (*item)->Name, EntryKind::DeleteFolder, 0);
-  entries.emplace_back(std::nullopt, folder, name, EntryKind::DeleteFolder, 0);
+    entries.emplace_back(std::nullopt, (*item)->Folder, (*item)->Name, EntryKind::RemoveFolder, 0);
+  entries.emplace_back(std::nullopt, folder, name, EntryKind::RemoveFolder, 0);
   return entries;
 }
 
 std::vector<TransferEntry> SelectedDeletes(const CardWalk& walk, const std::string& folder, const std::string& name,
                                            bool isFolder) {
-  if (!isFolder) return {TransferEntry(std::nullopt, folder, name, EntryKind::DeleteFile, 0)};
+  if (!isFolder) return {TransferEntry(std::nullopt, folder, name, EntryKind::RemoveFile, 0)};
   if (WalkedWhole(walk, folder + name + "\\")) return FolderDeletes(walk, folder, name);
-  TransferEntry unlisted(std::nullopt, folder, name, EntryKind::DeleteFolder, 0);
+  TransferEntry unlisted(std::nullopt, folder, name, EntryKind::RemoveFolder, 0);
   unlisted.KnownFailure = EntryState::FolderNotListed;
   return {std::move(unlisted)};
 }

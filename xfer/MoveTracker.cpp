@@ -21,7 +21,7 @@ void MoveTracker::FolderCopied(int node) {
 }
 
 void MoveTracker::CardFileCopied(const std::string& folder, const std::string& name, int parent) {
-  TransferEntry entry(std::nullopt, folder, name, EntryKind::DeleteFile, 0);
+  TransferEntry entry(std::nullopt, folder, name, EntryKind::RemoveFile, 0);
   entry.Ended = [self = Self.lock(), parent](const EntryOutcome& outcome) {
     if (outcome.Result == EntryOutcome::Done) self->SourceGone(parent);
   };
@@ -45,7 +45,7 @@ void MoveTracker::RemoveFolderIfDone(int node) {
     if (RemovePcSource(folder.Folder + folder.Name)) SourceGone(folder.Parent);
     return;
   }
-  TransferEntry entry(std::nullopt, folder.Folder, folder.Name, EntryKind::DeleteFolder, 0);
+  TransferEntry entry(std::nullopt, folder.Folder, folder.Name, EntryKind::RemoveFolder, 0);
   entry.Ended = [self = Self.lock(), parent = folder.Parent](const EntryOutcome& outcome) {
     if (outcome.Result == EntryOutcome::Done) self->SourceGone(parent);
   };

@@ -37,9 +37,9 @@ TransferEngine::EngineState StateOf(EntryKind kind) {
       return TransferEngine::stUpload;
     case EntryKind::MakeFolder:
       return TransferEngine::stMakeFolder;
-    case EntryKind::DeleteFolder:
+    case EntryKind::RemoveFolder:
       return TransferEngine::stDeleteFolder;
-    case EntryKind::DeleteFile:
+    case EntryKind::RemoveFile:
       return TransferEngine::stDeleteFile;
     case EntryKind::ListFolder:
       break;
@@ -220,9 +220,9 @@ std::unique_ptr<CardExchange> TransferEngine::MakeExchange(TransferEntry& entry)
     }
     case EntryKind::MakeFolder:
       return std::make_unique<RequestExchange>(Context, gpMakeFolder, entry.DestDir);
-    case EntryKind::DeleteFolder:
+    case EntryKind::RemoveFolder:
       return std::make_unique<RequestExchange>(Context, gpDeleteFolder, EntryPath(entry));
-    case EntryKind::DeleteFile:
+    case EntryKind::RemoveFile:
       return std::make_unique<RequestExchange>(Context, gpDeleteFile, EntryPath(entry));
     case EntryKind::ListFolder:
       if (!entry.SourceDir) return nullptr;

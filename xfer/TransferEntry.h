@@ -16,8 +16,9 @@ enum class EntryKind : std::uint8_t {
   Download,
   Upload,
   MakeFolder,
-  DeleteFolder,
-  DeleteFile,
+  // Remove, not Delete: <windows.h> makes DeleteFile a macro.
+  RemoveFolder,
+  RemoveFile,
   // Lists the card folder SourceDir; the entry's Ended callback gets what it holds.
   ListFolder,
 };

@@ -260,7 +260,7 @@ class ProgressDialogTest : public QObject {
                                        << "'SAVE.DAT' could not be opened on the PC";
     QTest::newRow("upload not read") << int(EntryState::FileIoFailed) << int(EntryKind::Upload)
                                      << "'SAVE.DAT' could not be read on the PC";
-    QTest::newRow("cannot start") << int(EntryState::CannotStart) << int(EntryKind::DeleteFile)
+    QTest::newRow("cannot start") << int(EntryState::CannotStart) << int(EntryKind::RemoveFile)
                                   << "'SAVE.DAT' could not be started: its name, path or size is not usable";
     QTest::newRow("refused") << int(EntryState::Refused) << int(EntryKind::Upload)
                              << "'SAVE.DAT' was refused by the handheld";
@@ -315,7 +315,7 @@ class ProgressDialogTest : public QObject {
         << QStringList{QStringLiteral("/home/caf\u00E9/"), QStringLiteral("gp:\\CAF\u00C9\\"),
                        QStringLiteral("CAF\u00C9.GXB")};
     QTest::newRow("delete of a name with a control byte")
-        << int(EntryKind::DeleteFile) << QByteArray() << QByteArray("gp:\\") << QByteArray("A\x01\xC9")
+        << int(EntryKind::RemoveFile) << QByteArray() << QByteArray("gp:\\") << QByteArray("A\x01\xC9")
         << QStringList{QString(), "gp:\\", QStringLiteral("A\uFFFD\u00C9")};
   }
 

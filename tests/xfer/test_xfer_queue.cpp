@@ -92,10 +92,10 @@ void TestTransferQueue::startFailure_data() {
                                         << int(EntryState::CannotStart);
   QTest::newRow("make folder, path of 255")
       << int(EntryKind::MakeFolder) << pc << card + Repeated('A', 251) << none << int(EntryState::CannotStart);
-  QTest::newRow("delete file, no name") << int(EntryKind::DeleteFile) << none << card << none
+  QTest::newRow("delete file, no name") << int(EntryKind::RemoveFile) << none << card << none
                                         << int(EntryState::CannotStart);
   QTest::newRow("delete folder, path of 255")
-      << int(EntryKind::DeleteFolder) << none << card + Repeated('A', 247) + "\\"
+      << int(EntryKind::RemoveFolder) << none << card + Repeated('A', 247) + "\\"
       << "FOLDER" << int(EntryState::CannotStart);
   QTest::newRow("unknown kind") << 0xFF << card << pc << "GAME.GXB" << int(EntryState::CannotStart);
 }
@@ -366,8 +366,8 @@ void TestTransferQueue::unacknowledgedRequestTimesOut_data() {
   QTest::addColumn<QString>("dest");
   QTest::addColumn<QString>("name");
   QTest::newRow("make folder") << int(EntryKind::MakeFolder) << "gp:\\NEW" << QString();
-  QTest::newRow("delete file") << int(EntryKind::DeleteFile) << "gp:\\" << QStringLiteral("OLD.BIN");
-  QTest::newRow("delete folder") << int(EntryKind::DeleteFolder) << "gp:\\" << QStringLiteral("OLD");
+  QTest::newRow("delete file") << int(EntryKind::RemoveFile) << "gp:\\" << QStringLiteral("OLD.BIN");
+  QTest::newRow("delete folder") << int(EntryKind::RemoveFolder) << "gp:\\" << QStringLiteral("OLD");
 }
 
 // The watchdog runs for every kind that waits for the handheld: an unacknowledged
@@ -391,7 +391,7 @@ void TestTransferQueue::unacknowledgedRequestTimesOut() {
   QVERIFY(!rig.Engine.WatchdogRunning());
 
   rig.Handheld().ClearFaults();
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD.BIN"), EntryKind::DeleteFile, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD.BIN"), EntryKind::RemoveFile, 0);
   QVERIFY(rig.RunUntilIdle());
   QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::QueueDone}));
   QVERIFY(!fs::exists(rig.CardPath("OLD.BIN")));
@@ -458,9 +458,9 @@ void TestTransferQueue::deletesGoOneAtATime() {
   WriteFileBytes(rig.CardPath("B.BIN"), SampleBytes(10));
   rig.Handheld().RecordPackets(true);
 
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("A.BIN"), EntryKind::DeleteFile, 0);
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), EntryKind::DeleteFolder, 0);
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("B.BIN"), EntryKind::DeleteFile, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("A.BIN"), EntryKind::RemoveFile, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), EntryKind::RemoveFolder, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("B.BIN"), EntryKind::RemoveFile, 0);
   QCOMPARE(rig.Handheld().RecordedPackets(), std::vector<Packet>({MakeCommandPacket(gpDeleteFile)}));
 
   QVERIFY(rig.RunUntilIdle());
@@ -574,7 +574,7 @@ void TestTransferQueue::wrongAcknowledgementKeepsWaiting() {
   TransferRig rig;
   fs::create_directory(rig.CardPath("OLD"));
   rig.Handheld().AnswerNextWith(MakeCommandPacket(gpDeleteFileDone));
-  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), EntryKind::DeleteFolder, 0);
+  rig.Engine.AddTransfer(std::nullopt, std::string("gp:\\"), std::string("OLD"), EntryKind::RemoveFolder, 0);
   QVERIFY(!rig.RunUntilIdle(100));
   QCOMPARE(rig.TakeCodes(), States({EntryState::Started, EntryState::UnexpectedReply}));
   QCOMPARE(rig.Engine.CurrentState(), TransferEngine::stDeleteFolder);
