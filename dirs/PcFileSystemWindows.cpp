@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "SystemPath.h"
+#include "SystemPathWindows.h"
 
 PcSpace SpaceOf(const std::string& path) {
   std::wstring at = WidePath(path);

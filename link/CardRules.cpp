@@ -55,12 +55,3 @@ bool WindowsRefusesName(std::string_view name) {
   while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
   return IsDeviceName(stem);
 }
-
-bool PcRefusesName(std::string_view name) {
-#ifdef _WIN32
-  return WindowsRefusesName(name);
-#else
-  (void)name;
-  return false;
-#endif
-}

@@ -5,20 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "LocalTime.h"
 #include "SystemPath.h"
 
 namespace {
 constexpr char HexDigits[] = "0123456789abcdef";
-
-std::tm LocalTime(std::time_t seconds) {
-  std::tm parts{};
-#ifdef _WIN32
-  localtime_s(&parts, &seconds);
-#else
-  localtime_r(&seconds, &parts);
-#endif
-  return parts;
-}
 }  // namespace
 
 std::string TimeStamp(std::chrono::system_clock::time_point when) {

@@ -1,9 +1,9 @@
 #pragma once
 // Inside the program a PC path is 8-bit text: UTF-8 on Windows, the file system's own
 // bytes elsewhere. It meets the system only through these: as a std::filesystem::path
-// and, on Windows, as wide characters for the system's own calls. mingw's libstdc++
-// would read a path from plain 8-bit text byte by byte, so a path is never made from
-// one any other way.
+// and, on Windows, as wide characters for the system's own calls (SystemPathWindows.h).
+// mingw's libstdc++ would read a path from plain 8-bit text byte by byte, so a path is
+// never made from one any other way.
 
 #include <cstdio>
 #include <filesystem>
@@ -12,10 +12,5 @@
 
 std::filesystem::path SystemPath(std::string_view pcPath);
 std::string PcPathOf(const std::filesystem::path& path);
-// std::fopen for a PC path.
+// std::fopen for a PC path (SystemPathPosix.cpp, SystemPathWindows.cpp).
 std::FILE* OpenPcFile(std::string_view pcPath, const char* mode);
-
-#ifdef _WIN32
-std::wstring WidePath(std::string_view pcPath);
-std::string NarrowPath(std::wstring_view path);
-#endif

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "LocalFiles.h"
-#include "SystemPath.h"
+#include "SystemPathWindows.h"
 
 namespace {
 constexpr int TemporaryNameAttempts = 16;

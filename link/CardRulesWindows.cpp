@@ -1,0 +1,3 @@
+#include "CardRules.h"
+
+bool PcRefusesName(std::string_view name) { return WindowsRefusesName(name); }
