@@ -24,9 +24,6 @@ class WakeTimer {
   WakeDescriptor Descriptor() const;
 
  private:
-#ifdef _WIN32
-  void* Timer = nullptr;
-#else
-  int Fd = -1;
-#endif
+  // The timerfd on Linux (Fd), the waitable timer's HANDLE on Windows (WindowsHandle).
+  WakeDescriptor Timer;
 };

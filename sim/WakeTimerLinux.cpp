@@ -16,19 +16,19 @@ timespec ToTimespec(WakeTimer::Clock::time_point when) {
 }  // namespace
 
 // steady_clock is CLOCK_MONOTONIC, so due times can be given to the timer as they are.
-WakeTimer::WakeTimer() : Fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {}
+WakeTimer::WakeTimer() { Timer.Fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC); }
 
 WakeTimer::~WakeTimer() {
-  if (Fd >= 0) ::close(Fd);
+  if (Timer.Fd >= 0) ::close(Timer.Fd);
 }
 
-bool WakeTimer::Usable() const { return Fd >= 0; }
+bool WakeTimer::Usable() const { return Timer.Fd >= 0; }
 
 // Setting the timer also clears its readability.
 void WakeTimer::Set(std::optional<Clock::time_point> due) {
   itimerspec setting{};
   if (due) setting.it_value = ToTimespec(*due);
-  timerfd_settime(Fd, TFD_TIMER_ABSTIME, &setting, nullptr);
+  timerfd_settime(Timer.Fd, TFD_TIMER_ABSTIME, &setting, nullptr);
 }
 
-WakeDescriptor WakeTimer::Descriptor() const { return WakeDescriptor{Fd, false}; }
+WakeDescriptor WakeTimer::Descriptor() const { return Timer; }

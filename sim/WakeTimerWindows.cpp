@@ -16,17 +16,18 @@ constexpr LONGLONG NeverIn100ns = -(1LL << 62);
 WakeTimer::WakeTimer() {
   // A high-resolution timer where the system has one (Windows 10 1803 on): a paced link
   // waits well under the default 15.6 ms tick between packets.
-  Timer = CreateWaitableTimerExW(
+  Timer.WindowsHandle = CreateWaitableTimerExW(
       nullptr, nullptr, CREATE_WAITABLE_TIMER_MANUAL_RESET | CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-  if (Timer == nullptr)
-    Timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_MANUAL_RESET, TIMER_ALL_ACCESS);
+  if (Timer.WindowsHandle == nullptr)
+    Timer.WindowsHandle =
+        CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_MANUAL_RESET, TIMER_ALL_ACCESS);
 }
 
 WakeTimer::~WakeTimer() {
-  if (Timer != nullptr) CloseHandle(Timer);
+  if (Timer.WindowsHandle != nullptr) CloseHandle(Timer.WindowsHandle);
 }
 
-bool WakeTimer::Usable() const { return Timer != nullptr; }
+bool WakeTimer::Usable() const { return Timer.WindowsHandle != nullptr; }
 
 void WakeTimer::Set(std::optional<Clock::time_point> due) {
   // Relative times in 100 ns steps, negative. One that is due already is given as an
@@ -38,12 +39,8 @@ void WakeTimer::Set(std::optional<Clock::time_point> due) {
   } else {
     when.QuadPart = NeverIn100ns;
   }
-  SetWaitableTimer(Timer, &when, 0, nullptr, nullptr, FALSE);
-  if (!due) CancelWaitableTimer(Timer);
+  SetWaitableTimer(Timer.WindowsHandle, &when, 0, nullptr, nullptr, FALSE);
+  if (!due) CancelWaitableTimer(Timer.WindowsHandle);
 }
 
-WakeDescriptor WakeTimer::Descriptor() const {
-  WakeDescriptor descriptor;
-  descriptor.WindowsHandle = Timer;
-  return descriptor;
-}
+WakeDescriptor WakeTimer::Descriptor() const { return Timer; }
