@@ -1,20 +1,19 @@
 #pragma once
 // The PC's paths as this system writes them, and each side's spelling of a name.
 // Windows: drive letters and "\" (C:\GAMES\), Linux and macOS: "/" (/home/me/games/).
-// The names the PC or the card cannot hold are link/CardRules.h's.
+// The names the PC or the card cannot hold are link/CardRules.h's. What differs between
+// the systems is in PcPathsPosix.cpp and PcPathsWindows.cpp.
 
 #include <QDir>
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#ifdef _WIN32
-inline constexpr char PcSeparator = '\\';
-#else
-inline constexpr char PcSeparator = '/';
-#endif
+// The system's own: "\" on Windows, "/" elsewhere.
+inline constexpr char PcSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 
 // Where the PC pane starts: the system drive's root on Windows, "/" elsewhere.
 std::string PcRoot();
