@@ -67,10 +67,6 @@ class DownloadTarget {
  private:
   DownloadTarget(std::string targetPath, std::string folder, std::string temporaryPath, std::FILE* file, bool replaces);
 
-#ifndef _WIN32
-  bool LinkIntoPlace();
-#endif
-
   std::string TargetPath;
   std::string Folder;
   // Empty while the file has no name.

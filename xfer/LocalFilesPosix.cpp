@@ -73,6 +73,28 @@ std::FILE* CreateUnnamedIn(const std::filesystem::path& folder) {
 
 // A file system without unnamed files says so with one of these.
 bool UnnamedUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// The unnamed file open as fd: as a new file it is linked under the target's name at
+// once; one that replaces a file is linked under a hidden name first and renamed over
+// it, so that the earlier file stays whole until the new one takes its place.
+bool LinkIntoPlace(int fd, const std::string& targetPath, const std::string& folder, bool replaces) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (!replaces) {
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, targetPath.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+  for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+    const std::string name = TemporaryNameIn(folder);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    if (std::rename(name.c_str(), targetPath.c_str()) == 0) return true;
+    unlink(name.c_str());
+    return false;
+  }
+  return false;
+}
 }  // namespace
 
 std::unique_ptr<UploadSource> UploadSource::Open(const std::string& path) {
@@ -124,7 +146,7 @@ bool DownloadTarget::Commit() {
   bool written = std::fflush(File) == 0;
   // The earlier file goes away with the rename, so the new one must be on disk first.
   if (written && Replaces) written = fsync(fileno(File)) == 0;
-  if (written && TemporaryPath.empty()) written = LinkIntoPlace();
+  if (written && TemporaryPath.empty()) written = LinkIntoPlace(fileno(File), TargetPath, Folder, Replaces);
   written = std::fclose(File) == 0 && written;
   File = nullptr;
   if (!written) return false;
@@ -132,26 +154,4 @@ bool DownloadTarget::Commit() {
   if (!TemporaryPath.empty() && std::rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0) return false;
   Committed = true;
   return true;
-}
-
-// A new file is linked under the target's name at once; one that replaces a file is
-// linked under a hidden name first and renamed over it, so that the earlier file
-// stays whole until the new one takes its place.
-bool DownloadTarget::LinkIntoPlace() {
-  const std::string self = "/proc/self/fd/" + std::to_string(fileno(File));
-  if (!Replaces) {
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, TargetPath.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-    if (errno != EEXIST) return false;
-  }
-  for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-    const std::string name = TemporaryNameIn(Folder);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-      if (errno == EEXIST) continue;
-      return false;
-    }
-    if (std::rename(name.c_str(), TargetPath.c_str()) == 0) return true;
-    unlink(name.c_str());
-    return false;
-  }
-  return false;
 }
