@@ -41,19 +41,9 @@ void Retire(std::vector<std::unique_ptr<Notifier>>& notifiers, QObject* owner) {
 
 void LinkWaker::RebuildNotifiers() {
   Retire(Notifiers, this);
-#ifdef Q_OS_WIN
-  Retire(EventNotifiers, this);
-#endif
+  RetireWaitableNotifiers();
   for (const WakeDescriptor& descriptor : Comm.Platform().WakeDescriptors()) {
-#ifdef Q_OS_WIN
-    // Completions only: Windows' news of devices comes from the system through the session.
-    if (descriptor.WindowsHandle != nullptr) {
-      auto notifier = std::make_unique<QWinEventNotifier>(descriptor.WindowsHandle);
-      connect(notifier.get(), &QWinEventNotifier::activated, this, &LinkWaker::Wake);
-      EventNotifiers.push_back(std::move(notifier));
-      continue;
-    }
-#endif
+    if (WatchWaitable(descriptor)) continue;
     const auto type = descriptor.ForWrite ? QSocketNotifier::Write : QSocketNotifier::Read;
     auto notifier = std::make_unique<QSocketNotifier>(descriptor.Fd, type);
     const bool mayBringNews = !descriptor.ForWrite && Comm.WatchesPresence();
@@ -73,9 +63,7 @@ void LinkWaker::UpdateNotifiers() {
     const bool forWrite = notifier->type() == QSocketNotifier::Write;
     notifier->setEnabled(forWrite ? IsEnabled && transferInFlight : IsEnabled || watchNews);
   }
-#ifdef Q_OS_WIN
-  for (const auto& notifier : EventNotifiers) notifier->setEnabled(IsEnabled);
-#endif
+  EnableWaitableNotifiers();
 }
 
 void LinkWaker::WakeForNews() {

@@ -8,9 +8,6 @@
 
 #include <QObject>
 #include <QSocketNotifier>
-#ifdef Q_OS_WIN
-#include <QWinEventNotifier>
-#endif
 
 #include <functional>
 #include <memory>
@@ -19,6 +16,8 @@
 #include "PostedCall.h"
 
 class Gp32Comm;
+class QWinEventNotifier;
+struct WakeDescriptor;
 
 class LinkWaker : public QObject {
  public:
@@ -34,6 +33,12 @@ class LinkWaker : public QObject {
  private:
   void RebuildNotifiers();
   void UpdateNotifiers();
+  // A waitable object, which Windows' backends give in place of a descriptor, is watched
+  // by an event notifier of Qt's for Windows (LinkWakerWindows.cpp); false for a
+  // descriptor without one, as every descriptor is elsewhere (LinkWakerPosix.cpp).
+  bool WatchWaitable(const WakeDescriptor& descriptor);
+  void RetireWaitableNotifiers();
+  void EnableWaitableNotifiers();
   void Wake();
   void WakeForNews();
 
@@ -43,9 +48,7 @@ class LinkWaker : public QObject {
   std::function<void()> Dispatch;
   std::function<void()> News;
   std::vector<std::unique_ptr<QSocketNotifier>> Notifiers;
-#ifdef Q_OS_WIN
-  std::vector<std::unique_ptr<QWinEventNotifier>> EventNotifiers;
-#endif
+  std::vector<QWinEventNotifier*> WaitableNotifiers;  // children of this; none but on Windows
   bool IsEnabled = false;
   // For transfers that complete at once: no descriptor announces them.
   PostedCall QueuedWake{this, [this] { Wake(); }};
