@@ -1,5 +1,6 @@
 #include "ProblemReport.h"
 
+#include "HandheldAccessLines.h"
 #include "HandheldRule.h"
 #include "ProgramInfo.h"
 #include "Session.h"
@@ -28,22 +29,7 @@ QStringList DescriptorLines(const ProblemFacts& facts) {
 
 QStringList AccessLines(const ProblemFacts& facts) {
   if (!facts.Handheld) return {QStringLiteral("(no handheld found)")};
-#ifdef Q_OS_WIN
-  // The driver bound, as far as libusb tells it: one it can open the handheld through, or none.
-  if (!facts.Handheld->Denied) return {QStringLiteral("driver: WinUSB (libusb opens the handheld through it)")};
-  QStringList driver{
-      QStringLiteral("driver: none that libusb can use (libusb: %1): WinUSB is not bound to the handheld")
-          .arg(QString::fromStdString(facts.Handheld->Refusal)),
-      QStringLiteral("the steps that bind it:")};
-  return driver << WinUsbDriverSteps({facts.Handheld->Vendor, facts.Handheld->Product});
-#else
-  if (!facts.Handheld->Denied) return {QStringLiteral("this user may open the handheld")};
-  QStringList lines{QStringLiteral("this user may not open the handheld (permission refused)"),
-                    QStringLiteral("the udev rule that would let them, in %1:").arg(QLatin1String(HandheldRulePath))};
-  lines << HandheldRuleText({{facts.Handheld->Vendor, facts.Handheld->Product}})
-               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  return lines;
-#endif
+  return HandheldAccessLines(*facts.Handheld);
 }
 
 QStringList FailureLines(const ProblemFacts& facts) {
