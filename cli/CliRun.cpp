@@ -8,6 +8,7 @@
 
 #include "CliText.h"
 #include "ConsoleText.h"
+#include "DeviceRescan.h"
 #include "FileOperation.h"
 #include "LinkFailureText.h"
 #include "Session.h"
@@ -103,9 +104,7 @@ void CliRun::Start() {
   }
   // A timer counts milliseconds in an int: a longer wait is as good as for ever.
   WaitLimit.start(std::min(Request.WaitSeconds, std::numeric_limits<int>::max() / 1000) * 1000);
-#ifdef Q_OS_WIN
-  Rescan.start();
-#endif
+  if (RescansWhileWaiting()) Rescan.start();
 }
 
 void CliRun::GiveUpWaiting() {

@@ -2,13 +2,10 @@
 
 #include <QFile>
 
-#ifdef _WIN32
 #include <io.h>
 #include <windows.h>
-#endif
 
 namespace {
-#ifdef _WIN32
 // The console the device writes to; nothing for a pipe, a file or a buffer.
 HANDLE ConsoleOf(QIODevice& device) {
   const auto* file = qobject_cast<QFile*>(&device);
@@ -17,17 +14,14 @@ HANDLE ConsoleOf(QIODevice& device) {
   DWORD mode = 0;
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
-#endif
 }  // namespace
 
 void WriteText(QIODevice& device, const QString& text) {
-#ifdef _WIN32
   if (const HANDLE console = ConsoleOf(device)) {
     DWORD written = 0;
     WriteConsoleW(console, reinterpret_cast<const wchar_t*>(text.utf16()), static_cast<DWORD>(text.size()), &written,
                   nullptr);
     return;
   }
-#endif
   device.write(text.toUtf8());
 }

@@ -1,0 +1,3 @@
+#include "ConsoleText.h"
+
+void WriteText(QIODevice& device, const QString& text) { device.write(text.toUtf8()); }

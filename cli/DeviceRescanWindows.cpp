@@ -1,0 +1,3 @@
+#include "DeviceRescan.h"
+
+bool RescansWhileWaiting() { return true; }
