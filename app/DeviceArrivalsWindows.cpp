@@ -1,4 +1,4 @@
-#include "DeviceArrivalsWindows.h"
+#include "DeviceArrivals.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -117,33 +117,6 @@ void AllowAccessItem::Withdraw() {
   Item->setEnabled(false);
 }
 
-void AllowAccessItem::AllowAccess() {
-#ifdef Q_OS_WIN
-  // No udev and no pkexec: the guide to binding the WinUSB driver, the ids filled in.
-  if (Denied) ShowDriverGuide(*Denied);
-  return;
-#endif
-  if (!Denied || Access.Running()) return;
-  Item->setEnabled(false);
-  Granting = *Denied;
-  QSettings settings;
-  Access.Grant(HandheldsSeen(settings), Granting);
-}
-
-void AllowAccessItem::ShowDriverGuide(UsbIds ids) {
-  QStringList steps;
-  for (const QString& step : WinUsbDriverSteps(ids)) steps << step.toHtmlEscaped();
-  QMessageBox box(QMessageBox::Information, HandheldAccess::tr("Allow access to this handheld"),
-                  HandheldAccess::tr("<p>Windows lets Quillmere open the handheld %1 once the WinUSB driver is "
-                                     "installed for it. Zadig installs it:</p><p>%2</p>")
-                      .arg(FormatUsbIds(ids), steps.join(QStringLiteral("<br>"))),
-                  QMessageBox::Ok, &Window);
-  box.setObjectName(QStringLiteral("DriverGuideBox"));
-  box.setTextFormat(Qt::RichText);
-  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
-  box.exec();
-}
-
 void AllowAccessItem::Finished(HandheldAccess::Outcome outcome) {
   Item->setEnabled(Denied.has_value());
   const QString ids = FormatUsbIds(Granting);

@@ -74,8 +74,9 @@ class AllowAccessItem : public QObject {
   void Withdraw();
 
  private:
+  // Grants access through pkexec (HandheldAccessPosix.cpp); on Windows shows how to bind
+  // the WinUSB driver (HandheldAccessWindows.cpp).
   void AllowAccess();
-  void ShowDriverGuide(UsbIds ids);
   void Finished(HandheldAccess::Outcome outcome);
 
   QWidget& Window;

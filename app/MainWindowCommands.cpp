@@ -22,6 +22,7 @@
 #include "Pane.h"
 #include "PcFolder.h"
 #include "PcPaths.h"
+#include "PcTrash.h"
 #include "Questions.h"
 #include "Session.h"
 #include "SystemPath.h"
@@ -56,25 +57,6 @@ bool TrashAvailable() {
   if (!QDir::isAbsolutePath(data) || !MakePrivateFolder(data)) return false;
   const QFileInfo trash(QDir(data).filePath(QStringLiteral("Trash")));
   return trash.exists() ? trash.isDir() : QFileInfo(data).isWritable();
-}
-
-// Sends a PC entry to the desktop's trash; false when there is no trash to take it.
-// Should Qt take the working folder for a trash after all (see TrashAvailable), the
-// entry it moved into "files" there is put back where it was, its note in "info" removed.
-bool MoveToTrash(const std::string& path) {
-  QString inTrash;
-  if (!QFile::moveToTrash(PcPathToQt(path), &inTrash)) return false;
-#ifdef Q_OS_WIN
-  // Windows' shell moved it into the Recycle Bin.
-  return true;
-#endif
-  if (QDir::isAbsolutePath(inTrash)) return true;
-  const QFileInfo misplaced(inTrash);
-  std::error_code error;
-  std::filesystem::rename(SystemPath(PcPathFromQt(misplaced.absoluteFilePath())), SystemPath(path), error);
-  const QDir strayTrash = QFileInfo(misplaced.absolutePath()).dir();
-  QFile::remove(strayTrash.filePath(QStringLiteral("info/%1.trashinfo").arg(misplaced.fileName())));
-  return false;
 }
 }  // namespace
 

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 
+#include "DeviceArrivals.h"
 #include "HandheldAccess.h"
-#ifdef Q_OS_WIN
-#include "DeviceArrivalsWindows.h"
-#endif
 #include "LinkFailureText.h"
 #include "MainWindow.h"
 #include "Session.h"
@@ -35,9 +33,7 @@ int main(int argc, char* argv[]) {
       allowAccess->Withdraw();
   });
   window.show();
-#ifdef Q_OS_WIN
-  // libusb has no hotplug on Windows: the system tells the window of devices instead.
+  // libusb has no hotplug on Windows: there the system tells the window of devices instead.
   const DeviceArrivals arrivals(window, [&window] { window.LinkSession().DevicesChanged(); });
-#endif
   return program.App->exec();
 }

@@ -10,7 +10,7 @@
 // dbt.h needs the types windows.h declares.
 #include <dbt.h>
 
-#include "DeviceArrivalsWindows.h"
+#include "DeviceArrivals.h"
 #include "HandheldAccess.h"
 #include "LinkFailureText.h"
 #include "ScriptedPlatform.h"

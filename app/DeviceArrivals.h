@@ -2,7 +2,9 @@
 // Windows: libusb has no hotplug there. The window asks the system for notice of USB
 // devices arriving and leaving (RegisterDeviceNotification for USB device interfaces)
 // and hears it as WM_DEVICECHANGE, through a native event filter; each arrival or
-// removal has the session look for the handheld. Between them no USB work is done.
+// removal has the session look for the handheld. Between them no USB work is done
+// (DeviceArrivalsWindows.cpp). Elsewhere libusb's hotplug tells the session, and this
+// watches nothing (DeviceArrivalsPosix.cpp).
 
 #include <QAbstractNativeEventFilter>
 
