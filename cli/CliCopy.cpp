@@ -86,8 +86,7 @@ QString CliRun::InTheWayText(const TransferStatus& status) const {
 }
 
 void CliRun::RunCopy(CopyRequest request) {
-  AwaitRun([this] { Finish(); });
-  Operation->Copy(std::move(request));
+  PlanRun([this] { Finish(); }).Copy(std::move(request));
 }
 
 void CliRun::RunGet() {

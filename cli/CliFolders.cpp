@@ -50,8 +50,7 @@ void CliRun::RunRm() {
       selection.push_back({item->Name, item->IsFolder, item->Size, item->Folder});
       queued.push_back(path);
     }
-    AwaitRun([this, queued] { CheckGone(queued); });
-    Operation->DeleteFromCard({}, std::move(selection));
+    PlanRun([this, queued] { CheckGone(queued); }).DeleteFromCard({}, std::move(selection));
   });
 }
 

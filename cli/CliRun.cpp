@@ -33,7 +33,6 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
                bool terminal)
     : OwnedSession(std::make_unique<Session>(std::move(platform))),
       Walk(OwnedSession->Engine()),
-      Operation(std::make_unique<FileOperation>(OwnedSession->Engine(), CopyAnswers())),
       Request(std::move(request)),
       Out(out),
       Err(err),
@@ -59,8 +58,6 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
     CloseProgressLine();
     Write(Err, LinkFailureText(failure) + u'\n');
   });
-  connect(Operation.get(), &FileOperation::Planned, this,
-          [this] { EndRunIfOver(OwnedSession->Engine().Snapshots().Size()); });
   OwnedSession->SetStatusSink([this](const TransferStatus& status) { return TakeStatus(status); });
 }
 
@@ -237,14 +234,30 @@ void CliRun::AwaitRun(NextStep then) {
   Awaiting = true;
 }
 
+FileOperation& CliRun::PlanRun(NextStep then) {
+  Operation = std::make_unique<FileOperation>(OwnedSession->Engine(), CopyAnswers());
+  connect(Operation.get(), &FileOperation::Planned, this,
+          [this] { EndRunIfOver(OwnedSession->Engine().Snapshots().Size()); });
+  AwaitRun(std::move(then));
+  return *Operation;
+}
+
 // The session's drain hands over every snapshot in queue order. The run is over once
 // nothing is being planned, the engine's queue is empty and its last snapshot taken.
 void CliRun::EndRunIfOver(std::size_t snapshotsLeft) {
-  if (!Awaiting || Operation->Planning() || OwnedSession->Engine().QueueLength() != 0 || snapshotsLeft != 0) return;
+  if (!Awaiting || (Operation && Operation->Planning()) || OwnedSession->Engine().QueueLength() != 0 ||
+      snapshotsLeft != 0)
+    return;
   Awaiting = false;
   EndProgressLine();
+  // Not from inside the planner's own signal.
   QMetaObject::invokeMethod(
-      this, [this] { std::exchange(RunDone, {})(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        Operation.reset();
+        std::exchange(RunDone, {})();
+      },
+      Qt::QueuedConnection);
 }
 
 bool CliRun::TakeStatus(const TransferStatus& status) {

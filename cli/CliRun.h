@@ -82,6 +82,9 @@ class CliRun : public QObject {
   void ReportMissing(const CardPath& path);
   // `then` comes once what is queued or planned next has run to its end.
   void AwaitRun(NextStep then);
+  // The same for a request planned by a planner made for it alone, gone once its run is
+  // over, so that nothing of one request carries over to the next.
+  FileOperation& PlanRun(NextStep then);
   void EndRunIfOver(std::size_t snapshotsLeft);
   bool TakeStatus(const TransferStatus& status);
   void ReportFailedEntry(const TransferStatus& status);
@@ -114,7 +117,6 @@ class CliRun : public QObject {
 
   std::unique_ptr<Session> OwnedSession;
   CardWalk Walk;
-  std::unique_ptr<FileOperation> Operation;
   CliRequest Request;
   QIODevice& Out;
   QIODevice& Err;
@@ -136,9 +138,10 @@ class CliRun : public QObject {
   std::optional<std::pair<std::uint32_t, std::uint32_t>> Space;
   NextStep WalkDone;
 
-  // What comes once the run awaited has ended.
+  // What comes once the run awaited has ended, and the planner of its request.
   NextStep RunDone;
   bool Awaiting = false;
+  std::unique_ptr<FileOperation> Operation;
 
   // Information read for `info`.
   QString BiosVersion, UnitId, CardId;
