@@ -6,18 +6,25 @@
 #include <algorithm>
 #include <limits>
 
+#include "BackupCommand.h"
 #include "CliText.h"
 #include "ConsoleText.h"
 #include "DeviceRescan.h"
-#include "FileOperation.h"
+#include "DfCommand.h"
+#include "GetCommand.h"
+#include "InfoCommand.h"
 #include "LinkFailureText.h"
+#include "LsCommand.h"
+#include "MkdirCommand.h"
+#include "ProgressLine.h"
+#include "PutCommand.h"
+#include "ReportCommand.h"
+#include "RmCommand.h"
 #include "Session.h"
 #include "TransferEngine.h"
 #include "TransferFailure.h"
 
 namespace {
-// As long as a card listing may stay silent before it is given up.
-constexpr int AnswerLimitMs = 15000;
 constexpr int RescanIntervalMs = 1000;
 
 // A failed entry named by its whole path, where its data came from: many folders may
@@ -41,8 +48,6 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
   connect(&WaitLimit, &QTimer::timeout, this, &CliRun::GiveUpWaiting);
   Rescan.setInterval(RescanIntervalMs);
   connect(&Rescan, &QTimer::timeout, OwnedSession.get(), &Session::DevicesChanged);
-  AnswerLimit.setSingleShot(true);
-  AnswerLimit.setInterval(AnswerLimitMs);
   connect(&Walk, &CardWalk::Finished, this, [this] {
     if (WalkDone) std::exchange(WalkDone, {})();
   });
@@ -51,11 +56,11 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
       WasConnected = true;
       WaitLimit.stop();
       Rescan.stop();
-      Connected();
+      RunCommand();
     }
   });
   connect(OwnedSession.get(), &Session::LinkFailed, this, [this](const LinkFailure& failure) {
-    CloseProgressLine();
+    if (ProgressLine* line = CommandProgress()) line->Close();
     Write(Err, LinkFailureText(failure) + u'\n');
   });
   OwnedSession->SetStatusSink([this](const TransferStatus& status) { return TakeStatus(status); });
@@ -64,34 +69,7 @@ CliRun::CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODe
 CliRun::~CliRun() = default;
 
 void CliRun::Start() {
-  const QString& command = Request.Command;
-  // What can be told without the handheld is told before waiting for it.
-  std::vector<QString> cardOperands;
-  if (command == QLatin1String("get") || command == QLatin1String("rm") || command == QLatin1String("mkdir") ||
-      command == QLatin1String("ls")) {
-    cardOperands.assign(Request.Operands.begin(), Request.Operands.end());
-    if (command == QLatin1String("get")) cardOperands.pop_back();
-  } else if (command == QLatin1String("put")) {
-    cardOperands = {Request.Operands.back()};
-  }
-  for (const QString& operand : cardOperands) {
-    const std::optional<CardPath> path = CardPath::Parse(CardText(operand));
-    if (!path) {
-      Say(tr("'%1' climbs above the card's root").arg(operand));
-      Finish(csUsage);
-      return;
-    }
-    if (path->IsRoot() && (command == QLatin1String("rm") || command == QLatin1String("mkdir"))) {
-      Say(tr("%1 cannot take the card's root").arg(command));
-      Finish(csUsage);
-      return;
-    }
-  }
-  if (command == QLatin1String("get") && !IsPcFolder(PcBytes(Request.Operands.back()))) {
-    Fail(tr("'%1' is not a folder on the PC").arg(Request.Operands.back()));
-    Finish();
-    return;
-  }
+  if (!OperandsFit()) return;
   OwnedSession->Start();
   // The first tick connects, the second turns the link's wake-up on; neither waits.
   OwnedSession->RunTick();
@@ -104,32 +82,81 @@ void CliRun::Start() {
   if (RescansWhileWaiting()) Rescan.start();
 }
 
+// What can be told without the handheld is told before waiting for it.
+bool CliRun::OperandsFit() {
+  for (const QString& operand : TypedCardPaths()) {
+    if (!CardPathFits(operand)) return false;
+  }
+  if (Request.Command == QLatin1String("get") && !IsPcFolder(PcBytes(Request.Operands.back()))) {
+    Fail(tr("'%1' is not a folder on the PC").arg(Request.Operands.back()));
+    Finish();
+    return false;
+  }
+  return true;
+}
+
+// The operands the command takes as card paths.
+std::vector<QString> CliRun::TypedCardPaths() const {
+  const QString& command = Request.Command;
+  std::vector<QString> cardOperands;
+  if (command == QLatin1String("get") || command == QLatin1String("rm") || command == QLatin1String("mkdir") ||
+      command == QLatin1String("ls")) {
+    cardOperands.assign(Request.Operands.begin(), Request.Operands.end());
+    if (command == QLatin1String("get")) cardOperands.pop_back();
+  } else if (command == QLatin1String("put")) {
+    cardOperands = {Request.Operands.back()};
+  }
+  return cardOperands;
+}
+
+bool CliRun::CardPathFits(const QString& operand) {
+  const QString& command = Request.Command;
+  const std::optional<CardPath> path = CardPath::Parse(CardText(operand));
+  if (!path) {
+    Say(tr("'%1' climbs above the card's root").arg(operand));
+    Finish(csUsage);
+    return false;
+  }
+  if (path->IsRoot() && (command == QLatin1String("rm") || command == QLatin1String("mkdir"))) {
+    Say(tr("%1 cannot take the card's root").arg(command));
+    Finish(csUsage);
+    return false;
+  }
+  return true;
+}
+
 void CliRun::GiveUpWaiting() {
   Rescan.stop();
   if (WasConnected) return;
   // A report matters most when no handheld could be reached.
-  if (Request.Command == QLatin1String("report")) return RunReport();
+  if (Request.Command == QLatin1String("report")) return RunCommand();
   Say(tr("no GP32 handheld found (waited %1 s)").arg(Request.WaitSeconds));
   Finish(csNoHandheld);
 }
 
-void CliRun::Connected() {
+// The command is picked once the handheld is there, or for a report once it could not be.
+void CliRun::RunCommand() {
+  Command = MakeCommand();
+  Command->Run();
+}
+
+std::unique_ptr<CliCommand> CliRun::MakeCommand() {
   const QString& command = Request.Command;
-  if (command == QLatin1String("ls")) return RunLs();
-  if (command == QLatin1String("get")) return RunGet();
-  if (command == QLatin1String("put")) return RunPut();
-  if (command == QLatin1String("mkdir")) return RunMkdir();
-  if (command == QLatin1String("rm")) return RunRm();
-  if (command == QLatin1String("backup")) return RunBackup();
-  if (command == QLatin1String("info")) return RunInfo();
-  if (command == QLatin1String("report")) return RunReport();
-  RunDf();
+  if (command == QLatin1String("ls")) return std::make_unique<LsCommand>(*this, Request);
+  if (command == QLatin1String("get")) return std::make_unique<GetCommand>(*this, Request);
+  if (command == QLatin1String("put")) return std::make_unique<PutCommand>(*this, Request);
+  if (command == QLatin1String("mkdir")) return std::make_unique<MkdirCommand>(*this, Request);
+  if (command == QLatin1String("rm")) return std::make_unique<RmCommand>(*this, Request);
+  if (command == QLatin1String("backup")) return std::make_unique<BackupCommand>(*this, Request);
+  if (command == QLatin1String("info")) return std::make_unique<InfoCommand>(*this, Request);
+  if (command == QLatin1String("report")) return std::make_unique<ReportCommand>(*this, Request);
+  return std::make_unique<DfCommand>(*this, Request);
 }
 
 void CliRun::Finish(int status) {
   if (Ended) return;
   Ended = true;
-  EndProgressLine();
+  if (ProgressLine* line = CommandProgress()) line->End();
   QMetaObject::invokeMethod(
       this, [this, status] { emit Finished(status); }, Qt::QueuedConnection);
 }
@@ -138,9 +165,13 @@ void CliRun::Finish() { Finish(Failures == 0 ? csDone : csFailed); }
 
 void CliRun::Fail(const QString& text) {
   ++Failures;
-  CloseProgressLine();
+  if (ProgressLine* line = CommandProgress()) line->Close();
   Say(text);
 }
+
+void CliRun::Print(const QByteArray& bytes) { Write(Out, bytes); }
+
+void CliRun::Print(const QString& text) { Write(Out, text); }
 
 void CliRun::Say(const QString& text) { Write(Err, QStringLiteral("quillmere-cli: %1\n").arg(text)); }
 
@@ -157,7 +188,7 @@ void CliRun::ListFolders(std::vector<std::string> folders, NextStep then) {
   WalkDone = [this, folder, folders = std::move(folders), then = std::move(then)]() mutable {
     Listings[folder] = Walk.Items();
     UnusableNames[folder] = Walk.Unusable();
-    if (Walk.Space()) Space = Walk.Space();
+    if (Walk.Space()) LastSpace = Walk.Space();
     if (!Walk.Unlisted().empty()) Incomplete.insert(folder);
     ListFolders(std::move(folders), std::move(then));
   };
@@ -234,8 +265,8 @@ void CliRun::AwaitRun(NextStep then) {
   Awaiting = true;
 }
 
-FileOperation& CliRun::PlanRun(NextStep then) {
-  Operation = std::make_unique<FileOperation>(OwnedSession->Engine(), CopyAnswers());
+FileOperation& CliRun::PlanRun(FileQuestions questions, NextStep then) {
+  Operation = std::make_unique<FileOperation>(OwnedSession->Engine(), std::move(questions));
   connect(Operation.get(), &FileOperation::Planned, this,
           [this] { EndRunIfOver(OwnedSession->Engine().Snapshots().Size()); });
   AwaitRun(std::move(then));
@@ -249,7 +280,7 @@ void CliRun::EndRunIfOver(std::size_t snapshotsLeft) {
       snapshotsLeft != 0)
     return;
   Awaiting = false;
-  EndProgressLine();
+  if (ProgressLine* line = CommandProgress()) line->End();
   // Not from inside the planner's own signal.
   QMetaObject::invokeMethod(
       this,
@@ -264,8 +295,8 @@ bool CliRun::TakeStatus(const TransferStatus& status) {
   if (!Awaiting) return true;
   if (status.EndsEntryInFailure()) {
     ReportFailedEntry(status);
-  } else if (ShowsProgress) {
-    ShowProgress(status);
+  } else if (ProgressLine* line = CommandProgress()) {
+    line->Show(status);
   }
   EndRunIfOver(OwnedSession->Engine().Snapshots().Size() - 1);
   return true;
@@ -277,7 +308,10 @@ void CliRun::ReportFailedEntry(const TransferStatus& status) {
     Fail(tr("%1 could not be listed: the handheld did not finish its listing").arg(Quoted(status.SourceDir)));
     return;
   }
-  if (const QString text = InTheWayText(status); !text.isEmpty()) return Fail(text);
+  if (const QString text = Command->FailedEntryText(status); !text.isEmpty()) return Fail(text);
   //: A failed entry: its path, quoted, then why it failed ("could not be written on the PC").
   Fail(QCoreApplication::translate("TransferFailure", "%1 %2").arg(Quoted(EntryPath(status)), FailureReason(status)));
 }
+
+// Drawn only on a terminal, and not when quiet.
+ProgressLine* CliRun::CommandProgress() const { return ShowsProgress && Command ? Command->Progress() : nullptr; }

@@ -1,18 +1,16 @@
 #pragma once
-// One run of quillmere-cli: a command carried out on the handheld through the same
-// session (link, dispatch chain, engine) and the same copy planner as the window, on a
-// core event loop. Card folders are listed before anything is queued, so that a path
+// One run of quillmere-cli: what every command shares. The session (link, dispatch
+// chain, engine) on a core event loop, the wait for the handheld, the card folders
+// listed so far, the run of the engine a command awaits and the planner of its request,
+// the failures counted and what is said on stdout and stderr. Once the handheld is there
+// it picks the command, an object of its own (CliCommand.h: LsCommand, DfCommand,
+// GetCommand, BackupCommand, PutCommand, MkdirCommand, RmCommand, InfoCommand,
+// ReportCommand). Card folders are listed before anything is queued, so that a path
 // that is not on the card is reported from its folder's listing and never fetched as
 // an empty file.
-// The session, the listings and the queue are here (CliRun.cpp); each family of
-// commands has a file of its own: CliListing.cpp (ls, df), CliCopy.cpp (get, backup,
-// put), CliFolders.cpp (mkdir, rm), CliInformation.cpp (info, report), and
-// CliProgress.cpp draws the progress line.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -22,15 +20,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CardPath.h"
 #include "CardWalk.h"
 #include "CliArguments.h"
 #include "FileOperation.h"
-#include "TransferEngine.h"
 
+class CliCommand;
 class Gp32Platform;
+class ProgressLine;
 class QIODevice;
 class Session;
 
@@ -38,6 +38,9 @@ class CliRun : public QObject {
   Q_OBJECT
 
  public:
+  using NextStep = std::function<void()>;
+  using CardSpace = std::pair<std::uint32_t, std::uint32_t>;
+
   // Results go to `out`, errors and progress to `err`; progress lines are drawn only
   // when `terminal` (and not quiet).
   CliRun(std::unique_ptr<Gp32Platform> platform, CliRequest request, QIODevice& out, QIODevice& err, bool terminal);
@@ -48,25 +51,24 @@ class CliRun : public QObject {
   void Start();
   Session& LinkSession() { return *OwnedSession; }
 
- signals:
-  void Finished(int status);
-
- private:
-  using NextStep = std::function<void()>;
-
-  void Connected();
-  void GiveUpWaiting();
-  void Finish(int status);
+  // Ends the command: failed if anything failed.
   void Finish();
+  bool HasEnded() const { return Ended; }
+  // A line on stderr after the program's name, counted as a failure.
   void Fail(const QString& text);
-  // A line on stderr after the program's name, counted as no failure.
-  void Say(const QString& text);
-  void Write(QIODevice& device, const QByteArray& bytes);
-  void Write(QIODevice& device, const QString& text);
+  // Results, on stdout.
+  void Print(const QByteArray& bytes);
+  void Print(const QString& text);
+  QIODevice& ErrorOutput() { return Err; }
 
   // Lists the folders not listed yet, one after another.
   void ListFolders(std::vector<std::string> folders, NextStep then);
   void Relist(std::vector<std::string> folders, NextStep then);
+  // A listed folder's entries, and the names in it the PC cannot use.
+  const std::vector<CardItem>& Listing(const std::string& folder) { return Listings[folder]; }
+  const std::vector<CardItem>& Unusable(const std::string& folder) { return UnusableNames[folder]; }
+  // The card's size and free bytes, as the last listing that told them did.
+  const std::optional<CardSpace>& Space() const { return LastSpace; }
   // The entry for the path, from its folder's listing (which must have been taken).
   std::optional<CardItem> Find(const CardPath& path) const;
   // Lists the path's folder and goes on with its entry; a path not there is reported
@@ -80,40 +82,35 @@ class CliRun : public QObject {
   std::optional<CardItem> OperandEntry(const CardPath& path, const QString& folderNeedsR);
   bool ListedInFull(const std::string& folder);
   void ReportMissing(const CardPath& path);
-  // `then` comes once what is queued or planned next has run to its end.
+
+  // `then` comes once what is queued next has run to its end.
   void AwaitRun(NextStep then);
-  // The same for a request planned by a planner made for it alone, gone once its run is
-  // over, so that nothing of one request carries over to the next.
-  FileOperation& PlanRun(NextStep then);
+  // The same for a request planned by a planner made for it alone, asking `questions`
+  // and gone once its run is over, so that nothing of one request carries over to the next.
+  FileOperation& PlanRun(FileQuestions questions, NextStep then);
+
+ signals:
+  void Finished(int status);
+
+ private:
+  // What can be told without the handheld; false once it is told.
+  bool OperandsFit();
+  std::vector<QString> TypedCardPaths() const;
+  bool CardPathFits(const QString& operand);
+  void GiveUpWaiting();
+  void RunCommand();
+  std::unique_ptr<CliCommand> MakeCommand();
+  void Finish(int status);
+  // A line on stderr after the program's name, counted as no failure.
+  void Say(const QString& text);
+  void Write(QIODevice& device, const QByteArray& bytes);
+  void Write(QIODevice& device, const QString& text);
+
   void EndRunIfOver(std::size_t snapshotsLeft);
   bool TakeStatus(const TransferStatus& status);
   void ReportFailedEntry(const TransferStatus& status);
-
-  FileQuestions CopyAnswers();
-  ReplaceAnswer AnswerReplace(const ReplaceQuestion& question);
-  void ReportLeftOut(const LeftOutEntry& entry);
-  QString InTheWayText(const TransferStatus& status) const;
-  void RunCopy(CopyRequest request);
-
-  void RunLs();
-  void PrintListing(const std::string& folder, const std::vector<CardItem>& items);
-  void RunGet();
-  void RunBackup();
-  void SelectWholeFolder(const std::string& folder, std::vector<SelectedEntry>& selection);
-  void RunPut();
-  void PutInto(const std::string& cardFolder);
-  std::optional<SelectedEntry> SourceOnPc(const std::string& source);
-  void RunMkdir();
-  void RunRm();
-  void CheckGone(std::vector<CardPath> paths);
-  void RunInfo();
-  void RunDf();
-  void RunReport();
-
-  void ShowProgress(const TransferStatus& status);
-  void EndProgressLine();
-  void CloseProgressLine();
-  void DrawProgress(bool final);
+  // The command's progress line, where it draws one.
+  ProgressLine* CommandProgress() const;
 
   std::unique_ptr<Session> OwnedSession;
   CardWalk Walk;
@@ -125,7 +122,6 @@ class CliRun : public QObject {
   // Windows tells a program without a window nothing of devices arriving: while it
   // waits, it looks for the handheld again once a second.
   QTimer Rescan;
-  QTimer AnswerLimit;
   bool WasConnected = false;
   bool Ended = false;
   int Failures = 0;
@@ -135,7 +131,7 @@ class CliRun : public QObject {
   std::map<std::string, std::vector<CardItem>> Listings;
   std::map<std::string, std::vector<CardItem>> UnusableNames;
   std::set<std::string> Incomplete;
-  std::optional<std::pair<std::uint32_t, std::uint32_t>> Space;
+  std::optional<CardSpace> LastSpace;
   NextStep WalkDone;
 
   // What comes once the run awaited has ended, and the planner of its request.
@@ -143,14 +139,5 @@ class CliRun : public QObject {
   bool Awaiting = false;
   std::unique_ptr<FileOperation> Operation;
 
-  // Information read for `info`.
-  QString BiosVersion, UnitId, CardId;
-
-  // The file whose progress line is open.
-  std::optional<TransferStatus::EntryKey> ProgressEntry;
-  QString ProgressName;
-  std::uint32_t ProgressTotal = 0;
-  std::uint32_t ProgressLeft = 0;
-  QElapsedTimer ProgressClock;
-  QElapsedTimer SinceDrawn;
+  std::unique_ptr<CliCommand> Command;
 };

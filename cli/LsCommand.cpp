@@ -1,32 +1,30 @@
-// quillmere-cli ls and df: a card folder's entries, the card's space.
+#include "LsCommand.h"
 
-#include "CliRun.h"
-
-#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "CliRun.h"
 #include "CliText.h"
 
-void CliRun::RunLs() {
+void LsCommand::Run() {
   const CardPath path = *CardPath::Parse(Request.Operands.isEmpty() ? CardRoot : CardText(Request.Operands[0]));
   const auto listFolder = [this, path] {
     const std::string folder = path.FolderText();
-    ListFolders({folder}, [this, folder] {
-      if (ListedInFull(folder)) PrintListing(folder, Listings[folder]);
-      Finish();
+    Cli.ListFolders({folder}, [this, folder] {
+      if (Cli.ListedInFull(folder)) PrintListing(folder, Cli.Listing(folder));
+      Cli.Finish();
     });
   };
   if (path.IsRoot()) return listFolder();
-  WithCardEntry(path, [this, listFolder](const CardItem& item) {
+  Cli.WithCardEntry(path, [this, listFolder](const CardItem& item) {
     if (item.IsFolder) return listFolder();
     PrintListing(item.Folder, {item});
-    Finish();
+    Cli.Finish();
   });
 }
 
-void CliRun::PrintListing(const std::string& folder, const std::vector<CardItem>& items) {
+void LsCommand::PrintListing(const std::string& folder, const std::vector<CardItem>& items) {
   if (Request.Json) {
     QJsonArray entries;
     for (const CardItem& item : items) {
@@ -35,7 +33,7 @@ void CliRun::PrintListing(const std::string& folder, const std::vector<CardItem>
                                  {QStringLiteral("size"), static_cast<qint64>(item.Size)}});
     }
     const QJsonObject document{{QStringLiteral("path"), Shown(folder)}, {QStringLiteral("entries"), entries}};
-    Write(Out, QJsonDocument(document).toJson(QJsonDocument::Indented));
+    Cli.Print(QJsonDocument(document).toJson(QJsonDocument::Indented));
     return;
   }
   QByteArray text;
@@ -49,26 +47,5 @@ void CliRun::PrintListing(const std::string& folder, const std::vector<CardItem>
       text += name + '\n';
     }
   }
-  Write(Out, text);
-}
-
-void CliRun::RunDf() {
-  Space.reset();
-  ListFolders({CardRoot}, [this] {
-    if (!Space) {
-      Fail(tr("the card's space: the handheld did not tell it"));
-      return Finish();
-    }
-    const auto [total, free] = *Space;
-    const std::uint32_t used = total >= free ? total - free : 0;
-    Write(Out, QStringLiteral("%1 %2 %3\n%4 %5 %6\n")
-                   .arg(QStringLiteral("Total bytes"), 16)
-                   .arg(QStringLiteral("Used bytes"), 16)
-                   .arg(QStringLiteral("Free bytes"), 16)
-                   .arg(total, 16)
-                   .arg(used, 16)
-                   .arg(free, 16)
-                   .toLatin1());
-    Finish();
-  });
+  Cli.Print(text);
 }
