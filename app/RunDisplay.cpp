@@ -43,7 +43,7 @@ bool RunDisplay::TakeSnapshot(const TransferStatus& status) {
   const bool stale = StaleSnapshots != 0;
   QString text;
   if (status.Finished()) {
-    text = ClosingText(status);
+    text = EndEntry(status);
   } else {
     text = TransferText(status);
     if (!Transferring) {
@@ -63,9 +63,10 @@ bool RunDisplay::TakeSnapshot(const TransferStatus& status) {
   return true;
 }
 
-// Ended before the relist: a link failure the relist meets belongs to no run, and must
-// not be carried into the next run's closing text.
-QString RunDisplay::ClosingText(const TransferStatus& status) {
+// A finished snapshot is recorded, the panes listed as it asks, and the run's closing
+// text returned. Ended before the relist: a link failure the relist meets belongs to no
+// run, and must not be carried into the next run's closing text.
+QString RunDisplay::EndEntry(const TransferStatus& status) {
   Summary.Record(status);
   if (!Summary.RunGoesOn()) BackgroundRun.reset();
   QString text = Summary.ClosingText();

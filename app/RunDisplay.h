@@ -62,7 +62,7 @@ class RunDisplay : public QObject {
   void OpenProgressDialog();
   void ShowRunInTitle(const TransferStatus& status);
   void RelistAfter(const TransferStatus& finished);
-  QString ClosingText(const TransferStatus& status);
+  QString EndEntry(const TransferStatus& status);
 
   QMainWindow& Window;
   TransferEngine& Engine;

@@ -20,8 +20,7 @@ std::string ShownText(const std::optional<std::string>& text) {
   return *text;
 }
 
-// The entries that count as the run's files.
-bool IsCopy(const TransferEntry& entry) { return entry.Kind == EntryKind::Download || entry.Kind == EntryKind::Upload; }
+bool IsCopy(const TransferEntry& entry) { return IsCopyKind(entry.Kind); }
 
 // A delete names its path by folder and name.
 std::optional<std::string> EntryPath(const TransferEntry& entry) {

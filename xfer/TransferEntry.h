@@ -23,6 +23,9 @@ enum class EntryKind : std::uint8_t {
   ListFolder,
 };
 
+// Downloads and uploads: a run's files.
+inline bool IsCopyKind(EntryKind kind) { return kind == EntryKind::Download || kind == EntryKind::Upload; }
+
 // What a snapshot reports of its entry, or of the run for QueueDone.
 enum class EntryState : std::uint8_t {
   Started,
@@ -100,7 +103,7 @@ struct TransferStatus {
   // folder or delete request is not one: the engine keeps waiting for the right one.
   bool EndsEntryInFailure() const;
   // Downloads and uploads: the run's files.
-  bool IsCopy() const { return Kind == EntryKind::Download || Kind == EntryKind::Upload; }
+  bool IsCopy() const { return IsCopyKind(Kind); }
   // Downloads and listings read the card: their source is the handheld's.
   bool ReadsCard() const { return Kind == EntryKind::Download || Kind == EntryKind::ListFolder; }
   // The card may keep an incomplete file under the entry's name.
